@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace olbrask::bench {
+
+// One job of the driver: its arguments after the job's name; returns the exit code.
+using Job = int (*)(const QStringList& arguments);
+
+int startup(const QStringList& arguments);
+
+} // namespace olbrask::bench

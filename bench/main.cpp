@@ -1,0 +1,34 @@
+#include "BenchJob.h"
+#include "platform/ProgramExit.h"
+#include "platform/UserInterface.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+
+using namespace olbrask;
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const std::map<QString, bench::Job> jobs = {
+        {QStringLiteral("startup"), &bench::startup},
+    };
+    QStringList arguments = application.arguments().mid(1);
+    const auto job = arguments.isEmpty() ? jobs.end() : jobs.find(arguments.first());
+    if (job == jobs.end()) {
+        std::fprintf(stderr, "usage: olbrask-bench JOB [ARGUMENTS]\njobs:");
+        for (const auto& [name, run] : jobs)
+            std::fprintf(stderr, " %s", qPrintable(name));
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    // Message boxes go to standard error.
+    platform::RecordingUserInterface silent(true);
+    platform::setUi(&silent);
+    try {
+        return job->second(arguments.mid(1));
+    } catch (const platform::ProgramExit&) {
+        std::fprintf(stderr, "the job ended the program\n");
+        return 1;
+    }
+}

@@ -1,0 +1,125 @@
+#include "BinaryFiles.h"
+
+#include "Cp1252.h"
+#include "PosixFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace olbrask::platform {
+
+namespace {
+
+FileError readAt(int fd, char* data, qsizetype count, qint64 offset, qsizetype& got) {
+    got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, data + got, static_cast<size_t>(count - got), offset + got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileError::fromErrno(errno);
+        if (n == 0) break;
+        got += n;
+    }
+    return FileError::none();
+}
+
+} // namespace
+
+// ---- BinaryReader ----
+
+BinaryReader::~BinaryReader() {
+    close();
+}
+
+FileError BinaryReader::open(const QString& drivePath) {
+    close();
+    QByteArray host;
+    error_ = posix::hostPath(drivePath, host);
+    if (!error_.failed()) error_ = posix::openForReading(host, fd_);
+    if (error_.failed()) return error_;
+    struct stat st {};
+    size_ = ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+    return error_;
+}
+
+QByteArray BinaryReader::read(qint64 offset, qsizetype count) {
+    QByteArray bytes;
+    if (fd_ < 0 || offset < 0 || count <= 0) return bytes;
+    bytes.resize(count);
+    qsizetype got = 0;
+    const FileError err = readAt(fd_, bytes.data(), count, offset, got);
+    if (err.failed()) error_ = err;
+    bytes.resize(got);
+    return bytes;
+}
+
+void BinaryReader::close() {
+    posix::closeFd(fd_);
+    size_ = 0;
+}
+
+// ---- RecordFile ----
+
+RecordFile::~RecordFile() {
+    close();
+}
+
+FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied) {
+    close();
+    length_ = recordLength;
+    QByteArray host;
+    error_ = posix::hostPath(drivePath, host);
+    if (error_.failed()) return error_;
+    int probe = -1;
+    error_ = posix::openForReading(host, probe);
+    posix::closeFd(probe);
+    if (error_.failed() && !error_.isMissingFile()) return error_;
+    error_ = {};
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (emptied ? O_TRUNC : 0);
+    fd_ = ::open(host.constData(), flags, 0666);
+    if (fd_ < 0) error_ = FileError::fromErrno(errno);
+    return error_;
+}
+
+qint64 RecordFile::count() const {
+    struct stat st {};
+    if (fd_ < 0 || length_ <= 0 || ::fstat(fd_, &st) != 0) return 0;
+    return st.st_size / length_;
+}
+
+QString RecordFile::get(qint64 number) {
+    QByteArray bytes(length_, ' ');
+    if (fd_ >= 0 && number >= 1) {
+        qsizetype got = 0;
+        const FileError err = readAt(fd_, bytes.data(), length_, (number - 1) * length_, got);
+        if (err.failed()) error_ = err;
+    }
+    return decodeCp1252(bytes);
+}
+
+void RecordFile::put(qint64 number, QStringView record) {
+    if (fd_ < 0 || number < 1 || error_.failed()) return;
+    QByteArray bytes = encodeCp1252(record.left(length_));
+    if (bytes.size() < length_) bytes.append(length_ - bytes.size(), ' ');
+    const qint64 offset = (number - 1) * length_;
+    qsizetype done = 0;
+    while (done < length_) {
+        const ssize_t n = ::pwrite(fd_, bytes.constData() + done,
+                                   static_cast<size_t>(length_ - done), offset + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error_ = FileError::fromErrno(errno);
+            return;
+        }
+        done += n;
+    }
+}
+
+FileError RecordFile::close() {
+    const FileError closing = posix::closeFd(fd_);
+    if (!error_.failed()) error_ = closing;
+    return error_;
+}
+
+} // namespace olbrask::platform

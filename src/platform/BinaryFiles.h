@@ -1,0 +1,57 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace olbrask::platform {
+
+// Reads the bytes of a file, anywhere in it. Closed when it goes out of scope.
+class BinaryReader {
+public:
+    BinaryReader() = default;
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
+    ~BinaryReader();
+
+    FileError open(const QString& drivePath);
+    qint64 size() const { return size_; }
+    // Up to count bytes from offset; fewer at the end of the file.
+    QByteArray read(qint64 offset, qsizetype count);
+    const FileError& error() const { return error_; }
+    void close();
+
+private:
+    int fd_ = -1;
+    qint64 size_ = 0;
+    FileError error_;
+};
+
+// A file of fixed-length records, numbered from 1, each one line of text in
+// the file's code page. Closed when it goes out of scope.
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    // emptied: the file starts with no record, whatever it held.
+    FileError open(const QString& drivePath, int recordLength, bool emptied);
+    qint64 count() const;
+    // A record beyond the end reads as blanks.
+    QString get(qint64 number);
+    // The text is cut or padded with blanks to the record length.
+    void put(qint64 number, QStringView record);
+    const FileError& error() const { return error_; }
+    FileError close();
+
+private:
+    int fd_ = -1;
+    int length_ = 0;
+    FileError error_;
+};
+
+} // namespace olbrask::platform

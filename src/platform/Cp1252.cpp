@@ -1,0 +1,56 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace olbrask::platform {
+
+namespace {
+
+// Bytes 0x80 to 0x9F; the undefined ones keep their own value.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char byteFor(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == u) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QString decodeCp1252(const char* data, qsizetype size) {
+    QString text = QString::fromLatin1(data, size);
+    // Latin-1 already matches every byte outside 0x80..0x9F.
+    QChar* chars = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80 && c <= 0x9F) chars[i] = QChar(kHighControls[c - 0x80]);
+    }
+    return text;
+}
+
+QString decodeCp1252(const QByteArray& bytes) {
+    return decodeCp1252(bytes.constData(), bytes.size());
+}
+
+void appendCp1252(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* dest = out.data() + start;
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = src[i];
+        dest[i] = u < 0x80 ? static_cast<char>(u) : byteFor(u);
+    }
+}
+
+QByteArray encodeCp1252(QStringView text) {
+    QByteArray out;
+    appendCp1252(out, text);
+    return out;
+}
+
+} // namespace olbrask::platform

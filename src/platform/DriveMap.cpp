@@ -1,0 +1,184 @@
+#include "DriveMap.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace olbrask::platform {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+DriveMap& currentMap() {
+    static DriveMap map = DriveMap::parse(QString());
+    return map;
+}
+
+QChar driveLetterOf(const QString& path) {
+    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
+    return path[0].toUpper();
+}
+
+QStringList namesAfterDrive(QStringView rest) {
+    QStringList names;
+    for (const auto& part : rest.split(u'\\')) {
+        for (const auto& name : part.split(u'/')) {
+            if (name.isEmpty() || name == u".") continue;
+            if (name == u"..") {
+                if (!names.isEmpty()) names.removeLast();
+                continue;
+            }
+            names.append(name.toString());
+        }
+    }
+    return names;
+}
+
+QString joinHost(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The entry of folder that stands for name: exact first, then regardless of case.
+std::optional<QString> matchEntry(const QString& folder, const QString& name) {
+    const QString exact = joinHost(folder, name);
+    if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink()) return exact;
+    QDir dir(folder);
+    if (!dir.exists()) return std::nullopt;
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return joinHost(folder, entry);
+    return std::nullopt;
+}
+
+bool isUnder(const QString& host, const QString& folder, QString& rest) {
+    if (folder == u"/") {
+        rest = host.mid(1);
+        return true;
+    }
+    if (host == folder) {
+        rest.clear();
+        return true;
+    }
+    if (host.startsWith(folder + u'/')) {
+        rest = host.mid(folder.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DriveMap DriveMap::parse(const QString& spec) {
+    DriveMap map;
+    for (const QString& pair : spec.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq < 0) continue;
+        const QString drive = pair.left(eq).trimmed();
+        const QChar letter = driveLetterOf(drive);
+        if (letter.isNull() || drive.size() != 2) continue;
+        const QString folder = pair.mid(eq + 1).trimmed();
+        if (folder.isEmpty()) continue;
+        map.roots_[letter.unicode()] = QDir::cleanPath(QDir(folder).absolutePath());
+    }
+    return map;
+}
+
+DriveMap DriveMap::standard(const QString& configFolder) {
+    DriveMap map;
+    map.roots_[u'C'] = u"/"_s;
+    map.windowsFolder_ = QDir::cleanPath(configFolder);
+    return map;
+}
+
+QStringList DriveMap::roots() const {
+    QStringList list;
+    for (const auto& [letter, folder] : roots_)
+        list.append(QChar(letter) + u":\\"_s);
+    return list;
+}
+
+bool DriveMap::hasDrive(QChar letter) const {
+    return roots_.count(letter.toUpper().unicode());
+}
+
+ResolvedPath DriveMap::resolve(const QString& drivePath) const {
+    const QChar letter = driveLetterOf(drivePath);
+    if (letter.isNull() || drivePath.contains(QChar(0)))
+        return {{}, FileError::nomFichierIncorrect()};
+    const auto root = roots_.find(letter.unicode());
+    if (root == roots_.end()) return {{}, FileError::peripheriqueAbsent()};
+
+    QStringList names = namesAfterDrive(QStringView(drivePath).mid(2));
+    QString host = root->second;
+    if (!windowsFolder_.isEmpty() && letter == u'C' && !names.isEmpty() &&
+        names.first().compare(u"WINDOWS", Qt::CaseInsensitive) == 0) {
+        host = windowsFolder_;
+        names.removeFirst();
+    }
+    bool matching = true;
+    for (const QString& name : names) {
+        if (matching) {
+            if (const auto entry = matchEntry(host, name)) {
+                host = *entry;
+                continue;
+            }
+            matching = false; // nothing below a missing name can exist
+        }
+        host = joinHost(host, name);
+    }
+    return {host, FileError::none()};
+}
+
+std::optional<QString> DriveMap::toDrivePath(const QString& hostPath) const {
+    const QString host = QDir::cleanPath(QDir(hostPath).absolutePath());
+    QString rest;
+    QString prefix;
+    if (!windowsFolder_.isEmpty() && isUnder(host, windowsFolder_, rest)) {
+        prefix = u"C:\\WINDOWS"_s;
+    } else {
+        qsizetype best = -1;
+        for (const auto& [letter, folder] : roots_) {
+            QString candidate;
+            if (isUnder(host, folder, candidate) && folder.size() > best) {
+                best = folder.size();
+                rest = candidate;
+                prefix = QChar(letter) + u":"_s;
+            }
+        }
+        if (best < 0) return std::nullopt;
+    }
+    if (rest.isEmpty()) return prefix + u'\\';
+    QString result = prefix;
+    for (const QString& name : rest.split(u'/', Qt::SkipEmptyParts))
+        result += u'\\' + name;
+    return result;
+}
+
+const DriveMap& drives() {
+    return currentMap();
+}
+
+void setDrives(DriveMap map) {
+    currentMap() = std::move(map);
+}
+
+DriveMap drivesFromEnvironment() {
+    const QString spec = qEnvironmentVariable("OLBRASK_LECTEURS");
+    if (!spec.isEmpty()) return DriveMap::parse(spec);
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty()) config = QDir::homePath() + u"/.config"_s;
+    return DriveMap::standard(config + u"/olbrask"_s);
+}
+
+void installDrivesFromEnvironment() {
+    DriveMap map = drivesFromEnvironment();
+    if (!map.configFolder().isEmpty()) QDir().mkpath(map.configFolder());
+    setDrives(std::move(map));
+}
+
+QString hostPathOf(const QString& drivePath) {
+    return drives().resolve(drivePath).host;
+}
+
+} // namespace olbrask::platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace olbrask::platform {
+
+// A drive path resolved onto the host: the host path, or why it cannot be.
+struct ResolvedPath {
+    QString host;
+    FileError error;
+};
+
+// The drives the system sees ("C:\" and so on) and the host folders they stand for.
+class DriveMap {
+public:
+    // "C:=/some/dir;D:=/other": every drive maps plainly onto its folder.
+    static DriveMap parse(const QString& spec);
+    // C: is the host root and C:\WINDOWS stands for the user's configuration folder.
+    static DriveMap standard(const QString& configFolder);
+
+    // The drive roots in letter order, as "C:\".
+    QStringList roots() const;
+    bool hasDrive(QChar letter) const;
+
+    // Each name is matched exactly, then regardless of case among the folder's
+    // entries, else taken as written. ".." never climbs above the drive's root.
+    ResolvedPath resolve(const QString& drivePath) const;
+
+    // The drive path of a host path, when some drive holds it.
+    std::optional<QString> toDrivePath(const QString& hostPath) const;
+
+    const QString& configFolder() const { return windowsFolder_; }
+
+private:
+    std::map<char16_t, QString> roots_;
+    QString windowsFolder_; // empty when C:\WINDOWS is an ordinary folder
+};
+
+// The map the running program uses.
+const DriveMap& drives();
+void setDrives(DriveMap map);
+
+// The map of the environment: OLBRASK_LECTEURS when set, else the standard map,
+// whose configuration folder is created here, as an installed system has it.
+DriveMap drivesFromEnvironment();
+void installDrivesFromEnvironment();
+
+// The host path of a drive path, or an empty text when it has none.
+QString hostPathOf(const QString& drivePath);
+
+} // namespace olbrask::platform

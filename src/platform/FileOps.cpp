@@ -1,0 +1,105 @@
+#include "FileOps.h"
+
+#include "DriveMap.h"
+#include "PosixFile.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace olbrask::platform {
+
+namespace {
+
+bool statOf(const QString& drivePath, struct stat& st) {
+    QByteArray host;
+    return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
+}
+
+} // namespace
+
+FileError probeForReading(const QString& drivePath) {
+    QByteArray host;
+    FileError error = posix::hostPath(drivePath, host);
+    if (error.failed()) return error;
+    int fd = -1;
+    error = posix::openForReading(host, fd);
+    posix::closeFd(fd);
+    return error;
+}
+
+FileLength fileLength(const QString& drivePath) {
+    QByteArray host;
+    FileError error = posix::hostPath(drivePath, host);
+    int fd = -1;
+    if (!error.failed()) error = posix::openForReading(host, fd);
+    FileLength result{0, error};
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0) result.bytes = st.st_size;
+    posix::closeFd(fd);
+    return result;
+}
+
+FileDate fileDateTime(const QString& drivePath) {
+    const FileError error = probeForReading(drivePath);
+    if (error.failed()) return {{}, error};
+    return {QFileInfo(hostPathOf(drivePath)).lastModified(), {}};
+}
+
+FileError deleteFile(const QString& drivePath) {
+    QByteArray host;
+    FileError error = posix::hostPath(drivePath, host);
+    if (error.failed()) return error;
+    struct stat st {};
+    if (::stat(host.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return FileError::accesCheminFichier();
+    if (::unlink(host.constData()) == 0) return {};
+    if (errno == ENOENT) return probeForReading(drivePath); // 53 or 76
+    return FileError::fromErrno(errno);
+}
+
+FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    QByteArray source;
+    QByteArray target;
+    FileError error = posix::hostPath(sourceDrivePath, source);
+    if (!error.failed()) error = posix::hostPath(targetDrivePath, target);
+    if (error.failed()) return error;
+    int in = -1;
+    error = posix::openForReading(source, in);
+    if (error.failed()) return error;
+    QByteArray temporary;
+    int out = -1;
+    error = posix::createTemporaryBeside(target, temporary, out);
+    if (!error.failed()) {
+        char chunk[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(in, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) error = FileError::fromErrno(errno);
+            if (got <= 0) break;
+            error = posix::writeAll(out, chunk, got);
+            if (error.failed()) break;
+        }
+        const FileError closing = posix::closeFd(out);
+        if (!error.failed()) error = closing;
+        if (!error.failed() && ::rename(temporary.constData(), target.constData()) != 0)
+            error = FileError::fromErrno(errno);
+        if (error.failed()) ::unlink(temporary.constData());
+    }
+    posix::closeFd(in);
+    return error;
+}
+
+bool folderExists(const QString& drivePath) {
+    struct stat st {};
+    return statOf(drivePath, st) && S_ISDIR(st.st_mode);
+}
+
+bool fileExists(const QString& drivePath) {
+    struct stat st {};
+    return statOf(drivePath, st) && S_ISREG(st.st_mode);
+}
+
+} // namespace olbrask::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace olbrask::platform {
+
+// Opens a file for reading and closes it at once: what would a read meet?
+FileError probeForReading(const QString& drivePath);
+
+struct FileLength {
+    qint64 bytes = 0;
+    FileError error;
+};
+FileLength fileLength(const QString& drivePath);
+
+struct FileDate {
+    QDateTime dateTime;
+    FileError error;
+};
+// The date and time of the file's last change, in local time.
+FileDate fileDateTime(const QString& drivePath);
+
+FileError deleteFile(const QString& drivePath);
+// The copy replaces the target whole, through a temporary file beside it.
+FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
+
+bool folderExists(const QString& drivePath);
+bool fileExists(const QString& drivePath);
+
+} // namespace olbrask::platform

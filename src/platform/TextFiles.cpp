@@ -1,0 +1,147 @@
+#include "TextFiles.h"
+
+#include "Cp1252.h"
+#include "PosixFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace olbrask::platform {
+
+namespace {
+constexpr qsizetype kChunk = 1 << 16;
+}
+
+// ---- TextReader ----
+
+TextReader::~TextReader() {
+    close();
+}
+
+FileError TextReader::open(const QString& drivePath) {
+    close();
+    error_ = {};
+    QByteArray host;
+    error_ = posix::hostPath(drivePath, host);
+    if (!error_.failed()) error_ = posix::openForReading(host, fd_);
+    return error_;
+}
+
+void TextReader::close() {
+    posix::closeFd(fd_);
+    buffer_.clear();
+    pos_ = 0;
+}
+
+bool TextReader::fill() {
+    if (fd_ < 0) return false;
+    buffer_.resize(kChunk);
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data(), kChunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error_ = FileError::fromErrno(errno);
+        buffer_.resize(got > 0 ? got : 0);
+        pos_ = 0;
+        return got > 0;
+    }
+}
+
+bool TextReader::readLine(QString& line) {
+    QByteArray pending;
+    bool any = false;
+    for (;;) {
+        if (pos_ >= buffer_.size() && !fill()) {
+            if (!any) return false;
+            line = decodeCp1252(pending);
+            return true;
+        }
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        qsizetype end = pos_;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (end == size) {
+            pending.append(data + pos_, size - pos_);
+            pos_ = size;
+            any = true;
+            continue;
+        }
+        if (pending.isEmpty()) {
+            line = decodeCp1252(data + pos_, end - pos_);
+        } else {
+            pending.append(data + pos_, end - pos_);
+            line = decodeCp1252(pending);
+        }
+        pos_ = end + 1;
+        if (data[end] == '\r') {
+            if (pos_ >= size) fill();
+            if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n') ++pos_;
+        }
+        return true;
+    }
+}
+
+// ---- TextWriter ----
+
+TextWriter::~TextWriter() {
+    close();
+}
+
+FileError TextWriter::open(const QString& drivePath, Mode mode) {
+    close();
+    error_ = {};
+    temporary_.clear();
+    error_ = posix::hostPath(drivePath, target_);
+    if (error_.failed()) return error_;
+    if (mode == Mode::Remplacer) {
+        error_ = posix::createTemporaryBeside(target_, temporary_, fd_);
+    } else {
+        int fd = -1;
+        // Appending to a missing folder tells which part is missing, as reading does.
+        error_ = posix::openForReading(target_, fd);
+        posix::closeFd(fd);
+        if (!error_.failed() || error_.isMissingFile()) {
+            error_ = {};
+            fd_ = ::open(target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+            if (fd_ < 0) error_ = FileError::fromErrno(errno);
+        }
+    }
+    return error_;
+}
+
+void TextWriter::write(QStringView text) {
+    if (fd_ < 0) return;
+    appendCp1252(buffer_, text);
+    if (buffer_.size() >= kChunk) flush();
+}
+
+void TextWriter::writeLine(QStringView text) {
+    if (fd_ < 0) return;
+    appendCp1252(buffer_, text);
+    buffer_.append("\r\n", 2);
+    if (buffer_.size() >= kChunk) flush();
+}
+
+void TextWriter::flush() {
+    if (!error_.failed() && !buffer_.isEmpty())
+        error_ = posix::writeAll(fd_, buffer_.constData(), buffer_.size());
+    buffer_.clear();
+}
+
+FileError TextWriter::close() {
+    if (fd_ < 0) return error_;
+    flush();
+    const FileError closing = posix::closeFd(fd_);
+    if (!error_.failed()) error_ = closing;
+    if (!temporary_.isEmpty()) {
+        if (!error_.failed() && ::rename(temporary_.constData(), target_.constData()) != 0)
+            error_ = FileError::fromErrno(errno);
+        if (error_.failed()) ::unlink(temporary_.constData());
+        temporary_.clear();
+    }
+    return error_;
+}
+
+} // namespace olbrask::platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace olbrask::platform {
+
+// Reads a text file line by line. A line ends at CR LF, at LF alone or at CR alone;
+// the last line needs no end. Closed when it goes out of scope.
+class TextReader {
+public:
+    TextReader() = default;
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+    ~TextReader();
+
+    FileError open(const QString& drivePath);
+    // False at the end of the file, or after a failure (see error()).
+    bool readLine(QString& line);
+    bool isOpen() const { return fd_ >= 0; }
+    const FileError& error() const { return error_; }
+    void close();
+
+private:
+    bool fill();
+
+    int fd_ = -1;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    FileError error_;
+};
+
+// Writes a text file. Replacing a file goes through a temporary file beside it,
+// renamed over it when closed, so a failure half-way leaves the earlier file whole.
+// Closed (and committed) when it goes out of scope.
+class TextWriter {
+public:
+    enum class Mode { Remplacer, Ajouter };
+
+    TextWriter() = default;
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+    ~TextWriter();
+
+    FileError open(const QString& drivePath, Mode mode = Mode::Remplacer);
+    void write(QStringView text);
+    // The text and CR LF.
+    void writeLine(QStringView text);
+    bool isOpen() const { return fd_ >= 0; }
+    // The first failure since the file was opened.
+    const FileError& error() const { return error_; }
+    // Returns the first failure of the whole file, the final rename included.
+    FileError close();
+
+private:
+    void flush();
+
+    int fd_ = -1;
+    QByteArray target_;
+    QByteArray temporary_;
+    QByteArray buffer_;
+    FileError error_;
+};
+
+} // namespace olbrask::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace olbrask::platform {
+
+// Icon styles of the message boxes.
+enum StyleMessage : int {
+    StyleCritique = 16,
+    StyleExclamation = 48,
+    StyleInformation = 64,
+};
+
+// All the logic asks of the windowing toolkit.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    // Modal, with an OK button only; returns when closed.
+    virtual void messageBox(const QString& text, const QString& title, int style) = 0;
+    virtual void beep() = 0;
+    virtual void setHourglass(bool on) = 0;
+    virtual void processEvents() = 0;
+};
+
+// Keeps every message box shown; with echo, also writes them to standard error.
+class RecordingUserInterface : public UserInterface {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        int style = 0;
+    };
+
+    explicit RecordingUserInterface(bool echo = false) : echo_(echo) {}
+
+    void messageBox(const QString& text, const QString& title, int style) override;
+    void beep() override { ++beeps; }
+    void setHourglass(bool on) override { hourglass = on; }
+    void processEvents() override { ++pendingEventRounds; }
+
+    std::vector<Box> boxes;
+    int beeps = 0;
+    bool hourglass = false;
+    int pendingEventRounds = 0;
+
+private:
+    bool echo_;
+};
+
+// The interface the running program uses; a silent recorder until one is set.
+UserInterface& ui();
+void setUi(UserInterface* userInterface);
+
+} // namespace olbrask::platform

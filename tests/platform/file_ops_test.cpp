@@ -1,0 +1,65 @@
+#include "platform/BinaryFiles.h"
+#include "platform/FileOps.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace olbrask::platform;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(FileOps, ProbeTellsAMissingFileFromEveryOtherFailure) {
+    test::TempDrives drives;
+    drives.makeFolder('C', u"WINDOWS"_s);
+    EXPECT_TRUE(probeForReading(u"C:\\WINDOWS\\OLBRASK.ini"_s).isMissingFile());
+    EXPECT_FALSE(probeForReading(u"C:\\NOWIN\\OLBRASK.ini"_s).isMissingFile());
+    EXPECT_FALSE(probeForReading(u"D:\\WINDOWS\\OLBRASK.ini"_s).isMissingFile());
+    drives.writeBytes('C', u"WINDOWS/OLBRASK.ini"_s, "");
+    EXPECT_FALSE(probeForReading(u"c:\\windows\\olbrask.INI"_s).failed());
+}
+
+TEST(FileOps, CopiesDeletesAndMeasures) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"a.bin"_s, QByteArray("\x00\xFF\r\n", 4));
+    drives.writeBytes('C', u"b.bin"_s, "older and longer");
+    EXPECT_FALSE(copyFile(u"C:\\a.bin"_s, u"C:\\b.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"b.bin"_s), QByteArray("\x00\xFF\r\n", 4));
+    EXPECT_EQ(fileLength(u"C:\\b.bin"_s).bytes, 4);
+    EXPECT_TRUE(fileDateTime(u"C:\\b.bin"_s).dateTime.isValid());
+    EXPECT_EQ(copyFile(u"C:\\none"_s, u"C:\\c.bin"_s).numero, 53);
+    EXPECT_FALSE(deleteFile(u"C:\\b.bin"_s).failed());
+    EXPECT_FALSE(fileExists(u"C:\\b.bin"_s));
+    EXPECT_EQ(deleteFile(u"C:\\b.bin"_s).numero, 53);
+    EXPECT_EQ(fileLength(u"C:\\b.bin"_s).error.numero, 53);
+    EXPECT_TRUE(folderExists(u"C:\\"_s));
+    EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
+}
+
+TEST(BinaryReader, ReadsAnywhereInTheFile) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"a.bin"_s, "0123456789");
+    BinaryReader reader;
+    ASSERT_FALSE(reader.open(u"C:\\a.bin"_s).failed());
+    EXPECT_EQ(reader.size(), 10);
+    EXPECT_EQ(reader.read(7, 100), QByteArray("789"));
+    EXPECT_EQ(reader.read(2, 3), QByteArray("234"));
+    EXPECT_EQ(reader.read(10, 1), QByteArray());
+}
+
+TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"r.txt"_s, "stale records");
+    {
+        RecordFile records;
+        ASSERT_FALSE(records.open(u"C:\\r.txt"_s, 5, true).failed());
+        EXPECT_EQ(records.count(), 0);
+        records.put(2, u"bé"_s);
+        records.put(1, u"abcdefg"_s);
+        EXPECT_EQ(records.count(), 2);
+        EXPECT_EQ(records.get(1), u"abcde"_s);
+        EXPECT_EQ(records.get(2), u"bé   "_s);
+        EXPECT_EQ(records.get(3), u"     "_s);
+        EXPECT_FALSE(records.close().failed());
+    }
+    EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("abcdeb\xE9   "));
+}

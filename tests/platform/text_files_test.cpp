@@ -1,0 +1,141 @@
+#include "platform/DriveMap.h"
+#include "platform/TextFiles.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace olbrask::platform;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList readAll(const QString& path) {
+    TextReader reader;
+    EXPECT_FALSE(reader.open(path).failed());
+    QStringList lines;
+    QString line;
+    while (reader.readLine(line))
+        lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(TextReader, EndsLinesAtCrLfLfOrCr) {
+    test::TempDrives drives;
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {u"a"_s}},
+        {"a\r\nb\r\n", {u"a"_s, u"b"_s}},
+        {"a\nb", {u"a"_s, u"b"_s}},
+        {"a\rb\r", {u"a"_s, u"b"_s}},
+        {"a\r\n\r\n\n\rb", {u"a"_s, u""_s, u""_s, u""_s, u"b"_s}},
+        {"\r\n", {u""_s}},
+        {QByteArray("x\0y\xE9\r\n", 6), {u"x"_s + QChar(0) + u"yé"_s}},
+    };
+    for (const Case& c : cases) {
+        drives.writeBytes('C', u"t.txt"_s, c.bytes);
+        EXPECT_EQ(readAll(u"C:\\t.txt"_s), c.lines) << c.bytes.toHex().constData();
+    }
+}
+
+TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
+    test::TempDrives drives;
+    // A CR LF split by the 64 KiB buffer, then a line of a megabyte.
+    QByteArray bytes(65535, 'a');
+    bytes += "\r\nb\r\n";
+    bytes += QByteArray(1 << 20, 'c');
+    drives.writeBytes('C', u"t.txt"_s, bytes);
+    const QStringList lines = readAll(u"C:\\t.txt"_s);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].size(), 65535);
+    EXPECT_EQ(lines[1], u"b"_s);
+    EXPECT_EQ(lines[2].size(), 1 << 20);
+}
+
+TEST(TextReader, TellsWhyAFileCannotBeOpened) {
+    test::TempDrives drives;
+    drives.makeFolder('C', u"dir"_s);
+    struct Case {
+        QString path;
+        int numero;
+    };
+    const Case cases[] = {
+        {u"C:\\missing.txt"_s, 53},
+        {u"C:\\nofolder\\missing.txt"_s, 76},
+        {u"E:\\x.txt"_s, 68},
+        {u"C:\\dir"_s, 75},
+    };
+    for (const Case& c : cases) {
+        TextReader reader;
+        const FileError error = reader.open(c.path);
+        EXPECT_EQ(error.numero, c.numero) << qPrintable(c.path);
+        EXPECT_FALSE(error.description.isEmpty());
+        EXPECT_FALSE(reader.isOpen());
+    }
+}
+
+TEST(TextWriter, EndsEveryLineWithCrLfInCodePage1252) {
+    test::TempDrives drives;
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        writer.writeLine(u"é€"_s);
+        writer.write(u"ab"_s);
+        writer.writeLine(u"c"_s);
+        writer.write(u"no end"_s);
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("\xE9\x80\r\nabc\r\nno end"));
+}
+
+TEST(TextWriter, ReplacesTheFileOnlyWhenClosed) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "old");
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+    writer.writeLine(QString(100000, u'n'));
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("old"));
+    EXPECT_FALSE(writer.close().failed());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s).size(), 100002);
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"out.txt"_s});
+}
+
+TEST(TextWriter, AppendsToTheEndOfAFile) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"log.txt"_s, "a\r\n");
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\log.txt"_s, TextWriter::Mode::Ajouter).failed());
+        writer.writeLine(u"b"_s);
+    }
+    EXPECT_EQ(drives.readBytes('C', u"log.txt"_s), QByteArray("a\r\nb\r\n"));
+}
+
+TEST(TextWriter, TellsWhyAFileCannotBeWritten) {
+    test::TempDrives drives;
+    drives.makeFolder('C', u"dir"_s);
+    for (const auto mode : {TextWriter::Mode::Remplacer, TextWriter::Mode::Ajouter}) {
+        TextWriter writer;
+        EXPECT_EQ(writer.open(u"C:\\nofolder\\x.txt"_s, mode).numero, 76);
+        EXPECT_EQ(writer.open(u"C:\\dir"_s, mode).numero, 75);
+        EXPECT_EQ(writer.open(u"D:\\x.txt"_s, mode).numero, 68);
+        EXPECT_FALSE(writer.isOpen());
+    }
+}
+
+TEST(TextWriter, ReportsAFullDiskAtClose) {
+    if (!QFile::exists(u"/dev/full"_s)) GTEST_SKIP() << "no /dev/full here";
+    setDrives(DriveMap::parse(u"C:=/dev"_s));
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\full"_s, TextWriter::Mode::Ajouter).failed());
+    writer.writeLine(u"x"_s);
+    EXPECT_EQ(writer.close().numero, 61);
+    setDrives(DriveMap::parse(QString()));
+}

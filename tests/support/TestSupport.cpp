@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+
+#include "platform/Clock.h"
+#include "platform/DriveMap.h"
+#include "shell/ModuleCommun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace olbrask::test {
+
+TempDrives::TempDrives(std::initializer_list<char> letters) {
+    QString spec;
+    for (char letter : letters) {
+        const QString folder = dir_.path() + u'/' + QChar::fromLatin1(letter);
+        QDir().mkpath(folder);
+        spec += QChar::fromLatin1(letter) + QStringLiteral(":=") + folder + u';';
+    }
+    platform::setDrives(platform::DriveMap::parse(spec));
+}
+
+TempDrives::~TempDrives() {
+    platform::setDrives(platform::DriveMap::parse(QString()));
+}
+
+QString TempDrives::host(char letter, const QString& relative) const {
+    const QString folder = dir_.path() + u'/' + QChar::fromLatin1(letter);
+    return relative.isEmpty() ? folder : folder + u'/' + relative;
+}
+
+void TempDrives::makeFolder(char letter, const QString& relative) const {
+    QDir().mkpath(host(letter, relative));
+}
+
+void TempDrives::writeBytes(char letter, const QString& relative, const QByteArray& bytes) const {
+    const QString path = host(letter, relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write the fixture";
+    file.write(bytes);
+}
+
+QByteArray TempDrives::readBytes(char letter, const QString& relative) const {
+    QFile file(host(letter, relative));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool TempDrives::exists(char letter, const QString& relative) const {
+    return QFile::exists(host(letter, relative));
+}
+
+void ModuleTest::SetUp() {
+    reinitialiserModuleCommun();
+    S_InitialisationVariables();
+    platform::setUi(&ui);
+    platform::setFixedNow(QDateTime(QDate(2026, 12, 19), QTime(18, 30, 5)));
+}
+
+void ModuleTest::TearDown() {
+    platform::setUi(nullptr);
+    platform::setFixedNow(std::nullopt);
+}
+
+const platform::RecordingUserInterface::Box& ModuleTest::lastBox() const {
+    static const platform::RecordingUserInterface::Box none;
+    return ui.boxes.empty() ? none : ui.boxes.back();
+}
+
+} // namespace olbrask::test

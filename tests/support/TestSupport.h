@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ProgramExit.h"
+#include "platform/UserInterface.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace olbrask::test {
+
+// Drives made of folders in a temporary folder, installed as the program's drive map.
+class TempDrives {
+public:
+    explicit TempDrives(std::initializer_list<char> letters = {'C'});
+    ~TempDrives();
+
+    // The host path of a drive path's host folder, e.g. host('C', "WINDOWS").
+    QString host(char letter, const QString& relative = QString()) const;
+    void makeFolder(char letter, const QString& relative) const;
+    void writeBytes(char letter, const QString& relative, const QByteArray& bytes) const;
+    QByteArray readBytes(char letter, const QString& relative) const;
+    bool exists(char letter, const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A fresh module record with its constants, a recording interface and a fixed clock.
+class ModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    const platform::RecordingUserInterface::Box& lastBox() const;
+
+    platform::RecordingUserInterface ui;
+};
+
+} // namespace olbrask::test
+
+#define EXPECT_PROGRAM_EXIT(statement) EXPECT_THROW(statement, ::olbrask::platform::ProgramExit)
