@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace olbrask::encodage {
+
+// The error channel as every procedure of the encoders uses it: the message goes
+// into MessageErreurEnCours and is recorded once, with the current line number.
+void enregistrerErreur(const QString& adresse, const QString& message);
+
+// Counts the errors recorded from its creation on (the notation functions record
+// theirs themselves, and some of them clear MessageErreurEnCours first).
+class CompteurErreurs {
+public:
+    CompteurErreurs();
+    bool aEnregistre() const;
+
+private:
+    int depart_;
+};
+
+} // namespace olbrask::encodage

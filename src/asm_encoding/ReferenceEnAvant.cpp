@@ -1,0 +1,50 @@
+#include "ReferenceEnAvant.h"
+
+#include "TableSymboles.h"
+#include "Texte.h"
+#include "shell/ModuleCommun.h"
+
+namespace olbrask {
+
+namespace {
+
+bool estSeparateur(QChar c) {
+    static constexpr QStringView separateurs = u"+-*/(),[]#<> ";
+    return separateurs.contains(c);
+}
+
+// Calls etiquette(i) for each whole term that names label i and no constant; true as
+// soon as one call is true.
+template <typename Predicat>
+bool unTermeNommeEtiquette(QStringView operande, Predicat etiquette) {
+    TableSymboles& table = symboles();
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= operande.size(); ++i) {
+        if (i < operande.size() && !estSeparateur(operande[i])) continue;
+        if (i > debut) {
+            const QString terme = operande.sliced(debut, i - debut).toString();
+            if (table.premiereConstante(terme) == 0) {
+                const int n = table.premiereEtiquette(terme);
+                if (n != 0 && etiquette(n)) return true;
+            }
+        }
+        debut = i + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool F_ReferenceEnAvant(QStringView operande) {
+    return unTermeNommeEtiquette(operande,
+                                 [](int i) { return symboles().etiquetteDefinieApres(i); });
+}
+
+bool F_ReferenceEnAvantOuNonPlacee(QStringView operande) {
+    return unTermeNommeEtiquette(operande, [](int i) {
+        return symboles().etiquetteDefinieApres(i) ||
+               texte::sansBlancs(commun().TabEtiquettesAdresse[i]).isEmpty();
+    });
+}
+
+} // namespace olbrask

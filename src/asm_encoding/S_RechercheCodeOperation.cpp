@@ -1,0 +1,34 @@
+#include "S_RechercheCodeOperation.h"
+
+#include "Erreur.h"
+#include "TableCodesOperation.h"
+#include "Texte.h"
+#include "shell/ModuleCommun.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
+                              const QString& adresse) {
+    ModuleCommun& m = commun();
+    // Emptied first, so that a line whose lookup fails never keeps an earlier opcode.
+    m.CodeOperation.clear();
+    m.CodeLongueurInstr.clear();
+    const QString mnemo = texte::sansBlancs(mnemonique);
+    const QString nomMode = texte::sansBlancs(mode);
+
+    if (const auto trouve = F_CodeOperation(mnemo, nomMode)) {
+        m.CodeOperation = trouve->code;
+        m.CodeLongueurInstr = trouve->longueur;
+    } else if (mnemo.isEmpty()) {
+        encodage::enregistrerErreur(adresse, u"err S0201 à l'adresse $"_s + adresse +
+                                                 u" : Le champ mnémonique est vide ! "_s);
+    } else {
+        encodage::enregistrerErreur(
+            adresse, u"err S0202 à l'adresse $"_s + adresse + u" : Le mnémonique "_s + mnemo +
+                         u" n'existe pas en adressage "_s + nomMode + u"."_s);
+    }
+}
+
+} // namespace olbrask

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace olbrask {
+
+// The opcode and size code of a mnemonic in an addressing mode, into CodeOperation and
+// CodeLongueurInstr. Both slots are emptied on entry; an empty mnemonic records S0201,
+// a pair that the table does not hold (LEAX in "Etendu", for one) records S0202.
+void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
+                              const QString& adresse);
+
+} // namespace olbrask

@@ -1,0 +1,158 @@
+#include "TableSymboles.h"
+
+#include "Texte.h"
+#include "shell/ModuleCommun.h"
+
+#include <algorithm>
+
+namespace olbrask {
+
+namespace {
+
+using Noms = TableauTextes<MaxSymboles>;
+
+int entreesValides(std::int16_t nb) {
+    return std::clamp<int>(nb, 0, MaxSymboles);
+}
+
+int numeroDeLigne(const QString& numLigne) {
+    bool ok = false;
+    const int n = texte::sansBlancs(numLigne).toInt(&ok);
+    return ok ? n : 0;
+}
+
+void ajouterAIndex(QHash<QString, std::vector<int>>& parNom, const QString& nom, int i) {
+    const QString cle = texte::sansBlancs(nom);
+    if (!cle.isEmpty()) parNom[cle].push_back(i);
+}
+
+} // namespace
+
+void TableSymboles::vider() {
+    ModuleCommun& m = commun();
+    for (int i = 1; i <= MaxSymboles; ++i) {
+        m.TabEtiquettesNom[i].clear();
+        m.TabEtiquettesNumLigne[i].clear();
+        m.TabEtiquettesAdresse[i].clear();
+        m.TabConstantesNom[i].clear();
+        m.TabConstantesNumLigne[i].clear();
+        m.TabConstantesValeur[i].clear();
+    }
+    m.NbEtiquettes = 0;
+    m.NbConstantes = 0;
+    etiquettes_ = Index();
+    constantes_ = Index();
+    ligneEnCours_.reset();
+}
+
+int TableSymboles::ajouterEtiquette(const QString& nom, const QString& numLigne) {
+    synchroniserEtiquettes();
+    ModuleCommun& m = commun();
+    if (m.NbEtiquettes >= MaxSymboles) return 0;
+    const int n = ++m.NbEtiquettes;
+    m.TabEtiquettesNom[n] = nom;
+    m.TabEtiquettesNumLigne[n] = numLigne;
+    m.TabEtiquettesAdresse[n].clear();
+    ajouterAIndex(etiquettes_.parNom, nom, n);
+    etiquettes_.ligneDefinition.push_back(numeroDeLigne(numLigne));
+    etiquettes_.nb = n;
+    return n;
+}
+
+int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne) {
+    synchroniserConstantes();
+    ModuleCommun& m = commun();
+    if (m.NbConstantes >= MaxSymboles) return 0;
+    const int n = ++m.NbConstantes;
+    m.TabConstantesNom[n] = nom;
+    m.TabConstantesNumLigne[n] = numLigne;
+    m.TabConstantesValeur[n].clear();
+    ajouterAIndex(constantes_.parNom, nom, n);
+    constantes_.ligneDefinition.push_back(numeroDeLigne(numLigne));
+    constantes_.nb = n;
+    return n;
+}
+
+int TableSymboles::premiereEtiquette(const QString& nom) {
+    const auto liste = etiquettes(nom);
+    return liste.empty() ? 0 : liste.front();
+}
+
+int TableSymboles::premiereConstante(const QString& nom) {
+    const auto liste = constantes(nom);
+    return liste.empty() ? 0 : liste.front();
+}
+
+std::vector<int> TableSymboles::etiquettes(const QString& nom) {
+    synchroniserEtiquettes();
+    return chercher(etiquettes_, true, nom);
+}
+
+std::vector<int> TableSymboles::constantes(const QString& nom) {
+    synchroniserConstantes();
+    return chercher(constantes_, false, nom);
+}
+
+void TableSymboles::fixerLigneEnCours(const QString& numLigne) {
+    ligneEnCours_ = numeroDeLigne(numLigne);
+}
+
+bool TableSymboles::etiquetteDefinieApres(int i) {
+    const int enCours = ligneEnCours_ ? *ligneEnCours_ : numeroDeLigne(commun().NumLigneEnCours);
+    return ligneDefinition(i) > enCours;
+}
+
+int TableSymboles::ligneDefinition(int i) {
+    synchroniserEtiquettes();
+    return i >= 1 && i <= etiquettes_.nb ? etiquettes_.ligneDefinition[i] : 0;
+}
+
+// Entries appended to the arrays since the last lookup join the index; a table that
+// shrank (a new pass 1, a fresh record) is indexed again from its first entry.
+void TableSymboles::synchroniserEtiquettes() {
+    const ModuleCommun& m = commun();
+    const int nb = entreesValides(m.NbEtiquettes);
+    if (nb < etiquettes_.nb) etiquettes_ = Index();
+    for (int i = etiquettes_.nb + 1; i <= nb; ++i) {
+        ajouterAIndex(etiquettes_.parNom, m.TabEtiquettesNom[i], i);
+        etiquettes_.ligneDefinition.push_back(numeroDeLigne(m.TabEtiquettesNumLigne[i]));
+    }
+    etiquettes_.nb = nb;
+}
+
+void TableSymboles::synchroniserConstantes() {
+    const ModuleCommun& m = commun();
+    const int nb = entreesValides(m.NbConstantes);
+    if (nb < constantes_.nb) constantes_ = Index();
+    for (int i = constantes_.nb + 1; i <= nb; ++i) {
+        ajouterAIndex(constantes_.parNom, m.TabConstantesNom[i], i);
+        constantes_.ligneDefinition.push_back(numeroDeLigne(m.TabConstantesNumLigne[i]));
+    }
+    constantes_.nb = nb;
+}
+
+std::vector<int> TableSymboles::chercher(Index& index, bool etiquettes, const QString& texteNom) {
+    const QString nom = texte::sansBlancs(texteNom);
+    const auto trouve = index.parNom.constFind(nom);
+    if (trouve == index.parNom.cend()) return {};
+    // An entry renamed in place behind the index's back: index the table again.
+    const Noms& noms = etiquettes ? commun().TabEtiquettesNom : commun().TabConstantesNom;
+    if (texte::sansBlancs(noms[trouve->front()]) != nom) {
+        index = Index();
+        if (etiquettes)
+            synchroniserEtiquettes();
+        else
+            synchroniserConstantes();
+        const auto encore = index.parNom.constFind(nom);
+        if (encore == index.parNom.cend()) return {};
+        return *encore;
+    }
+    return *trouve;
+}
+
+TableSymboles& symboles() {
+    static TableSymboles table;
+    return table;
+}
+
+} // namespace olbrask

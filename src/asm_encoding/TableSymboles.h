@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace olbrask {
+
+// The label and constant tables of the module record (NbEtiquettes, TabEtiquettesNom,
+// TabEtiquettesNumLigne, TabEtiquettesAdresse; NbConstantes, TabConstantesNom,
+// TabConstantesNumLigne, TabConstantesValeur) with an index by name beside them, so
+// that a lookup costs the same with 2000 entries as with 20. The arrays stay the
+// tables: values, addresses and line numbers are read and written there directly.
+//
+// Names are compared exactly (case counts) with the stored name trimmed of blanks.
+// Entries are numbered from 1, in source order; 0 means "none".
+//
+// Pass 1 adds the entries through ajouterEtiquette / ajouterConstante (or vider to
+// start afresh). Entries appended to the arrays by other code are taken into the
+// index at the next lookup; a name changed in place goes through vider and the adds.
+class TableSymboles {
+public:
+    // Empties both tables: every element "", both counts 0.
+    void vider();
+
+    // Appends a label with the line number of its definition (pass 1's number, 5
+    // digits) and an empty address; the index of the entry, or 0 when the table
+    // already holds its 2000 entries (nothing is written then).
+    int ajouterEtiquette(const QString& nom, const QString& numLigne);
+    // Appends a constant with the line number of its EQU line and an empty value.
+    int ajouterConstante(const QString& nom, const QString& numLigne);
+
+    // The first entry of that name; 0 when there is none.
+    int premiereEtiquette(const QString& nom);
+    int premiereConstante(const QString& nom);
+    // Every entry of that name, in table order.
+    std::vector<int> etiquettes(const QString& nom);
+    std::vector<int> constantes(const QString& nom);
+
+    // Forward references. The line being assembled, as pass 1 numbered it: pass 2
+    // gives its NumLigne, pass 3 the number that the pass-2 line carries in its first
+    // five columns (pass 3's own NumLigne counts the listing's data lines too). Until
+    // a pass sets it, NumLigneEnCours stands for it.
+    void fixerLigneEnCours(const QString& numLigne);
+    // True when label i is defined on a line after the line being assembled.
+    bool etiquetteDefinieApres(int i);
+    // The line of label i's definition as pass 1 gave it (kept apart from
+    // TabEtiquettesNumLigne, which passes 2 and 3 renumber).
+    int ligneDefinition(int i);
+
+private:
+    struct Index {
+        QHash<QString, std::vector<int>> parNom;
+        std::vector<int> ligneDefinition{0}; // per entry; [0] unused
+        int nb = 0;                          // entries 1 to nb are indexed
+    };
+
+    void synchroniserEtiquettes();
+    void synchroniserConstantes();
+    std::vector<int> chercher(Index& index, bool etiquettes, const QString& nom);
+
+    Index etiquettes_;
+    Index constantes_;
+    std::optional<int> ligneEnCours_;
+};
+
+// The tables of the run.
+TableSymboles& symboles();
+
+} // namespace olbrask

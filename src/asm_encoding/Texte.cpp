@@ -1,0 +1,47 @@
+#include "Texte.h"
+
+#include "platform/Cp1252.h"
+
+namespace olbrask::texte {
+
+QString sansBlancs(QStringView texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.sliced(debut, fin - debut).toString();
+}
+
+bool aUnNonBlanc(QStringView texte) {
+    for (QChar c : texte)
+        if (c != u' ') return true;
+    return false;
+}
+
+QChar caractere(QStringView texte, qsizetype position) {
+    if (position < 1 || position > texte.size()) return QChar();
+    return texte[position - 1];
+}
+
+QString plage(QStringView texte, qsizetype de, qsizetype a) {
+    if (de < 1) de = 1;
+    if (a > texte.size()) a = texte.size();
+    if (a < de) return QString();
+    return texte.sliced(de - 1, a - de + 1).toString();
+}
+
+qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
+    if (de < 1) de = 1;
+    if (de > texte.size() + 1) return 0;
+    const qsizetype trouve = texte.indexOf(motif, de - 1);
+    return trouve < 0 ? 0 : trouve + 1;
+}
+
+int codeCaractere(QChar c) {
+    const QByteArray octet = platform::encodeCp1252(QStringView(&c, 1));
+    return octet.isEmpty() ? 0 : static_cast<unsigned char>(octet[0]);
+}
+
+} // namespace olbrask::texte
