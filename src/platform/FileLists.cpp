@@ -1,0 +1,196 @@
+#include "FileLists.h"
+
+#include "DriveMap.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <map>
+
+namespace olbrask::platform {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::map<char16_t, QString>& currentFolders() {
+    static std::map<char16_t, QString> folders;
+    return folders;
+}
+
+QChar letterOf(const QString& path) {
+    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
+    return path[0].toUpper();
+}
+
+QString rootOf(QChar letter) {
+    return letter + u":\\"_s;
+}
+
+struct Folder {
+    QString drivePath; // canonical: the names as the disk writes them
+    QString host;
+    FileError error;
+};
+
+// The folder a drive path names, with the case of its names as on the disk.
+Folder folderOf(const QString& path) {
+    const QChar letter = letterOf(path);
+    if (letter.isNull()) return {{}, {}, FileError::nomFichierIncorrect()};
+    if (!drives().hasDrive(letter)) return {{}, {}, FileError::peripheriqueAbsent()};
+    if (!QFileInfo(drives().resolve(rootOf(letter)).host).isDir())
+        return {{}, {}, FileError::peripheriqueAbsent()};
+    const ResolvedPath resolved = drives().resolve(path);
+    if (resolved.error.failed()) return {{}, {}, resolved.error};
+    if (!QFileInfo(resolved.host).isDir()) return {{}, {}, FileError::cheminIntrouvable()};
+    const auto drivePath = drives().toDrivePath(resolved.host);
+    if (!drivePath) return {{}, {}, FileError::cheminIntrouvable()};
+    return {*drivePath, resolved.host, {}};
+}
+
+QStringList entriesOf(const QString& host, QDir::Filters kind) {
+    return QDir(host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+bool isWholeDrive(const QString& path) {
+    return path.size() == 2 && !letterOf(path).isNull();
+}
+
+} // namespace
+
+QString currentFolderOf(QChar driveLetter) {
+    const QChar letter = driveLetter.toUpper();
+    const auto found = currentFolders().find(letter.unicode());
+    if (found != currentFolders().end() && !folderOf(found->second).error.failed())
+        return found->second;
+    return rootOf(letter);
+}
+
+QString pathInFolder(const QString& folder, const QString& fileName) {
+    return folder.size() == 3 ? folder + fileName : folder + u'\\' + fileName;
+}
+
+// ---- DriveList ----
+
+DriveList::DriveList() {
+    const QStringList drives = List();
+    if (drives.contains(u"c:"_s))
+        drive_ = u"c:"_s;
+    else if (!drives.isEmpty())
+        drive_ = drives.first();
+}
+
+QStringList DriveList::List() const {
+    QStringList list;
+    for (const QString& root : drives().roots())
+        list.append(root.left(2).toLower());
+    return list;
+}
+
+int DriveList::ListIndex() const {
+    return static_cast<int>(List().indexOf(drive_));
+}
+
+FileError DriveList::setDrive(const QString& drive) {
+    const QChar letter = letterOf(drive.trimmed());
+    if (letter.isNull() || !drives().hasDrive(letter)) return FileError::peripheriqueAbsent();
+    const QString chosen = QString(letter.toLower()) + u':';
+    if (chosen == drive_) return {};
+    drive_ = chosen;
+    if (Change) Change();
+    return {};
+}
+
+// ---- DirectoryList ----
+
+DirectoryList::DirectoryList() {
+    const QStringList roots = drives().roots();
+    const QChar letter = roots.contains(u"C:\\"_s) ? QChar(u'C')
+                         : roots.isEmpty()         ? QChar()
+                                                   : roots.first()[0];
+    if (letter.isNull()) return;
+    const Folder folder = folderOf(currentFolderOf(letter));
+    if (folder.error.failed()) return;
+    path_ = folder.drivePath;
+    Refresh();
+}
+
+FileError DirectoryList::setPath(const QString& path) {
+    const QString asked = path.trimmed();
+    const Folder folder = folderOf(isWholeDrive(asked) ? currentFolderOf(letterOf(asked)) : asked);
+    if (folder.error.failed()) return folder.error;
+    currentFolders()[letterOf(folder.drivePath).unicode()] = folder.drivePath;
+    const bool changed = folder.drivePath != path_;
+    path_ = folder.drivePath;
+    Refresh();
+    if (changed && Change) Change();
+    return {};
+}
+
+void DirectoryList::Refresh() {
+    entries_.clear();
+    openIndex_ = -1;
+    ListIndex = -1;
+    if (path_.isEmpty()) return;
+    QString walked = path_.left(3);
+    entries_.push_back({walked, walked, 0});
+    const QStringList names = path_.mid(3).split(u'\\', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        walked = pathInFolder(walked, name);
+        entries_.push_back({name, walked, static_cast<int>(entries_.size())});
+    }
+    openIndex_ = static_cast<int>(entries_.size()) - 1;
+    ListIndex = openIndex_;
+    const int inside = openIndex_ + 1;
+    for (const QString& name : entriesOf(folderOf(path_).host, QDir::Dirs))
+        entries_.push_back({name, pathInFolder(path_, name), inside});
+}
+
+// ---- FileList ----
+
+FileError FileList::setPath(const QString& path) {
+    const Folder folder = folderOf(path.trimmed());
+    if (folder.error.failed()) return folder.error;
+    path_ = folder.drivePath;
+    Refresh();
+    return {};
+}
+
+void FileList::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    Refresh();
+}
+
+void FileList::Refresh() {
+    names_.clear();
+    listIndex_ = -1;
+    if (path_.isEmpty()) return;
+    const QStringList all = entriesOf(folderOf(path_).host, QDir::Files);
+    std::vector<QRegularExpression> patterns;
+    for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
+        const QString trimmed = one.trimmed();
+        if (trimmed == u"*.*" || trimmed == u"*") {
+            names_ = all;
+            return;
+        }
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(trimmed),
+                              QRegularExpression::CaseInsensitiveOption);
+    }
+    for (const QString& name : all)
+        for (const QRegularExpression& pattern : patterns)
+            if (pattern.match(name).hasMatch()) {
+                names_.append(name);
+                break;
+            }
+}
+
+QString FileList::FileName() const {
+    return listIndex_ >= 0 && listIndex_ < names_.size() ? names_[listIndex_] : QString();
+}
+
+void FileList::click(int index) {
+    if (index < 0 || index >= names_.size()) return;
+    listIndex_ = index;
+    if (Click) Click();
+}
+
+} // namespace olbrask::platform

@@ -1,0 +1,132 @@
+#include "FileListWidgets.h"
+
+#include "HandlerBoundary.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QStyle>
+
+namespace olbrask::platform {
+
+namespace {
+
+QColor colourOf(Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+QStringList shownTexts(const QComboBox& box) {
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts.append(box.itemText(i));
+    return texts;
+}
+
+QStringList shownTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+} // namespace
+
+void applyColours(QWidget& widget, Rgb fore, Rgb back) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colourOf(fore));
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, colourOf(back));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// ---- DriveListWidget ----
+
+DriveListWidget::DriveListWidget(DriveList& state, QWidget* parent)
+    : QComboBox(parent), state_(state) {
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (refreshing_) return;
+        const QStringList drives = state_.List();
+        if (row >= 0 && row < drives.size()) guarded([&] { state_.setDrive(drives[row]); });
+        if (Handled) Handled();
+    });
+    refresh();
+}
+
+void DriveListWidget::refresh() {
+    refreshing_ = true;
+    const QStringList drives = state_.List();
+    if (drives != shownTexts(*this)) {
+        clear();
+        addItems(drives);
+    }
+    setCurrentIndex(state_.ListIndex());
+    setEnabled(state_.Enabled);
+    refreshing_ = false;
+}
+
+// ---- DirectoryListWidget ----
+
+DirectoryListWidget::DirectoryListWidget(DirectoryList& state, QWidget* parent)
+    : QListWidget(parent), state_(state) {
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { state_.ListIndex = row(item); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const int chosen = row(item);
+        const auto& entries = state_.entries();
+        if (chosen >= 0 && chosen < static_cast<int>(entries.size())) {
+            const QString path = entries[static_cast<std::size_t>(chosen)].Path;
+            guarded([&] {
+                if (state_.setPath(path).failed()) state_.Refresh();
+            });
+        }
+        if (Handled) Handled();
+    });
+    refresh();
+}
+
+void DirectoryListWidget::refresh() {
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const auto& entries = state_.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const bool isOpen = static_cast<int>(i) <= state_.openIndex();
+        addItem(new QListWidgetItem(isOpen ? open : closed,
+                                    QString(entry.Depth * 3, u' ') + entry.Name));
+    }
+    setCurrentRow(state_.ListIndex);
+    setEnabled(state_.Enabled);
+}
+
+// ---- FileListWidget ----
+
+FileListWidget::FileListWidget(FileList& state, QWidget* parent)
+    : QListWidget(parent), state_(state) {
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(row(item)); });
+    refresh();
+}
+
+void FileListWidget::choose(int chosen) {
+    guarded([&] { state_.click(chosen); });
+    if (Handled) Handled();
+}
+
+void FileListWidget::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0) choose(currentRow());
+}
+
+void FileListWidget::refresh() {
+    if (state_.List() != shownTexts(*this)) {
+        clear();
+        addItems(state_.List());
+    }
+    setCurrentRow(state_.ListIndex());
+    setEnabled(state_.Enabled);
+}
+
+} // namespace olbrask::platform
