@@ -40,6 +40,7 @@ struct CheckBox {
     QString Caption;
     int Value = 0; // 0 unchecked, 1 checked
     bool Enabled = true;
+    Rgb ForeColor = rgb(0, 0, 0);
 };
 
 struct OptionButton {
@@ -51,6 +52,12 @@ struct OptionButton {
 struct Shape {
     Rgb FillColor;
     bool Visible = true;
+};
+
+// A picture that answers a click.
+struct Image {
+    bool Visible = true;
+    bool Enabled = true;
 };
 
 struct Line {

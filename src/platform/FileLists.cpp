@@ -65,6 +65,10 @@ QString currentFolderOf(QChar driveLetter) {
     return rootOf(letter);
 }
 
+void forgetCurrentFolders() {
+    currentFolders().clear();
+}
+
 QString pathInFolder(const QString& folder, const QString& fileName) {
     return folder.size() == 3 ? folder + fileName : folder + u'\\' + fileName;
 }

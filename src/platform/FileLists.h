@@ -18,6 +18,8 @@ namespace olbrask::platform {
 // stands for it. A drive that was never shown, or whose folder went away, is at
 // its root.
 QString currentFolderOf(QChar driveLetter);
+// Every drive back at its root, as when the program starts (a new drive map).
+void forgetCurrentFolders();
 
 class DriveList {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DriveMap.h"
+#include "platform/FileLists.h"
 #include "shell/ModuleCommun.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ TempDrives::TempDrives(std::initializer_list<char> letters) {
         spec += QChar::fromLatin1(letter) + QStringLiteral(":=") + folder + u';';
     }
     platform::setDrives(platform::DriveMap::parse(spec));
+    platform::forgetCurrentFolders();
 }
 
 TempDrives::~TempDrives() {

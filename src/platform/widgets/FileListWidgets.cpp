@@ -1,18 +1,14 @@
 #include "FileListWidgets.h"
 
+#include "ControlWidgets.h"
 #include "HandlerBoundary.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QStyle>
 
 namespace olbrask::platform {
 
 namespace {
-
-QColor colourOf(Rgb c) {
-    return {c.r, c.g, c.b};
-}
 
 QStringList shownTexts(const QComboBox& box) {
     QStringList texts;
@@ -29,16 +25,6 @@ QStringList shownTexts(const QListWidget& list) {
 }
 
 } // namespace
-
-void applyColours(QWidget& widget, Rgb fore, Rgb back) {
-    QPalette palette = widget.palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, colourOf(fore));
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, colourOf(back));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 // ---- DriveListWidget ----
 

@@ -9,9 +9,6 @@
 
 namespace olbrask::platform {
 
-// Gives a control the colours of the Parts: text on background.
-void applyColours(QWidget& widget, Rgb fore, Rgb back);
-
 // The Qt side of the shared lists. Each draws its state, forwards the user's
 // action to it through guarded(), then calls Handled so the window redraws
 // whatever its handlers changed.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace olbrask {
+
+// Lets the toolkit process pending events while a pass runs: after a redraw of
+// the window, and at most every 50 ms for the per-line progress, so a long
+// source runs at full speed and the window still repaints.
+class CadenceEvenements {
+public:
+    explicit CadenceEvenements(const std::function<void()>& Redessiner) : redessiner_(Redessiner) {}
+
+    void parLigne();
+    void maintenant();
+
+private:
+    using Horloge = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds intervalle{50};
+
+    const std::function<void()>& redessiner_;
+    Horloge::time_point derniere_ = Horloge::now();
+};
+
+} // namespace olbrask

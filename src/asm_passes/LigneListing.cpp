@@ -1,0 +1,119 @@
+#include "LigneListing.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString complete(QStringView texte, std::int16_t largeur, bool miniUn) {
+    const QStringView net = sansBlancs(texte);
+    if (net.size() > largeur) return miniUn ? net.toString() + u' ' : net.toString();
+    QString resultat = net.toString();
+    resultat.resize(largeur, u' ');
+    return resultat;
+}
+
+// The text from a column (from 1) on, at most n characters of it; nothing past the end.
+QStringView depuisColonne(QStringView ligne, int colonne, qsizetype n = -1) {
+    const qsizetype debut = colonne - 1;
+    if (debut < 0 || debut >= ligne.size()) return {};
+    const QStringView reste = ligne.sliced(debut);
+    return n < 0 || n >= reste.size() ? reste : reste.first(n);
+}
+
+// The ";" that opens the comment: a ";" right after an apostrophe belongs to a
+// character constant, and the next one is taken instead (once only).
+qsizetype debutCommentaire(QStringView queue) {
+    const qsizetype p = queue.indexOf(u';');
+    if (p > 0 && queue[p - 1] == u'\'') {
+        const qsizetype suivant = queue.indexOf(u';', p + 1);
+        if (suivant >= 0) return suivant;
+    }
+    return p;
+}
+
+} // namespace
+
+QString EnregLigneEnCours::prefixeSansNumero() const {
+    QString texte;
+    texte.reserve(longueurSansNumero);
+    texte += AdresseHexa.texte();
+    texte += u' ';
+    texte += MnemoniqueHexa.texte();
+    texte += u' ';
+    texte += OperandeHexa.texte();
+    texte += ExtensionOperandeHexa.texte();
+    texte += AdresseBranchementHexa.texte();
+    texte += u"  "_s;
+    return texte;
+}
+
+QString EnregLigneEnCours::prefixe() const {
+    return NumLigne.texte() + u"  "_s + prefixeSansNumero();
+}
+
+DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {
+    DispositionZones d;
+    d.TailleZoneEtiquette = TailleEtiquette;
+    d.TailleZoneOperande = TailleOperande;
+    d.ZoneEtiquetteVide = blancs(TailleEtiquette);
+    d.ZoneOperandeVide = blancs(TailleOperande);
+    d.ColonneEtiquette = EnregLigneEnCours::longueur + 1;
+    d.ColonneMnemonique = EnregLigneEnCours::longueur + TailleEtiquette + 1 + 1;
+    d.ColonneOperande = d.ColonneMnemonique + ChampFixe<6>::largeur + 1;
+    d.NbEspacesAvantEtiquette =
+        EnregLigneEnCours::longueur - decltype(EnregLigneEnCours::NumLigne)::largeur;
+    d.NbEspacesAvantMnemonique = d.NbEspacesAvantEtiquette + TailleEtiquette + 1;
+    d.NbEspacesAvantCommentaire = d.NbEspacesAvantEtiquette + TailleEtiquette +
+                                  EnregZoneMnemonique::largeur + TailleOperande + 1;
+    return d;
+}
+
+QString F_CompleteEspacesADroite(QStringView Texte, std::int16_t Largeur) {
+    return complete(Texte, Largeur, false);
+}
+
+QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur) {
+    return complete(Texte, Largeur, true);
+}
+
+void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
+                            ZonesLigne& Zones) {
+    Zones.ZoneEtiquette =
+        depuisColonne(Ligne, Disposition.ColonneEtiquette, Disposition.TailleZoneEtiquette)
+            .toString();
+    Zones.TxEtiquette = sansBlancs(Zones.ZoneEtiquette).toString();
+}
+
+void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
+                          ZonesLigne& Zones) {
+    Zones.ZoneMnemonique.Mnemonique =
+        depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
+    Zones.TxMnemonique = sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()).toString();
+
+    const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
+    const qsizetype p = debutCommentaire(queue);
+    // Without a comment the whole tail is the operand; the files always hold one.
+    const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
+    Zones.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
+        operande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
+    Zones.TxOperande = sansBlancs(Zones.ZoneOperande).toString();
+    Zones.ZoneCommentaire = p < 0 ? QString() : queue.sliced(p).toString();
+}
+
+QString zonesEnTexte(const ZonesLigne& Zones) {
+    QString texte;
+    texte.reserve(Zones.ZoneEtiquette.size() + EnregZoneMnemonique::largeur +
+                  Zones.ZoneOperande.size() + 1 + Zones.ZoneCommentaire.size());
+    texte += Zones.ZoneEtiquette;
+    texte += u' ';
+    texte += Zones.ZoneMnemonique.Mnemonique.texte();
+    texte += u' ';
+    texte += Zones.ZoneOperande;
+    texte += Zones.SeparateurCommentaire;
+    texte += Zones.ZoneCommentaire;
+    return texte;
+}
+
+} // namespace olbrask

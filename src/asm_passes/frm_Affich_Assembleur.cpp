@@ -1,0 +1,377 @@
+#include "frm_Affich_Assembleur.h"
+
+#include "platform/Clock.h"
+#include "platform/FileOps.h"
+#include "platform/UserInterface.h"
+#include "shell/FichierIni.h"
+#include "shell/ModuleCommun.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+using platform::rgb;
+
+namespace {
+
+constexpr platform::Rgb sarcelle = rgb(0x00, 0x40, 0x40);
+constexpr platform::Rgb jaune = rgb(0xFF, 0xFF, 0x00);
+constexpr platform::Rgb cyan = rgb(0x00, 0xFF, 0xFF);
+constexpr platform::Rgb gris = rgb(0x80, 0x80, 0x80);
+constexpr platform::Rgb rougeEteint = rgb(0x40, 0x00, 0x00);
+constexpr platform::Rgb rougeAllume = rgb(0xFF, 0x00, 0x00);
+
+constexpr int tailleEtiquetteParDefaut = 10;
+constexpr int tailleOperandeParDefaut = 20;
+
+// A width as the boxes take it: digits only once trimmed.
+std::optional<int> nombreEntier(const QString& texte) {
+    const QStringView net = sansBlancs(texte);
+    if (net.isEmpty() || net.size() > 4) return std::nullopt;
+    int valeur = 0;
+    for (QChar c : net) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+    }
+    return valeur;
+}
+
+// The stored width when it is usable, else the one in use (or the default).
+int largeurUtilisable(QString& reglage, int mini, int maxi, int enCours, int parDefaut) {
+    const auto valeur = nombreEntier(reglage);
+    if (valeur && *valeur >= mini && *valeur <= maxi) return *valeur;
+    const int retenue = enCours >= mini && enCours <= maxi ? enCours : parDefaut;
+    reglage = QString::number(retenue);
+    return retenue;
+}
+
+void boite(frm_Affich_Assembleur& f, const QString& texte, int style) {
+    f.MessageFenetre = texte;
+    platform::ui().messageBox(f.MessageFenetre, f.TitreFenetre, style);
+}
+
+void initialiserOption(platform::CheckBox& option, const QString& libelle) {
+    option.Caption = libelle;
+    option.Value = 0;
+    option.ForeColor = gris;
+}
+
+void initialiserAffichage(platform::Label& label, platform::Rgb texte) {
+    label.ForeColor = texte;
+    label.BackColor = sarcelle;
+}
+
+} // namespace
+
+frm_Affich_Assembleur::frm_Affich_Assembleur() {
+    // Both lists start on the folder the directory list opens on.
+    filChoixFichier.setPath(dirChoixRépertoire.Path());
+
+    initialiserOption(chk_AvecOptimisation, u"AVEC  Recherche d'optimisation"_s);
+    initialiserOption(chk_SansTableauEnFinDeListing,
+                      u"SANS  Tableaux Etiquettes et Constantes En Fin De Listing"_s);
+    initialiserOption(chk_SansAdrsBranchDansListing,
+                      u"SANS  Adresses Branchements Dans Le Listing"_s);
+    initialiserOption(chk_AvecCréatFicConstantesEtEtiquettes,
+                      u"AVEC  Création des Fichiers des Constantes et des Etiquettes "_s);
+    initialiserOption(chk_SansLesCommentairesFinListing,
+                      u"SANS  Les commentaires à la fin du Listing "_s);
+    initialiserOption(chk_AvecContinuitéAdresseCodeObjet,
+                      u"AVEC  Continuité des adresses dans le code objet"_s);
+    initialiserOption(chk_SansNuméroLigneDansListing,
+                      u"SANS  Numéros Ligne dans le Listing d'Assemblage"_s);
+    initialiserOption(chk_AvecAjoutValDuPCRDansCommentaires,
+                      u"AVEC  valeur du PCR dans les commentaires"_s);
+
+    txtChemFicAAssembler.Visible = false;
+    initialiserAffichage(lbl_AffichFicSélectionné, cyan);
+    initialiserAffichage(lbl_AffichDateTimeFicSélectionné, cyan);
+    txt_ChoixTailleEtiquette.MaxLength = 4;
+    txt_ChoixTailleOpérande.MaxLength = 4;
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Etiquette, jaune);
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Mnémonique, jaune);
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Opérande, jaune);
+
+    lbl_AdresseDébutAssemblage.Caption = u"Adresse Début d'Assemblage"_s;
+    initialiserAffichage(lbl_AdresseDébutAssemblage, gris);
+    lbl_AdresseDébutAssemblage.Visible = false;
+    txt_AdresseDébutAssemblage.MaxLength = 4;
+    txt_AdresseDébutAssemblage.Visible = false;
+    img_RazAdresseDébutAssemblage.Visible = false;
+
+    cmdLancementAssemblage.Caption = u"Lancement Assemblage"_s;
+    cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
+    initialiserAffichage(lbl_AffichVersionProg, cyan);
+
+    const QString libelles[5] = {
+        u"1ière Lecture terminée"_s,
+        u"2ième Lecture terminée"_s,
+        u"3ième lecture et Assemblage terminé"_s,
+        u"Tri du Tableau des Constantes terminé"_s,
+        u"Tri du Tableau des Etiquettes terminé"_s,
+    };
+    for (int phase = 1; phase <= 5; ++phase) {
+        lampe(phase).second->Caption = libelles[phase - 1];
+        initialiserAffichage(*lampe(phase).second, gris);
+    }
+    S_EteintToutesLesLampes();
+    initialiserAffichage(lblAffichNumLigneEnCoursTrait, jaune);
+    initialiserAffichage(lblAffichNumEnregTriFicEtiquettes, jaune);
+
+    Disposition = DispositionZones::pour(tailleEtiquetteParDefaut, tailleOperandeParDefaut);
+    Zones.ZoneEtiquette = Disposition.ZoneEtiquetteVide;
+    Zones.ZoneOperande = Disposition.ZoneOperandeVide;
+
+    drvChoixLecteur.Change = [this] { drvChoixLecteur_Change(); };
+    dirChoixRépertoire.Change = [this] { dirChoixRépertoire_Change(); };
+    filChoixFichier.Click = [this] { filChoixFichier_Click(); };
+}
+
+std::array<platform::CheckBox*, 8> frm_Affich_Assembleur::optionsAaH() {
+    return {&chk_AvecOptimisation,
+            &chk_SansTableauEnFinDeListing,
+            &chk_SansAdrsBranchDansListing,
+            &chk_AvecCréatFicConstantesEtEtiquettes,
+            &chk_SansLesCommentairesFinListing,
+            &chk_AvecContinuitéAdresseCodeObjet,
+            &chk_SansNuméroLigneDansListing,
+            &chk_AvecAjoutValDuPCRDansCommentaires};
+}
+
+std::pair<platform::Shape*, platform::Label*> frm_Affich_Assembleur::lampe(int Phase) {
+    platform::Shape* lampes[5] = {&Led_Phase_1, &Led_Phase_2, &Led_Phase_3, &Led_Phase_4,
+                                  &Led_Phase_5};
+    platform::Label* libelles[5] = {&lbl_Texte_Phase1, &lbl_Texte_Phase2, &lbl_Texte_Phase3,
+                                    &lbl_Texte_Phase4, &lbl_Texte_Phase5};
+    const int i = std::clamp(Phase, 1, 5) - 1;
+    return {lampes[i], libelles[i]};
+}
+
+void frm_Affich_Assembleur::S_AllumeLampe(int Phase) {
+    lampe(Phase).first->FillColor = rougeAllume;
+    lampe(Phase).second->ForeColor = jaune;
+}
+
+void frm_Affich_Assembleur::S_EteintToutesLesLampes() {
+    for (int phase = 1; phase <= 5; ++phase) {
+        lampe(phase).first->FillColor = rougeEteint;
+        lampe(phase).second->ForeColor = gris;
+    }
+}
+
+bool frm_Affich_Assembleur::lampeAllumee(int Phase) {
+    return lampe(Phase).first->FillColor == rougeAllume;
+}
+
+// ---- load and lists ----
+
+void frm_Affich_Assembleur::Form_Load() {
+    const ModuleCommun& m = commun();
+    TitreFenetre = m.NumVersion + u": Assembleur"_s;
+    Caption = m.NumVersion + m.TitreLogiciel + m.IdentAuteur + u"  Fenêtre Assembleur"_s;
+    lbl_AffichVersionProg.Caption = m.NumVersion;
+    S_LectureFichierIni();
+
+    const platform::FileError erreur = dirChoixRépertoire.setPath(commun().RepertoireAssembleur);
+    if (erreur.failed()) {
+        const QString& crlf = m.CRLF;
+        boite(
+            *this,
+            u"A054 : Dans le fichier  .INI  on n'arrive pas à accéder aux répertoires suivant : "_s +
+                crlf + m.RepertoireAssembleur + crlf + crlf +
+                u"Voir si un des noms de dossier n'a pas changé !"_s + crlf + crlf +
+                u"Modifier en conséquence le fichier INI se trouvant sur "_s + m.ChemNomFicIni +
+                crlf + crlf + u"Erreur : "_s + QString::number(erreur.numero) + u"  "_s +
+                erreur.description + finMessageFatal(),
+            platform::StyleExclamation);
+        S_SortieProgramme();
+    }
+    // The drive list shows the drive of the stored directory.
+    drvChoixLecteur.setDrive(dirChoixRépertoire.Path());
+    S_CalculPositionsZonesListing();
+}
+
+void frm_Affich_Assembleur::drvChoixLecteur_Change() {
+    txtChemFicAAssembler.Text.clear();
+    const platform::FileError erreur = dirChoixRépertoire.setPath(drvChoixLecteur.Drive());
+    if (!erreur.failed()) return;
+    boite(*this,
+          u"A053 : "_s + erreur.description + commun().CRLF + u"Erreur n°  "_s +
+              QString::number(erreur.numero),
+          platform::StyleCritique);
+    drvChoixLecteur.setDrive(commun().LecteurCourant);
+    dirChoixRépertoire.setPath(commun().LecteurCourant);
+}
+
+void frm_Affich_Assembleur::dirChoixRépertoire_Change() {
+    txtChemFicAAssembler.Text.clear();
+    filChoixFichier.setPath(dirChoixRépertoire.Path());
+    commun().RepertoireAssembleur = filChoixFichier.Path();
+    S_EcritureFichierIni();
+    S_LectureFichierIni();
+}
+
+void frm_Affich_Assembleur::filChoixFichier_Click() {
+    commun().RepertoireAssembleur = filChoixFichier.Path();
+    S_EcritureFichierIni();
+    S_LectureFichierIni();
+    txtChemFicAAssembler.Text =
+        platform::pathInFolder(filChoixFichier.Path(), filChoixFichier.FileName());
+    const platform::FileDate date = platform::fileDateTime(txtChemFicAAssembler.Text);
+    lbl_AffichDateTimeFicSélectionné.Caption =
+        date.error.failed() ? QString() : platform::generalDateTimeText(date.dateTime);
+    lbl_AffichFicSélectionné.Caption = filChoixFichier.FileName();
+    if (Redessiner) Redessiner();
+    platform::ui().processEvents();
+    lblAffichNumLigneEnCoursTrait.Caption.clear();
+    lblAffichNumEnregTriFicEtiquettes.Caption.clear();
+    S_EteintToutesLesLampes();
+    if (Redessiner) Redessiner();
+    platform::ui().processEvents();
+}
+
+// ---- the run ----
+
+void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
+    if (AssemblageEnCours) return;
+    if (sansBlancs(txtChemFicAAssembler.Text).isEmpty()) {
+        boite(*this, u"A051 : Veuillez sélectionner un fichier à Assembler !"_s,
+              platform::StyleExclamation);
+        return;
+    }
+    S_EteintToutesLesLampes();
+    lireOptions();
+    verrouillerPendantAssemblage(true);
+    struct Deverrouillage {
+        frm_Affich_Assembleur& f;
+        ~Deverrouillage() {
+            f.verrouillerPendantAssemblage(false);
+            platform::ui().setHourglass(false);
+        }
+    } deverrouillage{*this};
+    SA_Lecture01duFicAAssembler();
+}
+
+void frm_Affich_Assembleur::lireOptions() {
+    Options.AvecOptimisation = chk_AvecOptimisation.Value != 0;
+    Options.SansTableauEnFinDeListing = chk_SansTableauEnFinDeListing.Value != 0;
+    Options.SansAdrsBranchDansListing = chk_SansAdrsBranchDansListing.Value != 0;
+    Options.AvecCreatFicConstantesEtEtiquettes = chk_AvecCréatFicConstantesEtEtiquettes.Value != 0;
+    Options.SansLesCommentairesFinListing = chk_SansLesCommentairesFinListing.Value != 0;
+    Options.AvecContinuiteAdresseCodeObjet = chk_AvecContinuitéAdresseCodeObjet.Value != 0;
+    Options.SansNumeroLigneDansListing = chk_SansNuméroLigneDansListing.Value != 0;
+    Options.AvecAjoutValDuPCRDansCommentaires = chk_AvecAjoutValDuPCRDansCommentaires.Value != 0;
+    Options.AdresseDebutAssemblage = txt_AdresseDébutAssemblage.Text;
+}
+
+void frm_Affich_Assembleur::verrouillerPendantAssemblage(bool Verrou) {
+    AssemblageEnCours = Verrou;
+    const bool actif = !Verrou;
+    cmdLancementAssemblage.Enabled = actif;
+    drvChoixLecteur.Enabled = actif;
+    dirChoixRépertoire.Enabled = actif;
+    filChoixFichier.Enabled = actif;
+    for (platform::CheckBox* option : optionsAaH())
+        option->Enabled = actif;
+    txt_AdresseDébutAssemblage.Enabled = actif;
+    img_RazAdresseDébutAssemblage.Enabled = actif;
+    txt_ChoixTailleEtiquette.Enabled = actif;
+    txt_ChoixTailleOpérande.Enabled = actif;
+    cmdRetourFrmPrinc.Enabled = actif;
+    Image3.Enabled = actif;
+    if (Redessiner) Redessiner();
+}
+
+// ---- widths ----
+
+void frm_Affich_Assembleur::S_CalculPositionsZonesListing() {
+    ModuleCommun& m = commun();
+    const int E = largeurUtilisable(m.TailleEtiquette, 6, 20, Disposition.TailleZoneEtiquette,
+                                    tailleEtiquetteParDefaut);
+    txt_ChoixTailleEtiquette.Text = m.TailleEtiquette;
+    const int O = largeurUtilisable(m.TailleOperande, 10, 70, Disposition.TailleZoneOperande,
+                                    tailleOperandeParDefaut);
+    txt_ChoixTailleOpérande.Text = m.TailleOperande;
+    Disposition = DispositionZones::pour(E, O);
+    lbl_Affich_NbCar_Zone_Etiquette.Caption = m.TailleEtiquette;
+    lbl_Affich_NbCar_Zone_Mnémonique.Caption = QString::number(ChampFixe<6>::largeur);
+    lbl_Affich_NbCar_Zone_Opérande.Caption = m.TailleOperande;
+    if (Redessiner) Redessiner();
+    platform::ui().processEvents();
+}
+
+void frm_Affich_Assembleur::S_ValidationTaille(platform::TextBox& Boite, QString& Reglage,
+                                               platform::Label& Affichage, int Mini, int Maxi,
+                                               const QString& MessageTropGrand,
+                                               const QString& MessageTropPetit) {
+    if (AssemblageEnCours) return;
+    const auto valeur = nombreEntier(Boite.Text);
+    const QString& crlf = commun().CRLF;
+    const QString rappel = u"       Elle doit être comprise entre "_s + QString::number(Mini) +
+                           u" et "_s + QString::number(Maxi) + u"."_s;
+    if (valeur && (*valeur > Maxi || *valeur < Mini)) {
+        boite(*this, (*valeur > Maxi ? MessageTropGrand : MessageTropPetit) + crlf + crlf + rappel,
+              platform::StyleExclamation);
+    }
+    if (!valeur || *valeur > Maxi || *valeur < Mini) {
+        // A refused or unusable entry leaves the width as it was.
+        Boite.Text = Reglage;
+        return;
+    }
+    Reglage = QString::number(*valeur);
+    platform::ui().processEvents();
+    Affichage.Caption = Reglage;
+    S_EcritureFichierIni();
+    S_CalculPositionsZonesListing();
+}
+
+void frm_Affich_Assembleur::txt_ChoixTailleEtiquette_LostFocus() {
+    S_ValidationTaille(txt_ChoixTailleEtiquette, commun().TailleEtiquette,
+                       lbl_Affich_NbCar_Zone_Etiquette, 6, 20,
+                       u"A057 : La taille de l'étiquette ne peut pas être supérieure à 20."_s,
+                       u"A058 : La taille de l'étiquette ne peut pas être inférieure à 6."_s);
+}
+
+void frm_Affich_Assembleur::txt_ChoixTailleOpérande_LostFocus() {
+    S_ValidationTaille(txt_ChoixTailleOpérande, commun().TailleOperande,
+                       lbl_Affich_NbCar_Zone_Opérande, 10, 70,
+                       u"A055 : La taille de l'opérande ne peut pas être supérieure à 70."_s,
+                       u"A056 : La taille de l'opérande ne peut pas être inférieure à 10."_s);
+}
+
+// ---- options and return ----
+
+void frm_Affich_Assembleur::chk_Option_Click(platform::CheckBox& Option) {
+    if (AssemblageEnCours) return;
+    Option.ForeColor = Option.Value != 0 ? jaune : gris;
+    if (Redessiner) Redessiner();
+    platform::ui().processEvents();
+    if (&Option != &chk_AvecContinuitéAdresseCodeObjet) return;
+    const bool visible = Option.Value != 0;
+    lbl_AdresseDébutAssemblage.Visible = visible;
+    txt_AdresseDébutAssemblage.Visible = visible;
+    img_RazAdresseDébutAssemblage.Visible = visible;
+    if (!visible) txt_AdresseDébutAssemblage.Text.clear();
+}
+
+void frm_Affich_Assembleur::img_RazAdresseDébutAssemblage_Click() {
+    if (AssemblageEnCours) return;
+    txt_AdresseDébutAssemblage.Text.clear();
+}
+
+void frm_Affich_Assembleur::quitterFenetre() {
+    if (AssemblageEnCours) return;
+    if (Decharger) Decharger();
+}
+
+void frm_Affich_Assembleur::cmdRetourFrmPrinc_Click() {
+    quitterFenetre();
+}
+
+void frm_Affich_Assembleur::Image3_Click() {
+    quitterFenetre();
+}
+
+} // namespace olbrask

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "LigneListing.h"
+#include "TableauSymboles.h"
+#include "platform/Controls.h"
+#include "platform/FileLists.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace olbrask {
+
+// The eight options as the launch button read them: a run is not disturbed by a
+// box changed while it goes on.
+struct OptionsAssemblage {
+    bool AvecOptimisation = false;                   // A
+    bool SansTableauEnFinDeListing = false;          // B
+    bool SansAdrsBranchDansListing = false;          // C
+    bool AvecCreatFicConstantesEtEtiquettes = false; // D
+    bool SansLesCommentairesFinListing = false;      // E
+    bool AvecContinuiteAdresseCodeObjet = false;     // F
+    bool SansNumeroLigneDansListing = false;         // G
+    bool AvecAjoutValDuPCRDansCommentaires = false;  // H
+    QString AdresseDebutAssemblage;                  // option F's start address
+};
+
+// The assembler window's state and handlers, apart from its view. Its fields hold
+// what the three passes share: the line in hand and its zones, the layout, the
+// file paths, the location counter and the row cells.
+class frm_Affich_Assembleur {
+public:
+    frm_Affich_Assembleur();
+
+    // ---- event handlers ----
+    void Form_Load();
+    void drvChoixLecteur_Change();
+    void dirChoixRépertoire_Change();
+    void filChoixFichier_Click();
+    void cmdLancementAssemblage_Click();
+    void txt_ChoixTailleEtiquette_LostFocus();
+    void txt_ChoixTailleOpérande_LostFocus();
+    // The Click of any of the eight option boxes, after its value changed.
+    void chk_Option_Click(platform::CheckBox& Option);
+    void img_RazAdresseDébutAssemblage_Click();
+    void cmdRetourFrmPrinc_Click();
+    void Image3_Click();
+
+    // ---- public procedures ----
+    void S_CalculPositionsZonesListing();
+    void SA_Lecture01duFicAAssembler();
+    void SB_Lecture02duFicAAssembler(const QString& ChemNomFicVenantDeLect01);
+    // Pass 3: the one place where pass 2 hands its file on.
+    void SC_Lecture03duFicAAssembler(const QString& ChemNomFicVenantDeLect02);
+
+    // A lamp lit or off: 1 to 5.
+    void S_AllumeLampe(int Phase);
+    void S_EteintToutesLesLampes();
+    bool lampeAllumee(int Phase);
+
+    // The eight option boxes from A to H.
+    std::array<platform::CheckBox*, 8> optionsAaH();
+
+    QString TitreFenetre;
+    QString MessageFenetre;
+    QString Caption;
+
+    platform::DriveList drvChoixLecteur;
+    platform::DirectoryList dirChoixRépertoire;
+    platform::FileList filChoixFichier;
+    platform::TextBox txtChemFicAAssembler;
+    platform::Label lbl_AffichFicSélectionné;
+    platform::Label lbl_AffichDateTimeFicSélectionné;
+
+    platform::CheckBox chk_AvecOptimisation;
+    platform::CheckBox chk_SansTableauEnFinDeListing;
+    platform::CheckBox chk_SansAdrsBranchDansListing;
+    platform::CheckBox chk_AvecCréatFicConstantesEtEtiquettes;
+    platform::CheckBox chk_SansLesCommentairesFinListing;
+    platform::CheckBox chk_AvecContinuitéAdresseCodeObjet;
+    platform::CheckBox chk_SansNuméroLigneDansListing;
+    platform::CheckBox chk_AvecAjoutValDuPCRDansCommentaires;
+
+    platform::TextBox txt_ChoixTailleEtiquette;
+    platform::TextBox txt_ChoixTailleOpérande;
+    platform::Label lbl_Affich_NbCar_Zone_Etiquette;
+    platform::Label lbl_Affich_NbCar_Zone_Mnémonique;
+    platform::Label lbl_Affich_NbCar_Zone_Opérande;
+
+    platform::Label lbl_AdresseDébutAssemblage;
+    platform::TextBox txt_AdresseDébutAssemblage;
+    platform::Image img_RazAdresseDébutAssemblage;
+
+    platform::CommandButton cmdLancementAssemblage;
+    platform::CommandButton cmdRetourFrmPrinc;
+    platform::Image Image3;
+    platform::Label lbl_AffichVersionProg;
+
+    platform::Shape Led_Phase_1, Led_Phase_2, Led_Phase_3, Led_Phase_4, Led_Phase_5;
+    platform::Label lbl_Texte_Phase1, lbl_Texte_Phase2, lbl_Texte_Phase3, lbl_Texte_Phase4,
+        lbl_Texte_Phase5;
+    platform::Label lblAffichNumLigneEnCoursTrait;
+    platform::Label lblAffichNumEnregTriFicEtiquettes;
+
+    // ---- the passes' shared fields ----
+    EnregLigneEnCours LigneEnCours;
+    ZonesLigne Zones;
+    DispositionZones Disposition;
+    int ColonneEtiquetteSource = 1;
+    QString ChemFicSource;
+    QString ChemFicSansExtension;
+    QString ChemFicLect01;
+    QString ChemFicLect02;
+    QString AdresseSuivante;
+    std::int32_t ValAdresseSuivante = 0;
+    CellulesTableau Cellules;
+    OptionsAssemblage Options;
+    // True from the launch to the end of the last pass.
+    bool AssemblageEnCours = false;
+
+    // ---- set by the view ----
+    // Draws the state again; the passes call it before they let events run.
+    std::function<void()> Redessiner;
+    // Unloads the window and shows the main window.
+    std::function<void()> Decharger;
+
+private:
+    void lireOptions();
+    void verrouillerPendantAssemblage(bool Verrou);
+    void quitterFenetre();
+    // A width box left: the width is taken when it is a whole number in its range.
+    void S_ValidationTaille(platform::TextBox& Boite, QString& Reglage, platform::Label& Affichage,
+                            int Mini, int Maxi, const QString& MessageTropGrand,
+                            const QString& MessageTropPetit);
+    std::pair<platform::Shape*, platform::Label*> lampe(int Phase);
+};
+
+} // namespace olbrask

@@ -1,0 +1,380 @@
+#include "AssembleurView.h"
+
+#include "asm_passes/frm_Affich_Assembleur.h"
+#include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/FileListWidgets.h"
+#include "platform/widgets/HandlerBoundary.h"
+#include "platform/widgets/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPainter>
+
+// The window's pictures live in the resources of this static library.
+static void chargerIcones() {
+    Q_INIT_RESOURCE(assembleur);
+}
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+using platform::rgb;
+using platform::twipsRect;
+
+namespace {
+
+constexpr platform::Rgb sarcelle = rgb(0x00, 0x40, 0x40);
+constexpr platform::Rgb jaune = rgb(0xFF, 0xFF, 0x00);
+constexpr platform::Rgb cyan = rgb(0x00, 0xFF, 0xFF);
+constexpr platform::Rgb gris = rgb(0x80, 0x80, 0x80);
+constexpr platform::Rgb grisClair = rgb(0xC0, 0xC0, 0xC0);
+
+// Sizes in points as the window gives them, drawn at 96 pixels an inch like its
+// twips, whatever the screen's resolution.
+int pixels(double points) {
+    return static_cast<int>(points * 96 / 72 + 0.5);
+}
+
+QFont courier(double points, bool gras = false) {
+    QFont font(u"Courier New"_s);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels(points));
+    font.setBold(gras);
+    return font;
+}
+
+QFont sansSerif(double points, bool gras) {
+    QFont font(u"MS Sans Serif"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(pixels(points));
+    font.setBold(gras);
+    return font;
+}
+
+void bordure(QLabel& label) {
+    label.setFrameShape(QFrame::Box);
+    label.setAlignment(Qt::AlignCenter);
+}
+
+// A drawn picture of the decoration: a small bullet or a larger chevron.
+class Decor : public QWidget {
+public:
+    enum class Forme { Puce, Chevron };
+    Decor(Forme forme, QWidget* parent) : QWidget(parent), forme_(forme) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (forme_ == Forme::Puce) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(platform::colourOf(cyan));
+            p.drawEllipse(r);
+            return;
+        }
+        p.setPen(QPen(platform::colourOf(cyan), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(QPen(platform::colourOf(jaune), 2));
+        const qreal cy = r.center().y();
+        p.drawPolyline(QPolygonF({{r.left() + r.width() * 0.35, r.top() + r.height() * 0.25},
+                                  {r.left() + r.width() * 0.65, cy},
+                                  {r.left() + r.width() * 0.35, r.bottom() - r.height() * 0.25}}));
+    }
+
+private:
+    Forme forme_;
+};
+
+// A fixed text of the decoration.
+QLabel* texteFixe(QWidget* parent, const QString& texte, QRect place, platform::Rgb couleur,
+                  const QFont& font) {
+    auto* label = new QLabel(texte, parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    platform::applyColours(*label, couleur, sarcelle);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+QFrame* cadre(QWidget* parent, QRect place, platform::Rgb couleur) {
+    auto* frame = new QFrame(parent);
+    frame->setGeometry(place);
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(
+        u"QFrame { border: 1px solid %1; }"_s.arg(platform::colourOf(couleur).name()));
+    frame->lower();
+    return frame;
+}
+
+} // namespace
+
+AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      form_(form) {
+    chargerIcones();
+    setFixedSize(platform::twips(15315), platform::twips(10740));
+    platform::applyColours(*this, jaune, sarcelle);
+    buildDecoration();
+    buildLists();
+    buildOptions();
+    buildWidths();
+    buildProgress();
+    buildCommands();
+    form_.Redessiner = [this] { refresh(); };
+    refresh();
+}
+
+void AssembleurView::handle(const std::function<void()>& handler) {
+    platform::guarded(handler);
+    refresh();
+}
+
+void AssembleurView::refresh() {
+    setWindowTitle(form_.Caption);
+    for (const auto& refresher : refreshers_)
+        refresher();
+}
+
+void AssembleurView::closeEvent(QCloseEvent* event) {
+    // A running assembly keeps its window until its last pass returns.
+    if (form_.AssemblageEnCours)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void AssembleurView::buildLists() {
+    auto* drive = new platform::DriveListWidget(form_.drvChoixLecteur, this);
+    drive->setObjectName(u"drvChoixLecteur"_s);
+    drive->setGeometry(twipsRect(90, 75, 10000, 345));
+    auto* directory = new platform::DirectoryListWidget(form_.dirChoixRépertoire, this);
+    directory->setObjectName(u"dirChoixRépertoire"_s);
+    directory->setGeometry(twipsRect(120, 465, 9975, 4110));
+    auto* files = new platform::FileListWidget(form_.filChoixFichier, this);
+    files->setObjectName(u"filChoixFichier"_s);
+    files->setGeometry(twipsRect(135, 4590, 9960, 6135));
+    files->setFont(courier(9));
+    for (QWidget* list : std::initializer_list<QWidget*>{drive, directory, files})
+        platform::applyColours(*list, jaune, sarcelle);
+    // The lists' own events ran the handlers already; the window redraws after them.
+    drive->Handled = [this] { refresh(); };
+    directory->Handled = [this] { refresh(); };
+    files->Handled = [this] { refresh(); };
+    refreshers_.push_back([drive, directory, files] {
+        drive->refresh();
+        directory->refresh();
+        files->refresh();
+    });
+
+    auto* chemin = new platform::TextBoxWidget(form_.txtChemFicAAssembler, this);
+    chemin->setGeometry(twipsRect(9765, 4440, 585, 375));
+    refreshers_.push_back([chemin] { chemin->refresh(); });
+
+    auto* fichier = new platform::LabelWidget(form_.lbl_AffichFicSélectionné, this);
+    fichier->setGeometry(twipsRect(10185, 7380, 4980, 870));
+    auto* date = new platform::LabelWidget(form_.lbl_AffichDateTimeFicSélectionné, this);
+    date->setGeometry(twipsRect(10200, 8505, 2295, 300));
+    for (platform::LabelWidget* label : {fichier, date}) {
+        bordure(*label);
+        label->setFont(courier(9));
+        label->setWordWrap(true);
+    }
+    refreshers_.push_back([fichier, date] {
+        fichier->refresh();
+        date->refresh();
+    });
+}
+
+void AssembleurView::buildOptions() {
+    struct Place {
+        int left, top, width, height;
+    };
+    const Place places[8] = {
+        {11010, 1095, 3120, 360}, {10995, 1470, 3045, 645}, {10995, 2055, 3000, 525},
+        {10995, 2520, 3090, 645}, {11010, 3045, 2940, 645}, {11025, 3705, 2775, 375},
+        {11010, 4260, 3030, 375}, {11010, 4755, 3060, 435},
+    };
+    const auto options = form_.optionsAaH();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        platform::CheckBox& option = *options[i];
+        auto* box = new platform::CheckBoxWidget(option, sarcelle, this);
+        box->setObjectName(u"option"_s + QChar(u'A' + static_cast<int>(i)));
+        const Place& p = places[i];
+        box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
+        box->setCaptionFont(sansSerif(8.25, true));
+        box->Clicked = [this, &option] {
+            handle([this, &option] { form_.chk_Option_Click(option); });
+        };
+        refreshers_.push_back([box] { box->refresh(); });
+    }
+
+    auto* libelle = new platform::LabelWidget(form_.lbl_AdresseDébutAssemblage, this);
+    libelle->setGeometry(twipsRect(12495, 6810, 1410, 450));
+    libelle->setFont(sansSerif(8.25, true));
+    libelle->setWordWrap(true);
+    auto* adresse = new platform::TextBoxWidget(form_.txt_AdresseDébutAssemblage, this);
+    adresse->setObjectName(u"txt_AdresseDébutAssemblage"_s);
+    adresse->setGeometry(twipsRect(13920, 6840, 855, 390));
+    adresse->setFont(courier(12));
+    adresse->setAlignment(Qt::AlignCenter);
+    platform::applyColours(*adresse, jaune, sarcelle);
+    auto* raz = new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
+                                          u":/assembleur/raz.svg"_s, this);
+    raz->setGeometry(twipsRect(14775, 6825, 315, 405));
+    raz->Clicked = [this] { handle([this] { form_.img_RazAdresseDébutAssemblage_Click(); }); };
+    refreshers_.push_back([libelle, adresse, raz] {
+        libelle->refresh();
+        adresse->refresh();
+        raz->refresh();
+    });
+}
+
+void AssembleurView::buildWidths() {
+    auto* etiquette = new platform::TextBoxWidget(form_.txt_ChoixTailleEtiquette, this);
+    etiquette->setObjectName(u"txt_ChoixTailleEtiquette"_s);
+    etiquette->setGeometry(twipsRect(11715, 5805, 495, 390));
+    etiquette->LostFocus = [this] {
+        handle([this] { form_.txt_ChoixTailleEtiquette_LostFocus(); });
+    };
+    auto* operande = new platform::TextBoxWidget(form_.txt_ChoixTailleOpérande, this);
+    operande->setGeometry(twipsRect(11715, 6330, 495, 390));
+    operande->LostFocus = [this] { handle([this] { form_.txt_ChoixTailleOpérande_LostFocus(); }); };
+    for (platform::TextBoxWidget* box : {etiquette, operande}) {
+        box->setFont(courier(12, true));
+        box->setAlignment(Qt::AlignCenter);
+        platform::applyColours(*box, jaune, sarcelle);
+    }
+    platform::Label* tailles[3] = {&form_.lbl_Affich_NbCar_Zone_Etiquette,
+                                   &form_.lbl_Affich_NbCar_Zone_Mnémonique,
+                                   &form_.lbl_Affich_NbCar_Zone_Opérande};
+    const int hauts[3] = {5790, 6045, 6315};
+    std::vector<platform::LabelWidget*> labels;
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new platform::LabelWidget(*tailles[i], this);
+        label->setGeometry(twipsRect(14055, hauts[i], 390, 285));
+        bordure(*label);
+        labels.push_back(label);
+    }
+    refreshers_.push_back([etiquette, operande, labels] {
+        etiquette->refresh();
+        operande->refresh();
+        for (auto* label : labels)
+            label->refresh();
+    });
+}
+
+void AssembleurView::buildProgress() {
+    platform::Shape* lampes[5] = {&form_.Led_Phase_1, &form_.Led_Phase_2, &form_.Led_Phase_3,
+                                  &form_.Led_Phase_4, &form_.Led_Phase_5};
+    platform::Label* libelles[5] = {&form_.lbl_Texte_Phase1, &form_.lbl_Texte_Phase2,
+                                    &form_.lbl_Texte_Phase3, &form_.lbl_Texte_Phase4,
+                                    &form_.lbl_Texte_Phase5};
+    const int hauts[5] = {8415, 8895, 9375, 9840, 10335};
+    for (int i = 0; i < 5; ++i) {
+        auto* lampe = new platform::ShapeWidget(*lampes[i], this);
+        lampe->setObjectName(u"Led_Phase_"_s + QString::number(i + 1));
+        lampe->setGeometry(twipsRect(12810, hauts[i], 255, 255));
+        auto* libelle = new platform::LabelWidget(*libelles[i], this);
+        libelle->setGeometry(twipsRect(13215, hauts[i] - 90, 1980, 435));
+        libelle->setFont(sansSerif(8.25, true));
+        libelle->setWordWrap(true);
+        libelle->setAutoFillBackground(false);
+        refreshers_.push_back([lampe, libelle] {
+            lampe->refresh();
+            libelle->refresh();
+            libelle->setAutoFillBackground(false);
+        });
+    }
+    auto* ligne = new platform::LabelWidget(form_.lblAffichNumLigneEnCoursTrait, this);
+    ligne->setGeometry(twipsRect(10560, 10200, 780, 315));
+    auto* tri = new platform::LabelWidget(form_.lblAffichNumEnregTriFicEtiquettes, this);
+    tri->setGeometry(twipsRect(11385, 10200, 795, 315));
+    for (platform::LabelWidget* label : {ligne, tri}) {
+        bordure(*label);
+        label->setFont(courier(9.75, true));
+    }
+    refreshers_.push_back([ligne, tri] {
+        ligne->refresh();
+        tri->refresh();
+    });
+}
+
+void AssembleurView::buildCommands() {
+    auto* lancement = new platform::ButtonWidget(form_.cmdLancementAssemblage, this);
+    lancement->setObjectName(u"cmdLancementAssemblage"_s);
+    lancement->setGeometry(twipsRect(10245, 9330, 2265, 525));
+    lancement->Clicked = [this] { handle([this] { form_.cmdLancementAssemblage_Click(); }); };
+    auto* retour = new platform::ButtonWidget(form_.cmdRetourFrmPrinc, this);
+    retour->setObjectName(u"cmdRetourFrmPrinc"_s);
+    retour->setGeometry(twipsRect(13680, 90, 1500, 600));
+    retour->Clicked = [this] { handle([this] { form_.cmdRetourFrmPrinc_Click(); }); };
+    auto* icone = new platform::ImageWidget(form_.Image3, u":/assembleur/retour.svg"_s, this);
+    icone->setGeometry(twipsRect(13125, 165, 480, 480));
+    icone->Clicked = [this] { handle([this] { form_.Image3_Click(); }); };
+    for (QWidget* button : std::initializer_list<QWidget*>{lancement, retour}) {
+        button->setFont(sansSerif(8.25, false));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, platform::colourOf(grisClair));
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        button->setPalette(palette);
+    }
+    auto* version = new platform::LabelWidget(form_.lbl_AffichVersionProg, this);
+    version->setGeometry(twipsRect(10155, -75, 2900, 600));
+    version->setFont(sansSerif(15, true));
+    version->setAutoFillBackground(false);
+    refreshers_.push_back([lancement, retour, icone, version] {
+        lancement->refresh();
+        retour->refresh();
+        icone->refresh();
+        version->refresh();
+        version->setAutoFillBackground(false);
+    });
+}
+
+void AssembleurView::buildDecoration() {
+    const QFont titre = sansSerif(14, true);
+    const QFont normal = sansSerif(8.25, false);
+    texteFixe(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), cyan, titre);
+
+    // The bullets beside the options and the pictures at their right.
+    const int hautsOptions[8] = {1095, 1470, 2055, 2520, 3045, 3705, 4260, 4755};
+    const int hauteurs[8] = {360, 645, 525, 645, 645, 375, 375, 435};
+    for (int i = 0; i < 8; ++i) {
+        const int milieu = hautsOptions[i] + hauteurs[i] / 2;
+        (new Decor(Decor::Forme::Puce, this))->setGeometry(twipsRect(10605, milieu - 90, 180, 180));
+        (new Decor(Decor::Forme::Chevron, this))
+            ->setGeometry(twipsRect(14430, milieu - 180, 360, 360));
+    }
+
+    // The width panel.
+    cadre(this, twipsRect(10185, 5355, 2160, 1395), cyan);
+    texteFixe(this, u"Choix des Tailles pour :"_s, twipsRect(10260, 5400, 2040, 330), cyan, normal);
+    texteFixe(this, u"Etiquette (6 à 20)"_s, twipsRect(10260, 5850, 1440, 330), cyan, normal);
+    texteFixe(this, u"Opérande (10 à 70)"_s, twipsRect(10260, 6375, 1440, 330), cyan, normal);
+
+    texteFixe(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), gris, normal);
+    const QString zones[3] = {u"Zone Etiquette sur  "_s, u"Zone Mnémonique sur  "_s,
+                              u"Zone Opérande sur  "_s};
+    const int hautsZones[3] = {5790, 6045, 6315};
+    for (int i = 0; i < 3; ++i) {
+        (new Decor(Decor::Forme::Puce, this))
+            ->setGeometry(twipsRect(12345, hautsZones[i] + 75, 105, 105));
+        texteFixe(this, zones[i], twipsRect(12465, hautsZones[i], 1575, 285), gris, normal);
+        texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), gris, normal);
+    }
+
+    texteFixe(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), grisClair, normal);
+    texteFixe(this, u"Date Heure Fichier Sélectionné"_s, twipsRect(10200, 8265, 2500, 240),
+              grisClair, normal);
+    texteFixe(this, u"Nbre de lignes traitées"_s, twipsRect(10560, 9945, 2000, 240), grisClair,
+              normal);
+
+    // The frame around the lamps.
+    cadre(this, twipsRect(12690, 8265, 2565, 2415), cyan);
+}
+
+} // namespace olbrask

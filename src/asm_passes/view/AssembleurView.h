@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace olbrask {
+
+class frm_Affich_Assembleur;
+
+// Draws the assembler window's state at the places its table gives, in twips,
+// and forwards the user's actions to its handlers.
+class AssembleurView : public QWidget {
+public:
+    explicit AssembleurView(frm_Affich_Assembleur& form, QWidget* parent = nullptr);
+
+    // Brings every control in line with the state after a handler ran.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs a handler at the event boundary, then redraws.
+    void handle(const std::function<void()>& handler);
+    void buildLists();
+    void buildOptions();
+    void buildWidths();
+    void buildProgress();
+    void buildCommands();
+    void buildDecoration();
+
+    frm_Affich_Assembleur& form_;
+    std::vector<std::function<void()>> refreshers_;
+};
+
+} // namespace olbrask

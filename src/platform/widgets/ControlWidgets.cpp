@@ -1,0 +1,175 @@
+#include "ControlWidgets.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace olbrask::platform {
+
+QColor colourOf(Rgb colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+void applyColours(QWidget& widget, Rgb fore, Rgb back) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colourOf(fore));
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, colourOf(back));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// ---- LabelWidget ----
+
+LabelWidget::LabelWidget(Label& state, QWidget* parent) : QLabel(parent), state_(state) {
+    refresh();
+}
+
+void LabelWidget::refresh() {
+    if (text() != state_.Caption) setText(state_.Caption);
+    applyColours(*this, state_.ForeColor, state_.BackColor);
+    setVisible(state_.Visible);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (Clicked && event->button() == Qt::LeftButton) Clicked();
+}
+
+// ---- TextBoxWidget ----
+
+TextBoxWidget::TextBoxWidget(TextBox& state, QWidget* parent) : QLineEdit(parent), state_(state) {
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { state_.Text = text; });
+    refresh();
+}
+
+void TextBoxWidget::refresh() {
+    if (text() != state_.Text) setText(state_.Text);
+    setMaxLength(state_.MaxLength > 0 ? state_.MaxLength : 32767);
+    setEnabled(state_.Enabled);
+    setVisible(state_.Visible);
+}
+
+void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (LostFocus) LostFocus();
+}
+
+// ---- CheckBoxWidget ----
+
+CheckBoxWidget::CheckBoxWidget(CheckBox& state, Rgb back, QWidget* parent)
+    : QWidget(parent), state_(state), back_(back), box_(new QCheckBox(this)),
+      caption_(new QLabel(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(box_, 0, Qt::AlignVCenter);
+    layout->addWidget(caption_, 1);
+    caption_->setWordWrap(true);
+    connect(box_, &QCheckBox::clicked, this, [this](bool checked) { toggledByUser(checked); });
+    refresh();
+}
+
+void CheckBoxWidget::toggledByUser(bool checked) {
+    state_.Value = checked ? 1 : 0;
+    if (Clicked) Clicked();
+}
+
+void CheckBoxWidget::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && isEnabled()) toggledByUser(state_.Value == 0);
+}
+
+void CheckBoxWidget::setCaptionFont(const QFont& font) {
+    caption_->setFont(font);
+}
+
+void CheckBoxWidget::refresh() {
+    if (caption_->text() != state_.Caption) caption_->setText(state_.Caption);
+    box_->setChecked(state_.Value != 0);
+    setEnabled(state_.Enabled);
+    applyColours(*this, state_.ForeColor, back_);
+    applyColours(*caption_, state_.ForeColor, back_);
+    // The box itself stays white with a black mark, as the toolkit draws it.
+    QPalette palette = box_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Window, colourOf(back_));
+    box_->setPalette(palette);
+}
+
+// ---- ButtonWidget ----
+
+ButtonWidget::ButtonWidget(CommandButton& state, QWidget* parent)
+    : QPushButton(parent), state_(state) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Clicked) Clicked();
+    });
+    refresh();
+}
+
+void ButtonWidget::refresh() {
+    // A caption too wide for the button goes on two lines, as the toolkit's own
+    // buttons wrap theirs.
+    QString shown = state_.Caption;
+    const int room = width() - 8;
+    if (fontMetrics().horizontalAdvance(shown) > room) {
+        const qsizetype middle = shown.size() / 2;
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (shown[i] == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle))) best = i;
+        if (best >= 0) shown[best] = u'\n';
+    }
+    if (text() != shown) setText(shown);
+    setEnabled(state_.Enabled);
+    setVisible(state_.Visible);
+}
+
+// ---- ShapeWidget ----
+
+ShapeWidget::ShapeWidget(Shape& state, QWidget* parent) : QWidget(parent), state_(state) {
+    refresh();
+}
+
+void ShapeWidget::refresh() {
+    setVisible(state_.Visible);
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.setBrush(colourOf(state_.FillColor));
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// ---- ImageWidget ----
+
+ImageWidget::ImageWidget(Image& state, const QString& resource, QWidget* parent)
+    : QLabel(parent), state_(state), resource_(resource) {
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+    refresh();
+}
+
+void ImageWidget::refresh() {
+    setVisible(state_.Visible);
+    setEnabled(state_.Enabled);
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    setPixmap(QIcon(resource_).pixmap(size()));
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (Clicked && isEnabled() && event->button() == Qt::LeftButton) Clicked();
+}
+
+} // namespace olbrask::platform

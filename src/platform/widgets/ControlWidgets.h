@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace olbrask::platform {
+
+QColor colourOf(Rgb colour);
+// Gives a widget the colours of the Parts: text on background.
+void applyColours(QWidget& widget, Rgb fore, Rgb back);
+
+// Each widget draws one control state of Controls.h and tells its window of the
+// user's action through its function; the window runs the handler (guarded) and
+// then redraws every control with refresh().
+
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label& state, QWidget* parent);
+    void refresh();
+    std::function<void()> Clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Label& state_;
+};
+
+class TextBoxWidget : public QLineEdit {
+public:
+    TextBoxWidget(TextBox& state, QWidget* parent);
+    void refresh();
+    std::function<void()> LostFocus;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    TextBox& state_;
+};
+
+// A check box whose caption wraps over several lines; a click on the caption
+// toggles it too.
+class CheckBoxWidget : public QWidget {
+public:
+    CheckBoxWidget(CheckBox& state, Rgb back, QWidget* parent);
+    void refresh();
+    void setCaptionFont(const QFont& font);
+    std::function<void()> Clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void toggledByUser(bool checked);
+
+    CheckBox& state_;
+    Rgb back_;
+    QCheckBox* box_;
+    QLabel* caption_;
+};
+
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(CommandButton& state, QWidget* parent);
+    void refresh();
+    std::function<void()> Clicked;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        refresh();
+    }
+
+private:
+    CommandButton& state_;
+};
+
+// A round shape used as a lamp.
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(Shape& state, QWidget* parent);
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape& state_;
+};
+
+// A picture from the resources that answers a click.
+class ImageWidget : public QLabel {
+public:
+    ImageWidget(Image& state, const QString& resource, QWidget* parent);
+    void refresh();
+    std::function<void()> Clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Image& state_;
+    QString resource_;
+};
+
+} // namespace olbrask::platform

@@ -1,0 +1,119 @@
+#include "asm_passes/FormatLigne.h"
+#include "asm_passes/LigneListing.h"
+#include "asm_passes/TableauSymboles.h"
+
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(DispositionZones, ColumnsFollowTheWidths) {
+    struct Cas {
+        int E, O;
+        int etiquette, mnemonique, operande, commentaire;
+    };
+    for (const Cas c :
+         {Cas{6, 10, 32, 39, 46, 57}, Cas{10, 20, 32, 43, 50, 71}, Cas{20, 70, 32, 53, 60, 131}}) {
+        const DispositionZones d = DispositionZones::pour(c.E, c.O);
+        EXPECT_EQ(d.ColonneEtiquette, c.etiquette);
+        EXPECT_EQ(d.ColonneMnemonique, c.mnemonique);
+        EXPECT_EQ(d.ColonneOperande, c.operande);
+        EXPECT_EQ(d.colonneCommentaire(), c.commentaire);
+        EXPECT_EQ(d.NbEspacesAvantEtiquette, 26);
+        EXPECT_EQ(d.NbEspacesAvantMnemonique, 27 + c.E);
+        EXPECT_EQ(d.NbEspacesAvantCommentaire, 35 + c.E + c.O);
+        // A blank count after a 5-character number reaches its column.
+        EXPECT_EQ(5 + d.NbEspacesAvantCommentaire + 1, c.commentaire);
+    }
+}
+
+TEST(CompleteEspaces, PadsTheTrimmedTextOrKeepsItWhole) {
+    EXPECT_EQ(F_CompleteEspacesADroite(u" AB "_s, 4), u"AB  "_s);
+    EXPECT_EQ(F_CompleteEspacesADroite(u" AB "_s, 1), u"AB"_s);
+    EXPECT_EQ(F_CompleteEspacesADroiteMiniUn(u" AB "_s, 1), u"AB "_s);
+    EXPECT_EQ(F_CompleteEspacesADroiteMiniUn(u" AB "_s, 2), u"AB"_s);
+    EXPECT_EQ(F_CompleteEspacesADroiteMiniUn(u"   "_s, 0), QString());
+    EXPECT_EQ(F_CompleteEspacesADroiteMiniUn(u"X"_s, 0), u"X "_s);
+}
+
+TEST(EnregLigneEnCours, FieldsArePaddedOrCutToTheirWidths) {
+    EnregLigneEnCours ligne;
+    EXPECT_EQ(ligne.prefixe(), QString(31, u' '));
+    ligne.NumLigne = u"00012"_s;
+    ligne.AdresseHexa = u"C0"_s;
+    ligne.MnemoniqueHexa = u"10CE"_s;
+    ligne.OperandeHexa = u"8C 00FF99"_s;
+    ligne.AdresseBranchementHexa = u"C000"_s;
+    EXPECT_EQ(ligne.prefixe(), u"00012  C0   10CE 8C 00FF C000  "_s);
+    EXPECT_EQ(ligne.prefixeSansNumero(), u"C0   10CE 8C 00FF C000  "_s);
+}
+
+TEST(RelectureZones, ReadsTheZonesBackFromTheirColumns) {
+    const DispositionZones d = DispositionZones::pour(10, 20);
+    ZonesLigne z;
+    const QString ligne =
+        u"00001"_s + QString(26, u' ') + u"LOOP       LDA    #';'                 ;c;d"_s;
+    S_LectureZoneEtiquette(ligne, d, z);
+    S_LectureAutresZones(ligne, d, z);
+    EXPECT_EQ(z.TxEtiquette, u"LOOP"_s);
+    EXPECT_EQ(z.ZoneMnemonique.Mnemonique.texte(), u"LDA   "_s);
+    EXPECT_EQ(z.TxMnemonique, u"LDA"_s);
+    EXPECT_EQ(z.TxOperande, u"#';'"_s); // the ";" after an apostrophe is not the comment
+    EXPECT_EQ(z.ZoneOperande.size(), 20);
+    EXPECT_EQ(z.ZoneCommentaire, u";c;d"_s);
+    EXPECT_EQ(u"00001"_s + QString(26, u' ') + zonesEnTexte(z), ligne);
+
+    // A long operand keeps one blank; a short line leaves the zones empty.
+    const QString longue = u"00002"_s + QString(26, u' ') + QString(10, u' ') + u" FCB    "_s +
+                           QString(25, u'1') + u" ;x"_s;
+    S_LectureAutresZones(longue, d, z);
+    EXPECT_EQ(z.ZoneOperande, QString(25, u'1') + u' ');
+    EXPECT_EQ(z.ZoneCommentaire, u";x"_s);
+    S_LectureZoneEtiquette(u"00003"_s, d, z);
+    S_LectureAutresZones(u"00003"_s, d, z);
+    EXPECT_EQ(z.TxEtiquette, QString());
+    EXPECT_EQ(z.TxMnemonique, QString());
+    EXPECT_EQ(z.ZoneCommentaire, QString());
+}
+
+TEST(FormatLigne, LegendFollowsTheZoneWidths) {
+    const QStringList lignes = lignesFormatLigne(DispositionZones::pour(10, 20));
+    ASSERT_EQ(lignes.size(), 20);
+    EXPECT_EQ(lignes[2], u"FORMAT  D'UNE  LIGNE"_s);
+    EXPECT_EQ(lignes[5].size(), 112);
+    EXPECT_EQ(lignes[5].indexOf(u"110"_s) + 1, 110);
+    EXPECT_EQ(lignes[6], u"----+----|"_s.repeated(11) + u"---"_s);
+    EXPECT_EQ(lignes[7], u"LLLLL  AAAA cccc ooooooo BBBB  EEEEEEEEEE MMMMMM "_s +
+                             QString(20, u'O') + u" CCCCCCCCCCCCCCC"_s);
+    EXPECT_EQ(lignes[8],
+              u"|      |    |    |       |     |          |      |"_s + QString(20, u' ') + u'|');
+    EXPECT_EQ(lignes[12], u"|      |    |    |       |     EEEEEEEEEE = Etiquette (10 car)  "_s
+                          u"(Etiquette mini 6, maxi 20)"_s);
+    EXPECT_EQ(lignes[13], u"|      |    |    |       |    "_s);
+    EXPECT_EQ(lignes[15], u"|      |    |    oooooooo = Opérande en Hexa (7 car) "_s
+                          u"-------------------> mis dans code Objet"_s);
+    EXPECT_EQ(lignes[17], u"|      |"_s);
+    EXPECT_EQ(lignes[18], u"|      AAAA = Adresse en Hexa (4 car)"_s);
+    EXPECT_EQ(lignes[19], u"LLLLL = Numéro de Ligne (5 car)"_s);
+    // Each legend text starts in the column of its zone.
+    EXPECT_EQ(lignes[9].indexOf(u'C') + 1, 71);
+    EXPECT_EQ(lignes[10].indexOf(u'O') + 1, 50);
+    EXPECT_EQ(lignes[11].indexOf(u'M') + 1, 43);
+
+    const QStringList larges = lignesFormatLigne(DispositionZones::pour(20, 70));
+    EXPECT_EQ(larges[10].indexOf(u'O') + 1, 60);
+    EXPECT_TRUE(larges[10].contains(u" = Opérande (70 car)"_s));
+    EXPECT_EQ(larges[9].indexOf(u'C') + 1, 131);
+}
+
+TEST(CellulesTableau, RowsHoldFourGroupsOf145Characters) {
+    CellulesTableau c;
+    c.ajouter(u"UNNOMDEPLUSDEVINGTCARACTERES"_s, u"00FF"_s, u"00012"_s);
+    const QString ligne = c.ligne();
+    EXPECT_EQ(ligne.size(), 145);
+    EXPECT_TRUE(ligne.startsWith(u"| UNNOMDEPLUSDEVINGTCA  00FF  00012 | "_s));
+    EXPECT_TRUE(c.premierNomRempli());
+    EXPECT_EQ(ligneSoulignementTableau().size(), 145);
+    EXPECT_EQ(barreCompteTableau(u"A02"_s, 0, u" CONSTANTE(S)"_s),
+              u"|A02"_s + QString(58, u'_') + u"0 CONSTANTE(S)"_s + QString(69, u'_'));
+}

@@ -1,0 +1,81 @@
+#include "asm_passes/frm_Affich_Assembleur.h"
+#include "asm_passes/view/AssembleurView.h"
+#include "platform/widgets/Twips.h"
+#include "shell/FichierIni.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class VueAssembleur : public test::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        drives.makeFolder('C', u"WINDOWS"_s);
+        S_CreationFichierIniParDefaut(u"C:\\"_s);
+        form.Form_Load();
+    }
+
+    QWidget* enfant(const AssembleurView& vue, const QString& nom) {
+        return vue.findChild<QWidget*>(nom);
+    }
+
+    int argc = 1;
+    char nom[8] = "olbrask";
+    char* argv[1] = {nom};
+    QApplication application{argc, argv};
+    test::TempDrives drives{'C'};
+    frm_Affich_Assembleur form;
+};
+
+} // namespace
+
+TEST_F(VueAssembleur, ControlsStandWhereTheTableInTwipsPutsThem) {
+    AssembleurView vue(form);
+    EXPECT_EQ(vue.size(), QSize(1021, 716));
+    EXPECT_EQ(vue.windowTitle(), form.Caption);
+    struct Place {
+        QString nom;
+        QRect attendu;
+    };
+    const Place places[] = {
+        {u"drvChoixLecteur"_s, platform::twipsRect(90, 75, 10000, 345)},
+        {u"dirChoixRépertoire"_s, platform::twipsRect(120, 465, 9975, 4110)},
+        {u"filChoixFichier"_s, platform::twipsRect(135, 4590, 9960, 6135)},
+        {u"cmdLancementAssemblage"_s, platform::twipsRect(10245, 9330, 2265, 525)},
+        {u"cmdRetourFrmPrinc"_s, platform::twipsRect(13680, 90, 1500, 600)},
+        {u"optionA"_s, platform::twipsRect(11010, 1095, 3120, 360)},
+        {u"optionH"_s, platform::twipsRect(11010, 4755, 3060, 435)},
+        {u"txt_ChoixTailleEtiquette"_s, platform::twipsRect(11715, 5805, 495, 390)},
+        {u"Led_Phase_5"_s, platform::twipsRect(12810, 10335, 255, 255)},
+    };
+    for (const Place& p : places) {
+        const QWidget* w = enfant(vue, p.nom);
+        ASSERT_NE(w, nullptr) << qPrintable(p.nom);
+        EXPECT_EQ(w->geometry(), p.attendu) << qPrintable(p.nom);
+    }
+}
+
+TEST_F(VueAssembleur, ARunningAssemblyDisablesTheLaunchListsOptionsAndReturn) {
+    AssembleurView vue(form);
+    vue.show();
+    form.AssemblageEnCours = true;
+    for (platform::CheckBox* option : form.optionsAaH())
+        option->Enabled = false;
+    form.cmdLancementAssemblage.Enabled = false;
+    form.filChoixFichier.Enabled = false;
+    form.cmdRetourFrmPrinc.Enabled = false;
+    vue.refresh();
+    EXPECT_FALSE(enfant(vue, u"cmdLancementAssemblage"_s)->isEnabled());
+    EXPECT_FALSE(enfant(vue, u"filChoixFichier"_s)->isEnabled());
+    EXPECT_FALSE(enfant(vue, u"optionC"_s)->isEnabled());
+    EXPECT_FALSE(enfant(vue, u"cmdRetourFrmPrinc"_s)->isEnabled());
+    vue.close();
+    EXPECT_TRUE(vue.isVisible()); // the window stays while the run goes on
+}
