@@ -206,3 +206,27 @@ TEST_F(FenetreAssembleur, ReturnUnloadsTheWindowUnlessAnAssemblyRuns) {
     f.cmdRetourFrmPrinc_Click();
     EXPECT_EQ(dechargements, 2);
 }
+
+TEST_F(FenetreAssembleur, ARunLocksTheControlsAndReadsTheOptionsOnce) {
+    f.Form_Load();
+    choisir(u"PROG.ASM"_s);
+    f.chk_AvecOptimisation.Value = 1;
+    std::vector<bool> actifs;
+    f.Redessiner = [&] {
+        if (!f.AssemblageEnCours) return;
+        actifs = {f.cmdLancementAssemblage.Enabled,  f.drvChoixLecteur.Enabled,
+                  f.dirChoixRépertoire.Enabled,      f.filChoixFichier.Enabled,
+                  f.chk_AvecOptimisation.Enabled,    f.txt_ChoixTailleEtiquette.Enabled,
+                  f.txt_ChoixTailleOpérande.Enabled, f.txt_AdresseDébutAssemblage.Enabled,
+                  f.cmdRetourFrmPrinc.Enabled,       f.Image3.Enabled};
+        // A box changed while the run goes on does not reach it.
+        f.chk_AvecOptimisation.Value = 0;
+    };
+    f.cmdLancementAssemblage_Click();
+    EXPECT_EQ(actifs, std::vector<bool>(10, false));
+    EXPECT_TRUE(f.Options.AvecOptimisation);
+    EXPECT_FALSE(f.AssemblageEnCours);
+    EXPECT_TRUE(f.cmdLancementAssemblage.Enabled);
+    EXPECT_TRUE(f.cmdRetourFrmPrinc.Enabled);
+    EXPECT_FALSE(ui.hourglass);
+}
