@@ -39,6 +39,15 @@ qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     return trouve < 0 ? 0 : trouve + 1;
 }
 
+QString majuscules(QStringView texte) {
+    QString resultat = texte.toString();
+    for (QChar& c : resultat) {
+        const QChar haut = c.toUpper();
+        if (!haut.isSurrogate()) c = haut;
+    }
+    return resultat;
+}
+
 int codeCaractere(QChar c) {
     const QByteArray octet = platform::encodeCp1252(QStringView(&c, 1));
     return octet.isEmpty() ? 0 : static_cast<unsigned char>(octet[0]);

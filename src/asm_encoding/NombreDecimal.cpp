@@ -1,0 +1,48 @@
+#include "NombreDecimal.h"
+
+namespace olbrask::encodage {
+
+namespace {
+
+constexpr std::int64_t Plafond = std::int64_t{1} << 62;
+
+bool estChiffre(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) {
+    while (!texte.isEmpty() && texte.front() == u' ')
+        texte = texte.sliced(1);
+    while (!texte.isEmpty() && texte.back() == u' ')
+        texte.chop(1);
+    qsizetype i = 0;
+    bool negatif = false;
+    if (i < texte.size() && (texte[i] == u'+' || texte[i] == u'-')) negatif = texte[i++] == u'-';
+
+    std::int64_t entier = 0;
+    int chiffres = 0;
+    for (; i < texte.size() && estChiffre(texte[i]); ++i, ++chiffres)
+        entier = entier >= Plafond / 10 ? Plafond : entier * 10 + (texte[i].unicode() - u'0');
+
+    bool arrondiHaut = false;
+    if (avecFraction && i < texte.size() && texte[i] == u'.') {
+        ++i;
+        int premier = -1;
+        bool resteNonNul = false;
+        for (; i < texte.size() && estChiffre(texte[i]); ++i, ++chiffres) {
+            const int c = texte[i].unicode() - u'0';
+            if (premier < 0)
+                premier = c;
+            else if (c != 0)
+                resteNonNul = true;
+        }
+        arrondiHaut = premier > 5 || (premier == 5 && (resteNonNul || entier % 2 != 0));
+    }
+    if (chiffres == 0 || i != texte.size()) return std::nullopt;
+    if (arrondiHaut && entier < Plafond) ++entier;
+    return negatif ? -entier : entier;
+}
+
+} // namespace olbrask::encodage
