@@ -1,8 +1,11 @@
+#include "FenetresOutils.h"
 #include "platform/DriveMap.h"
 #include "platform/ProgramExit.h"
 #include "platform/widgets/QtUserInterface.h"
+#include "shell/Navigation.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
 #include "shell/view/MainWindowView.h"
+#include "shell/view/ToolWindows.h"
 
 #include <QApplication>
 
@@ -20,7 +23,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     MainWindowView view(form);
+    ToolWindows fenetres(view);
+    enregistrerFenetresOutils(fenetres);
+    setNavigation(&fenetres);
     view.refresh();
     view.show();
-    return application.exec();
+    const int code = application.exec();
+    setNavigation(nullptr);
+    return code;
 }

@@ -1,21 +1,57 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QRadioButton;
 
 namespace olbrask {
+
+namespace platform {
+class LabelView;
+class LineView;
+class ShapeView;
+class TextBoxView;
+} // namespace platform
 
 class frm_Principale_Ostrel_6809;
 
 // Draws the main window's state and forwards its events to the handlers.
 class MainWindowView : public QWidget {
 public:
+    static constexpr int Largeur = 1260;
+    static constexpr int Hauteur = 800;
+
     explicit MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent = nullptr);
+    ~MainWindowView() override;
 
     // Brings the drawing in line with the state after a handler ran.
     void refresh();
 
+    // The cell of the memory map drawn at that index, for tests.
+    QWidget* celluleCarte(int index) const;
+
+protected:
+    // Closing the main window ends the program, tool windows included.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Runs a handler at the boundary, then redraws.
+    void run(const std::function<void()>& handler);
+
+    void construireNavigation();
+    void construireCarte();
+    void construireLegendeTarnel();
+    void construireConvertisseur();
+    void construireAffichages();
+    void construireLedsEtChiffres();
+
     frm_Principale_Ostrel_6809& form_;
+    struct Vues;
+    std::unique_ptr<Vues> vues_;
 };
 
 } // namespace olbrask

@@ -1,0 +1,66 @@
+#include "ToolWindowFrameView.h"
+
+#include "Icones.h"
+#include "platform/widgets/ControlViews.h"
+#include "platform/widgets/HandlerBoundary.h"
+#include "shell/CadreFenetreOutil.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Largeur = 720;
+constexpr int Hauteur = 300;
+
+} // namespace
+
+ToolWindowFrameView::ToolWindowFrameView(std::unique_ptr<CadreFenetreOutil> cadre)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      cadre_(std::move(cadre)) {
+    setFixedSize(Largeur, Hauteur);
+    setWindowTitle(cadre_->Caption);
+
+    auto* retour = new QPushButton(this);
+    platform::apply(*retour, cadre_->cmdRetourFrmPrinc);
+    retour->setGeometry(Largeur - 16 - 180, 12, 180, 40);
+    connect(retour, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { cadre_->cmdRetourFrmPrinc_Click(); }); });
+
+    if (cadre_->Description.AvecImage3) {
+        auto* image3 = new platform::ImageView(this, icone(u"retour"_s));
+        image3->setGeometry(Largeur - 16 - 180 - 44, 16, 32, 32);
+        image3->Click = [this] { platform::guarded([this] { cadre_->Image3_Click(); }); };
+    }
+
+    auto* nom = new QLabel(cadre_->Description.QueueCaption.trimmed(), this);
+    QFont gras = nom->font();
+    gras.setBold(true);
+    gras.setPointSize(gras.pointSize() + 2);
+    nom->setFont(gras);
+    nom->setGeometry(24, 90, Largeur - 48, 30);
+
+    if (!cadre_->RepertoireOuvert.isEmpty()) {
+        auto* repertoire = new QLabel(u"Répertoire : "_s + cadre_->RepertoireOuvert, this);
+        repertoire->setGeometry(24, 130, Largeur - 48, 24);
+    }
+}
+
+ToolWindowFrameView::~ToolWindowFrameView() = default;
+
+FabriqueFenetreOutil cadreFenetreOutil(const QString& NomFenetre) {
+    return [NomFenetre]() -> std::unique_ptr<QWidget> {
+        const DescriptionFenetreOutil* description = descriptionFenetreOutil(NomFenetre);
+        if (!description) return nullptr;
+        auto cadre = std::make_unique<CadreFenetreOutil>(*description);
+        cadre->Form_Load();
+        return std::make_unique<ToolWindowFrameView>(std::move(cadre));
+    };
+}
+
+} // namespace olbrask

@@ -1,0 +1,141 @@
+#include "platform/widgets/HandlerBoundary.h"
+#include "shell/CadreFenetreOutil.h"
+#include "shell/FichierIni.h"
+#include "shell/ModuleCommun.h"
+#include "shell/frm_Principale_Ostrel_6809.h"
+#include "shell/view/MainWindowView.h"
+#include "shell/view/ToolWindowFrameView.h"
+#include "shell/view/ToolWindows.h"
+#include "support/TestSupport.h"
+#include "support/WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class MainWindowViewTest : public test::ModuleTest {
+protected:
+    void SetUp() override {
+        test::applicationGraphique();
+        test::ModuleTest::SetUp();
+        drives.makeFolder('C', u"WINDOWS"_s);
+        form.Form_Load();
+        view = std::make_unique<MainWindowView>(form);
+        fenetres = std::make_unique<ToolWindows>(*view);
+        for (const DescriptionFenetreOutil& d : descriptionsFenetresOutils())
+            fenetres->enregistrer(d.Nom, cadreFenetreOutil(d.Nom));
+        setNavigation(fenetres.get());
+        view->show();
+    }
+    void TearDown() override {
+        setNavigation(nullptr);
+        fenetres.reset();
+        view.reset();
+        test::ModuleTest::TearDown();
+    }
+
+    // Saves a picture of the widget when OLBRASK_CAPTURES names a folder (development).
+    static void capture(QWidget& widget, const QString& nom) {
+        const QString dossier = qEnvironmentVariable("OLBRASK_CAPTURES");
+        if (!dossier.isEmpty()) widget.grab().save(dossier + u'/' + nom + u".png"_s);
+    }
+
+    QColor couleurAuCentre(QWidget* w) {
+        return view->grab(w->geometry()).toImage().pixelColor(w->width() / 2, w->height() / 2);
+    }
+
+    test::TempDrives drives{'C'};
+    frm_Principale_Ostrel_6809 form;
+    std::unique_ptr<MainWindowView> view;
+    std::unique_ptr<ToolWindows> fenetres;
+};
+
+} // namespace
+
+TEST_F(MainWindowViewTest, ThePointerOverTheMapTurnsItsCellOrange) {
+    capture(*view, u"principale-depart"_s);
+    for (int k : {5, 6}) {
+        QWidget* cellule = view->celluleCarte(k);
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(3, 3), cellule->mapToGlobal(QPointF(3, 3)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cellule, &mouvement);
+    }
+    EXPECT_EQ(form.lbl_Zone_1_Ko[6].BackColor, platform::rgb(255, 128, 0));
+    EXPECT_EQ(couleurAuCentre(view->celluleCarte(6)), QColor(255, 128, 0));
+    EXPECT_EQ(couleurAuCentre(view->celluleCarte(5)), QColor(0, 192, 0));
+}
+
+TEST_F(MainWindowViewTest, ConversionTypedAndLaunchedFromTheWindow) {
+    auto* saisie = view->findChild<QLineEdit*>();
+    ASSERT_NE(saisie, nullptr);
+    QTest::keyClicks(saisie, u"12345"_s);
+    EXPECT_EQ(saisie->text(), u"1234"_s); // the fifth character is refused
+    QPushButton* conversion = nullptr;
+    for (QPushButton* bouton : view->findChildren<QPushButton*>())
+        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    ASSERT_NE(conversion, nullptr);
+    QTest::mouseClick(conversion, Qt::LeftButton);
+    EXPECT_EQ(form.lbl_Affich_Hexa_1.Caption, u"12 34  "_s);
+    EXPECT_EQ(couleurAuCentre(view->celluleCarte(4)), QColor(255, 0, 0));
+    EXPECT_TRUE(ui.boxes.empty());
+    capture(*view, u"principale-conversion"_s);
+}
+
+TEST_F(MainWindowViewTest, AToolWindowOpenedTwiceIsLoadedOnce) {
+    ModuleCommun& m = commun();
+    form.cmdAffichFrmFicEnHexa_Click();
+    QWidget* premiere = fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s);
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_TRUE(premiere->isVisible());
+    capture(*premiere, u"cadre-hexa"_s);
+
+    // A setting changed on disk meanwhile is not read again by a second opening.
+    const QString avant = m.Reserve01;
+    m.Reserve01 = u"changé"_s;
+    S_EcritureFichierIni();
+    m.Reserve01 = avant;
+    form.Image4_Click();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s), premiere);
+    EXPECT_EQ(m.Reserve01, avant);
+
+    // Another tool window opens beside it; the main window stays.
+    form.Image1_Click();
+    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Assembleur"_s), nullptr);
+    EXPECT_TRUE(premiere->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(m.Reserve01, u"changé"_s); // the assembler's load step read the file
+}
+
+TEST_F(MainWindowViewTest, TheReturnButtonUnloadsTheToolWindow) {
+    form.cmdLectFicAide_Click();
+    QWidget* aide = fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s);
+    ASSERT_NE(aide, nullptr);
+    QPointer<QWidget> suivie = aide;
+    auto* retour = aide->findChild<QPushButton*>();
+    ASSERT_NE(retour, nullptr);
+    EXPECT_EQ(retour->text(), u"Retour Fenêtre Principale"_s);
+    retour->click();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suivie.isNull());
+    EXPECT_TRUE(view->isVisible());
+
+    form.cmdLectFicAide_Click(); // a new load
+    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
+}
+
+TEST_F(MainWindowViewTest, ClosingAToolWindowFromItsTitleBarUnloadsIt) {
+    form.cmdTraitSurFichier_Click();
+    QWidget* trait = fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s);
+    ASSERT_NE(trait, nullptr);
+    trait->close();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s), nullptr);
+}
