@@ -18,10 +18,25 @@ inline QStringView sansBlancsAuxBouts(QStringView texte) {
     return texte.sliced(debut, fin - debut);
 }
 
-// One character in upper case; the length of a text never changes ("ß" stays).
+// One character in upper case within the program's character set, code page 1252:
+// a letter whose capital that set lacks ("ß", "µ") stays as it is.
 inline QChar majuscule(QChar c) {
-    if (c.unicode() < 0x80) return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
-    return c.toUpper();
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') return QChar(u - 32);
+    if (u < 0xE0) return c;
+    if (u <= 0xFE && u != 0xF7) return QChar(u - 32); // à to þ, not ÷
+    switch (u) {
+    case 0xFF:
+        return QChar(0x178); // ÿ
+    case 0x153:
+        return QChar(0x152); // œ
+    case 0x161:
+        return QChar(0x160); // š
+    case 0x17E:
+        return QChar(0x17D); // ž
+    default:
+        return c;
+    }
 }
 
 inline QString enMajuscules(QStringView texte) {

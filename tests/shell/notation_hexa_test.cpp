@@ -37,6 +37,7 @@ TEST_F(NotationHexaTest, TextResults) {
         {"F_NormaliseHexa2", F_NormaliseHexa2, u"1234"_s, u"34"_s},
         {"F_NormaliseHexa2", F_NormaliseHexa2, u"zz"_s, u"ZZ"_s},
         {"F_NormaliseHexa2", F_NormaliseHexa2, u"$$1"_s, u"$$1"_s},
+        {"F_NormaliseHexa4", F_NormaliseHexa4, u"éßµÿ"_s, u"ÉßµŸ"_s},
         {"F_NormaliseHexa4", F_NormaliseHexa4, u""_s, u""_s},
         {"F_NormaliseHexa4", F_NormaliseHexa4, u"   "_s, u""_s},
         {"F_NormaliseHexa4", F_NormaliseHexa4, u"$"_s, u"$0000"_s},
