@@ -2,31 +2,14 @@
 
 #include "FichierIni.h"
 #include "Navigation.h"
-#include "platform/DriveMap.h"
 #include "platform/FileError.h"
 #include "platform/UserInterface.h"
-
-#include <QFileInfo>
 
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// What moving a directory list onto the folder would meet.
-platform::FileError accesRepertoire(const QString& repertoire) {
-    if (repertoire.size() < 2 || repertoire[1] != u':')
-        return platform::FileError::cheminIntrouvable();
-    const QChar lecteur = repertoire[0].toUpper();
-    if (!platform::drives().hasDrive(lecteur) ||
-        !QFileInfo(platform::hostPathOf(lecteur + u":\\"_s)).isDir())
-        return platform::FileError::peripheriqueAbsent();
-    const platform::ResolvedPath chemin = platform::drives().resolve(repertoire);
-    if (chemin.error.failed()) return chemin.error;
-    if (!QFileInfo(chemin.host).isDir()) return platform::FileError::cheminIntrouvable();
-    return {};
-}
 
 QString messageEchecRepertoire(const QString& code, const QString& repertoire,
                                const platform::FileError& erreur) {
@@ -72,6 +55,7 @@ const DescriptionFenetreOutil* descriptionFenetreOutil(const QString& Nom) {
 CadreFenetreOutil::CadreFenetreOutil(const DescriptionFenetreOutil& description)
     : Description(description) {
     cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
+    Image3.Visible = description.AvecImage3;
 }
 
 void CadreFenetreOutil::Form_Load() {
@@ -83,12 +67,8 @@ void CadreFenetreOutil::Form_Load() {
     if (d.LitFichierIni) S_LectureFichierIni();
     if (!d.Repertoire) return;
     const QString& repertoire = m.*d.Repertoire;
-    const platform::FileError erreur = accesRepertoire(repertoire);
-    if (!erreur.failed()) {
-        RepertoireOuvert = repertoire;
-        return;
-    }
-    if (d.CodeEchecRepertoire.isEmpty()) return;
+    const platform::FileError erreur = dirChoixRépertoire.setPath(repertoire);
+    if (!erreur.failed() || d.CodeEchecRepertoire.isEmpty()) return;
     MessageFenetre = messageEchecRepertoire(d.CodeEchecRepertoire, repertoire, erreur);
     platform::ui().messageBox(MessageFenetre, TitreFenetre, platform::StyleExclamation);
     S_SortieProgramme();

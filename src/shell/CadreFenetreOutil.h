@@ -2,6 +2,7 @@
 
 #include "ModuleCommun.h"
 #include "platform/Controls.h"
+#include "platform/FileLists.h"
 
 #include <QString>
 #include <vector>
@@ -41,9 +42,10 @@ public:
     QString TitreFenetre;
     QString MessageFenetre;
     QString Caption;
-    // The directory the window opened on; empty when it has none or could not reach it.
-    QString RepertoireOuvert;
+    // Opened on the stored directory by the load step.
+    platform::DirectoryList dirChoixRépertoire;
     platform::CommandButton cmdRetourFrmPrinc;
+    platform::Image Image3; // shown when the window has a return icon
 };
 
 } // namespace olbrask

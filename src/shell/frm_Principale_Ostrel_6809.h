@@ -68,6 +68,9 @@ public:
     platform::CommandButton cmdAffichFrmAssembleur;
     platform::CommandButton cmdTraitSurFichier;
     platform::CommandButton cmdLectFicAide;
+    // The icons beside the buttons and in the top row.
+    platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10,
+        Image11, Image12, Image13;
 
     std::array<platform::Label, NbCases> lbl_Zone_1_Ko;
     std::array<platform::Label, NbCases> lbl_Adresse_Saisie;

@@ -78,7 +78,7 @@ TEST_F(CadreFenetreOutilTest, LoadReadsTheSettingsAndOpensOnTheStoredDirectory) 
     CadreFenetreOutil cadre(description(u"frm_Affich_Fic_En_Hexa"_s));
     cadre.Form_Load();
     EXPECT_EQ(commun().RepertoireVisuHexa, u"C:\\src"_s);
-    EXPECT_EQ(cadre.RepertoireOuvert, u"C:\\src"_s);
+    EXPECT_EQ(cadre.dirChoixRépertoire.Path(), u"C:\\SRC"_s);
 }
 
 TEST_F(CadreFenetreOutilTest, TheHelpWindowReadsNoSettings) {
@@ -130,7 +130,6 @@ TEST_F(CadreFenetreOutilTest, TheTextFileWindowPassesOverAnUnreachableDirectory)
     CadreFenetreOutil cadre(description(u"frm_Trait_Sur_Fichiers"_s));
     cadre.Form_Load();
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_TRUE(cadre.RepertoireOuvert.isEmpty());
 }
 
 TEST_F(CadreFenetreOutilTest, ReturnControlsUnloadTheWindowAndShowTheMainWindow) {

@@ -12,6 +12,10 @@ QColor colourOf(Rgb colour) {
 }
 
 void applyColours(QWidget& widget, Rgb fore, Rgb back) {
+    // Windows redraw every control after each handler: only a change costs anything.
+    if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == colourOf(back) &&
+        widget.palette().color(QPalette::WindowText) == colourOf(fore))
+        return;
     QPalette palette = widget.palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, colourOf(fore));
@@ -38,19 +42,39 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
     if (Clicked && event->button() == Qt::LeftButton) Clicked();
 }
 
+void LabelWidget::setMouseMove(std::function<void(QPoint)> handler) {
+    mouseMove_ = std::move(handler);
+    setMouseTracking(static_cast<bool>(mouseMove_));
+}
+
+void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    if (mouseMove_) mouseMove_(event->position().toPoint());
+}
+
 // ---- TextBoxWidget ----
 
 TextBoxWidget::TextBoxWidget(TextBox& state, QWidget* parent) : QLineEdit(parent), state_(state) {
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { state_.Text = text; });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { edited(text); });
     refresh();
 }
 
 void TextBoxWidget::refresh() {
     if (text() != state_.Text) setText(state_.Text);
-    setMaxLength(state_.MaxLength > 0 ? state_.MaxLength : 32767);
     setEnabled(state_.Enabled);
     setVisible(state_.Visible);
+}
+
+void TextBoxWidget::edited(const QString& text) {
+    const int limit = state_.MaxLength > 0 ? state_.MaxLength : 32767;
+    if (text.size() > limit && text.size() > state_.Text.size()) {
+        // What the typing or the paste added beyond the maximum is refused.
+        const int cursor = cursorPosition() - int(text.size() - state_.Text.size());
+        setText(state_.Text);
+        setCursorPosition(qMax(0, cursor));
+        return;
+    }
+    state_.Text = text;
 }
 
 void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
@@ -129,22 +153,62 @@ void ButtonWidget::refresh() {
     setVisible(state_.Visible);
 }
 
+// ---- OptionButtonWidget ----
+
+OptionButtonWidget::OptionButtonWidget(OptionButton& state, QWidget* parent)
+    : QRadioButton(parent), state_(state) {
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Clicked) Clicked();
+    });
+    refresh();
+}
+
+void OptionButtonWidget::refresh() {
+    if (text() != state_.Caption) setText(state_.Caption);
+    if (isChecked() != state_.Value) setChecked(state_.Value);
+    setEnabled(state_.Enabled);
+}
+
+// ---- LineWidget ----
+
+LineWidget::LineWidget(Line& state, QWidget* parent)
+    : QWidget(parent), state_(state), drawn_(state.BorderColor) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    refresh();
+}
+
+void LineWidget::refresh() {
+    if (drawn_ != state_.BorderColor) {
+        drawn_ = state_.BorderColor;
+        update();
+    }
+    setVisible(state_.Visible);
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), colourOf(drawn_));
+}
+
 // ---- ShapeWidget ----
 
-ShapeWidget::ShapeWidget(Shape& state, QWidget* parent) : QWidget(parent), state_(state) {
+ShapeWidget::ShapeWidget(Shape& state, QWidget* parent)
+    : QWidget(parent), state_(state), drawn_(state.FillColor) {
     refresh();
 }
 
 void ShapeWidget::refresh() {
     setVisible(state_.Visible);
-    update();
+    if (drawn_ != state_.FillColor) {
+        drawn_ = state_.FillColor;
+        update();
+    }
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.setBrush(colourOf(state_.FillColor));
+    painter.setBrush(colourOf(drawn_));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 

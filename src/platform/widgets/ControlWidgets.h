@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
@@ -24,14 +25,22 @@ public:
     LabelWidget(Label& state, QWidget* parent);
     void refresh();
     std::function<void()> Clicked;
+    // Set: the pointer moving over the label tells its position in the label.
+    void setMouseMove(std::function<void(QPoint)> handler);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void(QPoint)> mouseMove_;
 
 private:
     Label& state_;
 };
 
+// Its maximum length refuses typing beyond it but, unlike the toolkit's own, keeps a
+// longer text that a handler put there.
 class TextBoxWidget : public QLineEdit {
 public:
     TextBoxWidget(TextBox& state, QWidget* parent);
@@ -42,6 +51,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void edited(const QString& text);
+
     TextBox& state_;
 };
 
@@ -82,6 +93,32 @@ private:
     CommandButton& state_;
 };
 
+// One button of a group of option buttons (the group is the parent widget).
+class OptionButtonWidget : public QRadioButton {
+public:
+    OptionButtonWidget(OptionButton& state, QWidget* parent);
+    void refresh();
+    // The user chose this button.
+    std::function<void()> Clicked;
+
+private:
+    OptionButton& state_;
+};
+
+// A line drawn as a bar that fills the widget; the pointer goes through it.
+class LineWidget : public QWidget {
+public:
+    LineWidget(Line& state, QWidget* parent);
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Line& state_;
+    Rgb drawn_;
+};
+
 // A round shape used as a lamp.
 class ShapeWidget : public QWidget {
 public:
@@ -93,6 +130,7 @@ protected:
 
 private:
     Shape& state_;
+    Rgb drawn_;
 };
 
 // A picture from the resources that answers a click.

@@ -1,8 +1,5 @@
 #include "Icones.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 // The resources of a static library are registered by hand.
 static void enregistrerIcones() {
     Q_INIT_RESOURCE(icones);
@@ -10,15 +7,10 @@ static void enregistrerIcones() {
 
 namespace olbrask {
 
-QPixmap icone(const QString& nom, int taille) {
+QString icone(const QString& nom) {
     static const bool enregistrees = (enregistrerIcones(), true);
     Q_UNUSED(enregistrees);
-    QSvgRenderer dessin(QStringLiteral(":/icones/") + nom + QStringLiteral(".svg"));
-    QPixmap image(taille, taille);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    dessin.render(&peintre);
-    return image;
+    return QStringLiteral(":/icones/") + nom + QStringLiteral(".svg");
 }
 
 } // namespace olbrask

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 
 namespace olbrask {
 
-// One of the program's own pictures ("asm", "hexa", "retour" ...), drawn at size × size.
-QPixmap icone(const QString& nom, int taille = 32);
+// The resource path of one of the shell's own pictures ("asm", "hexa", "retour" ...).
+QString icone(const QString& nom);
 
 } // namespace olbrask

@@ -1,25 +1,21 @@
 #include "MainWindowView.h"
 
 #include "Icones.h"
-#include "platform/widgets/ControlViews.h"
+#include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
-#include "shell/ModuleCommun.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <optional>
 
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 using Form = frm_Principale_Ostrel_6809;
-using platform::LabelView;
-using platform::LineView;
+using platform::LabelWidget;
+using platform::LineWidget;
 
 namespace {
 
@@ -95,8 +91,10 @@ struct LigneNavigation {
     platform::CommandButton Form::*bouton;
     void (Form::*clicBouton)();
     QString icone;
+    platform::Image Form::*imageCote;
     void (Form::*clicImageCote)();
-    void (Form::*clicImageHaut)(); // nullptr: no icon in the top row
+    platform::Image Form::*imageHaut; // nullptr: no icon in the top row
+    void (Form::*clicImageHaut)();
     QString motLegende;
 };
 
@@ -105,47 +103,33 @@ const std::vector<LigneNavigation>& lignesNavigation() {
         {&Form::cmdSortieProgramme,
          &Form::cmdSortieProgramme_Click,
          u"sortie"_s,
+         &Form::Image3,
          &Form::Image3_Click,
          nullptr,
+         nullptr,
          {}},
-        {&Form::cmdAffichFrmFicEnHexa, &Form::cmdAffichFrmFicEnHexa_Click, u"hexa"_s,
-         &Form::Image6_Click, &Form::Image4_Click, u"Hexa"_s},
+        {&Form::cmdAffichFrmFicEnHexa, &Form::cmdAffichFrmFicEnHexa_Click, u"hexa"_s, &Form::Image6,
+         &Form::Image6_Click, &Form::Image4, &Form::Image4_Click, u"Hexa"_s},
         {&Form::cmdAffichFrmTraitFicS1S9, &Form::cmdAffichFrmTraitFicS1S9_Click, u"s1s9"_s,
-         &Form::Image12_Click, &Form::Image7_Click, u"S1S9"_s},
+         &Form::Image12, &Form::Image12_Click, &Form::Image7, &Form::Image7_Click, u"S1S9"_s},
         {&Form::cmdAffichFrmDésassembleur, &Form::cmdAffichFrmDésassembleur_Click, u"desasm"_s,
-         &Form::Image5_Click, &Form::Image13_Click, u"DésASM"_s},
+         &Form::Image5, &Form::Image5_Click, &Form::Image13, &Form::Image13_Click, u"DésASM"_s},
         {&Form::cmdAffichFrmAssembleur, &Form::cmdAffichFrmAssembleur_Click, u"asm"_s,
-         &Form::Image2_Click, &Form::Image1_Click, u"ASM"_s},
-        {&Form::cmdTraitSurFichier, &Form::cmdTraitSurFichier_Click, u"trait"_s,
-         &Form::Image9_Click, &Form::Image10_Click, u"Trait"_s},
-        {&Form::cmdLectFicAide, &Form::cmdLectFicAide_Click, u"aide"_s, &Form::Image8_Click,
-         &Form::Image11_Click, u"Help"_s},
+         &Form::Image2, &Form::Image2_Click, &Form::Image1, &Form::Image1_Click, u"ASM"_s},
+        {&Form::cmdTraitSurFichier, &Form::cmdTraitSurFichier_Click, u"trait"_s, &Form::Image9,
+         &Form::Image9_Click, &Form::Image10, &Form::Image10_Click, u"Trait"_s},
+        {&Form::cmdLectFicAide, &Form::cmdLectFicAide_Click, u"aide"_s, &Form::Image8,
+         &Form::Image8_Click, &Form::Image11, &Form::Image11_Click, u"Help"_s},
     };
     return lignes;
 }
 
 } // namespace
 
-struct MainWindowView::Vues {
-    std::optional<QPoint> place;
-    LabelView* lblAffichNumVersion = nullptr;
-    std::vector<std::pair<QPushButton*, platform::CommandButton Form::*>> boutons;
-    std::array<LabelView*, Form::NbCases> cases{};
-    std::array<LabelView*, Form::NbCases> marques{};
-    std::array<LineView*, Form::NbCases> traits{};
-    std::array<LabelView*, Form::NbCases> plages{};
-    platform::TextBoxView* saisie = nullptr;
-    std::array<std::pair<QRadioButton*, platform::OptionButton Form::*>, 4> options{};
-    QPushButton* conversion = nullptr;
-    std::vector<std::pair<LabelView*, platform::Label Form::*>> affichages;
-    std::array<platform::ShapeView*, Form::NbLeds> leds{};
-    std::array<std::array<LineView*, 7>, 4> segments{};
-};
-
 MainWindowView::MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form), vues_(std::make_unique<Vues>()) {
+      form_(form) {
     setFixedSize(Largeur, Hauteur);
     construireNavigation();
     construireCarte();
@@ -169,7 +153,7 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
 }
 
 QWidget* MainWindowView::celluleCarte(int index) const {
-    return vues_->cases.at(static_cast<std::size_t>(index));
+    return cellules_.at(static_cast<std::size_t>(index));
 }
 
 // ---- Navigation ----
@@ -179,15 +163,16 @@ void MainWindowView::construireNavigation() {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const LigneNavigation& ligne = lignes[i];
         const int y = BoutonsHaut + int(i) * PasBouton;
-        auto* bouton = new QPushButton(this);
-        bouton->setGeometry(BoutonX, y, BoutonLargeur, BoutonHauteur);
+        auto* bouton = suivi(new platform::ButtonWidget(form_.*ligne.bouton, this));
         bouton->setFont(policeGrasse(this, 8));
-        connect(bouton, &QPushButton::clicked, this,
-                [this, clic = ligne.clicBouton] { run([this, clic] { (form_.*clic)(); }); });
-        vues_->boutons.emplace_back(bouton, ligne.bouton);
-        auto* image = new platform::ImageView(this, icone(ligne.icone));
+        bouton->setGeometry(BoutonX, y, BoutonLargeur, BoutonHauteur);
+        bouton->Clicked = [this, clic = ligne.clicBouton] {
+            run([this, clic] { (form_.*clic)(); });
+        };
+        auto* image =
+            suivi(new platform::ImageWidget(form_.*ligne.imageCote, icone(ligne.icone), this));
         image->setGeometry(BoutonX - 40, y + 4, 32, 32);
-        image->Click = [this, clic = ligne.clicImageCote] {
+        image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
         };
     }
@@ -198,22 +183,25 @@ void MainWindowView::construireNavigation() {
     const QFontMetrics mesure(police);
     qsizetype suite = 0; // the words stand in the order of the rows
     for (const LigneNavigation& ligne : lignes) {
-        if (!ligne.clicImageHaut) continue;
+        if (!ligne.imageHaut) continue;
         const qsizetype debut = LegendeIcones.indexOf(ligne.motLegende, suite);
         suite = debut + ligne.motLegende.size();
         const int centre = Marge + mesure.horizontalAdvance(LegendeIcones.left(debut)) +
                            mesure.horizontalAdvance(ligne.motLegende) / 2;
-        auto* image = new platform::ImageView(this, icone(ligne.icone));
+        auto* image =
+            suivi(new platform::ImageWidget(form_.*ligne.imageHaut, icone(ligne.icone), this));
         image->setGeometry(centre - 16, 10, 32, 32);
-        image->Click = [this, clic = ligne.clicImageHaut] {
+        image->Clicked = [this, clic = ligne.clicImageHaut] {
             run([this, clic] { (form_.*clic)(); });
         };
     }
 
-    vues_->lblAffichNumVersion = new LabelView(this);
-    vues_->lblAffichNumVersion->setGeometry(LegendeX, 8, 300, 22);
-    vues_->lblAffichNumVersion->setFont(policeGrasse(this, 11));
-    vues_->lblAffichNumVersion->setAutoFillBackground(false);
+    // The version shows on the window's own background.
+    QLabel* version = texte(this, {}, QRect(LegendeX, 8, 300, 22), policeGrasse(this, 11));
+    refreshers_.push_back([this, version] {
+        if (version->text() != form_.lblAffichNumVersion.Caption)
+            version->setText(form_.lblAffichNumVersion.Caption);
+    });
 
     QLabel* nom = texte(this, u"OLBRASK"_s, QRect(BoutonX, 724, BoutonLargeur, 48),
                         policeGrasse(this, 24), Qt::AlignCenter);
@@ -226,39 +214,34 @@ void MainWindowView::construireCarte() {
     const QFont petite = chasseFixe(8, true);
     for (int k = 0; k < Form::NbCases; ++k) {
         const int y = haut(k);
-        auto* cellule = new LabelView(this);
+        auto* cellule = suivi(new LabelWidget(form_.lbl_Zone_1_Ko[k], this));
         cellule->setGeometry(CaseX, y, CaseLargeur, CaseHauteur);
-        cellule->setMouseTracking(true);
-        cellule->MouseMove = [this, k](QPoint p) {
+        cellule->setMouseMove([this, k](QPoint p) {
             run([this, k, p] {
                 form_.lbl_Zone_1_Ko_MouseMove(k, 0, 0, float(p.x()), float(p.y()));
             });
-        };
-        vues_->cases[k] = cellule;
+        });
+        cellules_[k] = cellule;
 
         const int centre = y + CaseHauteur / 2 - EtiquetteHauteur / 2;
-        auto* marque = new LabelView(this);
+        auto* marque = suivi(new LabelWidget(form_.lbl_Adresse_Saisie[k], this));
         marque->setGeometry(MarqueX, centre, MarqueLargeur, EtiquetteHauteur);
         marque->setFont(petite);
         marque->setAlignment(Qt::AlignCenter);
-        vues_->marques[k] = marque;
 
-        auto* trait = new LineView(this);
+        auto* trait = suivi(new LineWidget(form_.lineInterCaseAdrs[k], this));
         trait->setGeometry(MarqueX + MarqueLargeur, y + CaseHauteur / 2 - 1,
                            CaseX - MarqueX - MarqueLargeur, 2);
-        vues_->traits[k] = trait;
 
-        auto* plage = new LabelView(this);
+        auto* plage = suivi(new LabelWidget(form_.lblAffichLimitHetBzone1Ko[k], this));
         plage->setGeometry(PlageX, centre, PlageLargeur, EtiquetteHauteur);
         plage->setFont(petite);
         plage->setAlignment(Qt::AlignCenter);
-        plage->setMouseTracking(true);
-        plage->MouseMove = [this, k](QPoint p) {
+        plage->setMouseMove([this, k](QPoint p) {
             run([this, k, p] {
                 form_.lblAffichLimitHetBzone1Ko_MouseMove(k, 0, 0, float(p.x()), float(p.y()));
             });
-        };
-        vues_->plages[k] = plage;
+        });
     }
 
     // The legend: eight blocks of 8 KB with their bounds, a sample cell and the total.
@@ -280,7 +263,7 @@ void MainWindowView::construireCarte() {
               chasseFixe(8, true));
     }
     boite(this, QRect(CaseX, 46, CaseLargeur, CaseHauteur),
-          platform::toQColor(platform::rgb(0, 192, 0)));
+          platform::colourOf(platform::rgb(0, 192, 0)));
     texte(this, u"= 1 ko"_s, QRect(PlageX, 40, 80, 20), chasseFixe(8, true));
     texte(this, u"Au total  8 x 8 ko"_s, QRect(LegendeX, 40, 170, 20), chasseFixe(8, true));
 }
@@ -350,13 +333,9 @@ void MainWindowView::construireLegendeTarnel() {
 
 void MainWindowView::construireConvertisseur() {
     texte(this, u"SAISIE"_s, QRect(Marge, 80, 200, 20), policeGrasse(this, 10));
-    auto* saisie = new platform::TextBoxView(this);
+    auto* saisie = suivi(new platform::TextBoxWidget(form_.txt_Saisie_Adress_A_Convertir, this));
     saisie->setGeometry(Marge, 104, 220, 34);
     saisie->setFont(chasseFixe(14, true));
-    saisie->Change = [this](const QString& text) {
-        form_.txt_Saisie_Adress_A_Convertir.Text = text;
-    };
-    vues_->saisie = saisie;
 
     const std::array<std::pair<platform::OptionButton Form::*, void (Form::*)()>, 4> options = {{
         {&Form::optSaisie_HEX, &Form::optSaisie_HEX_Click},
@@ -365,31 +344,28 @@ void MainWindowView::construireConvertisseur() {
         {&Form::optSaisie_DEC, &Form::optSaisie_DEC_Click},
     }};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto* option = new QRadioButton(this);
+        auto* option = suivi(new platform::OptionButtonWidget(form_.*options[i].first, this));
         option->setGeometry(256, 82 + int(i) * 26, 190, 24);
         option->setFont(policeGrasse(this, 9));
-        connect(option, &QRadioButton::clicked, this,
-                [this, clic = options[i].second] { run([this, clic] { (form_.*clic)(); }); });
-        vues_->options[i] = {option, options[i].first};
+        option->Clicked = [this, clic = options[i].second] {
+            run([this, clic] { (form_.*clic)(); });
+        };
     }
 
-    auto* conversion = new QPushButton(this);
-    conversion->setGeometry(Marge, 150, 220, 40);
+    auto* conversion = suivi(new platform::ButtonWidget(form_.cmdConversionAdressSaisie, this));
     conversion->setFont(policeGrasse(this, 10));
-    connect(conversion, &QPushButton::clicked, this,
-            [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); });
-    vues_->conversion = conversion;
+    conversion->setGeometry(Marge, 150, 220, 40);
+    conversion->Clicked = [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); };
 }
 
 void MainWindowView::construireAffichages() {
     const QFont legende = chasseFixe(9, true);
     const QFont affichage = chasseFixe(13, true);
     const auto afficheur = [&](platform::Label Form::*champ, QRect place) {
-        auto* vue = new LabelView(this);
+        auto* vue = suivi(new LabelWidget(form_.*champ, this));
         vue->setGeometry(place);
         vue->setFont(affichage);
         vue->setAlignment(Qt::AlignCenter);
-        vues_->affichages.emplace_back(vue, champ);
     };
 
     const std::array<std::pair<QString, platform::Label Form::*>, 4> lignes = {{
@@ -421,9 +397,8 @@ void MainWindowView::construireLedsEtChiffres() {
         return Marge + 8 + colonne * PasLed + (colonne / 4) * EcartGroupe;
     };
     for (int bit = 0; bit < Form::NbLeds; ++bit) {
-        auto* led = new platform::ShapeView(this);
+        auto* led = suivi(new platform::ShapeWidget(form_.lbl_Led_Bit[bit], this));
         led->setGeometry(gauche(bit), LedHaut, Diametre, Diametre);
-        vues_->leds[bit] = led;
     }
     for (int bit : {15, 12, 11, 8, 7, 4, 3, 0})
         texte(this, QString::number(bit), QRect(gauche(bit) - 3, LedHaut - 18, Diametre + 6, 16),
@@ -440,12 +415,12 @@ void MainWindowView::construireLedsEtChiffres() {
         {0, E, E, H / 2 - E - 1},             // f
         {E, H / 2 - E / 2, L - 2 * E, E},     // g
     };
-    for (std::size_t c = 0; c < 4; ++c) {
+    const auto segments = form_.segments();
+    for (std::size_t c = 0; c < segments.size(); ++c) {
         const QPoint origine(Marge + 8 + int(c) * PasChiffre, ChiffreHaut);
         for (std::size_t s = 0; s < 7; ++s) {
-            auto* segment = new LineView(this);
+            auto* segment = suivi(new LineWidget(*segments[c][s], this));
             segment->setGeometry(places[s].translated(origine));
-            vues_->segments[c][s] = segment;
         }
     }
 }
@@ -453,35 +428,15 @@ void MainWindowView::construireLedsEtChiffres() {
 // ---- Drawing the state ----
 
 void MainWindowView::refresh() {
-    Vues& v = *vues_;
     if (windowTitle() != form_.Caption) setWindowTitle(form_.Caption);
     // Placed when the state places it; the user may move it meanwhile.
     const QPoint place(form_.Left, form_.Top);
-    if (v.place != place) {
-        v.place = place;
+    if (place_ != place) {
+        place_ = place;
         move(place);
     }
-    v.lblAffichNumVersion->apply(form_.lblAffichNumVersion);
-    for (const auto& [bouton, champ] : v.boutons)
-        platform::apply(*bouton, form_.*champ);
-    for (int k = 0; k < Form::NbCases; ++k) {
-        v.cases[k]->apply(form_.lbl_Zone_1_Ko[k]);
-        v.marques[k]->apply(form_.lbl_Adresse_Saisie[k]);
-        v.traits[k]->apply(form_.lineInterCaseAdrs[k]);
-        v.plages[k]->apply(form_.lblAffichLimitHetBzone1Ko[k]);
-    }
-    v.saisie->apply(form_.txt_Saisie_Adress_A_Convertir);
-    for (const auto& [option, champ] : v.options)
-        platform::apply(*option, form_.*champ);
-    platform::apply(*v.conversion, form_.cmdConversionAdressSaisie);
-    for (const auto& [vue, champ] : v.affichages)
-        vue->apply(form_.*champ);
-    for (int bit = 0; bit < Form::NbLeds; ++bit)
-        v.leds[bit]->apply(form_.lbl_Led_Bit[bit]);
-    const auto segments = form_.segments();
-    for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t s = 0; s < 7; ++s)
-            v.segments[c][s]->apply(*segments[c][s]);
+    for (const auto& redessiner : refreshers_)
+        redessiner();
 }
 
 } // namespace olbrask

@@ -3,19 +3,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
-
-class QPushButton;
-class QRadioButton;
+#include <optional>
+#include <vector>
 
 namespace olbrask {
-
-namespace platform {
-class LabelView;
-class LineView;
-class ShapeView;
-class TextBoxView;
-} // namespace platform
 
 class frm_Principale_Ostrel_6809;
 
@@ -39,6 +30,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A control widget, redrawn by every refresh.
+    template <typename Widget>
+    Widget* suivi(Widget* widget) {
+        refreshers_.push_back([widget] { widget->refresh(); });
+        return widget;
+    }
     // Runs a handler at the boundary, then redraws.
     void run(const std::function<void()>& handler);
 
@@ -50,8 +47,9 @@ private:
     void construireLedsEtChiffres();
 
     frm_Principale_Ostrel_6809& form_;
-    struct Vues;
-    std::unique_ptr<Vues> vues_;
+    std::vector<std::function<void()>> refreshers_;
+    std::array<QWidget*, 64> cellules_{};
+    std::optional<QPoint> place_;
 };
 
 } // namespace olbrask

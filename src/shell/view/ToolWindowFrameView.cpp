@@ -1,12 +1,11 @@
 #include "ToolWindowFrameView.h"
 
 #include "Icones.h"
-#include "platform/widgets/ControlViews.h"
+#include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
 #include "shell/CadreFenetreOutil.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace olbrask {
 
@@ -26,17 +25,13 @@ ToolWindowFrameView::ToolWindowFrameView(std::unique_ptr<CadreFenetreOutil> cadr
     setFixedSize(Largeur, Hauteur);
     setWindowTitle(cadre_->Caption);
 
-    auto* retour = new QPushButton(this);
-    platform::apply(*retour, cadre_->cmdRetourFrmPrinc);
+    auto* retour = new platform::ButtonWidget(cadre_->cmdRetourFrmPrinc, this);
     retour->setGeometry(Largeur - 16 - 180, 12, 180, 40);
-    connect(retour, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { cadre_->cmdRetourFrmPrinc_Click(); }); });
+    retour->Clicked = [this] { platform::guarded([this] { cadre_->cmdRetourFrmPrinc_Click(); }); };
 
-    if (cadre_->Description.AvecImage3) {
-        auto* image3 = new platform::ImageView(this, icone(u"retour"_s));
-        image3->setGeometry(Largeur - 16 - 180 - 44, 16, 32, 32);
-        image3->Click = [this] { platform::guarded([this] { cadre_->Image3_Click(); }); };
-    }
+    auto* image3 = new platform::ImageWidget(cadre_->Image3, icone(u"retour"_s), this);
+    image3->setGeometry(Largeur - 16 - 180 - 44, 16, 32, 32);
+    image3->Clicked = [this] { platform::guarded([this] { cadre_->Image3_Click(); }); };
 
     auto* nom = new QLabel(cadre_->Description.QueueCaption.trimmed(), this);
     QFont gras = nom->font();
@@ -45,8 +40,8 @@ ToolWindowFrameView::ToolWindowFrameView(std::unique_ptr<CadreFenetreOutil> cadr
     nom->setFont(gras);
     nom->setGeometry(24, 90, Largeur - 48, 30);
 
-    if (!cadre_->RepertoireOuvert.isEmpty()) {
-        auto* repertoire = new QLabel(u"Répertoire : "_s + cadre_->RepertoireOuvert, this);
+    if (cadre_->Description.Repertoire) {
+        auto* repertoire = new QLabel(u"Répertoire : "_s + cadre_->dirChoixRépertoire.Path(), this);
         repertoire->setGeometry(24, 130, Largeur - 48, 24);
     }
 }

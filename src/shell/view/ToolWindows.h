@@ -15,6 +15,31 @@ namespace olbrask {
 // its view, ready to be shown. The view owns the window's state.
 using FabriqueFenetreOutil = std::function<std::unique_ptr<QWidget>()>;
 
+// A view that owns the state it draws: the state is made first and goes last.
+template <typename Etat>
+struct EtatPossede {
+    std::unique_ptr<Etat> etat;
+};
+template <typename Etat, typename Vue>
+class FenetreAvecEtat : private EtatPossede<Etat>, public Vue {
+public:
+    explicit FenetreAvecEtat(std::unique_ptr<Etat> etat)
+        : EtatPossede<Etat>{std::move(etat)}, Vue(*this->EtatPossede<Etat>::etat) {}
+};
+
+// The factory of a tool window made of a state class with its Form_Load and a view
+// built on that state: prepare (when given) sets the state up, the load step runs,
+// then the view is made.
+template <typename Etat, typename Vue>
+FabriqueFenetreOutil fabriqueFenetreOutil(std::function<void(Etat&)> prepare = {}) {
+    return [prepare]() -> std::unique_ptr<QWidget> {
+        auto etat = std::make_unique<Etat>();
+        if (prepare) prepare(*etat);
+        etat->Form_Load();
+        return std::make_unique<FenetreAvecEtat<Etat, Vue>>(std::move(etat));
+    };
+}
+
 // The windows of the run, by name: the main window, always loaded, and the tool
 // windows, each loaded by its factory on its first Show and kept until Unload.
 class ToolWindows : public QObject, public Navigation {

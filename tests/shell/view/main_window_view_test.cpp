@@ -58,7 +58,35 @@ protected:
     std::unique_ptr<ToolWindows> fenetres;
 };
 
+// A tool window of its own state and view, as the real ones are made.
+struct EtatEssai {
+    void Form_Load() { ++chargements; }
+    static inline int chargements = 0;
+};
+struct VueEssai : QWidget {
+    explicit VueEssai(EtatEssai& etat) : etat(etat) {}
+    EtatEssai& etat;
+};
+
 } // namespace
+
+TEST_F(MainWindowViewTest, AWindowOfItsOwnStateAndViewIsLoadedOnItsFirstShowOnly) {
+    EtatEssai::chargements = 0;
+    bool prepare = false;
+    fenetres->enregistrer(u"frm_Essai"_s, fabriqueFenetreOutil<EtatEssai, VueEssai>(
+                                              [&](EtatEssai&) { prepare = true; }));
+    fenetres->Show(u"frm_Essai"_s);
+    fenetres->Show(u"frm_Essai"_s);
+    EXPECT_TRUE(prepare);
+    EXPECT_EQ(EtatEssai::chargements, 1);
+    auto* vue = dynamic_cast<VueEssai*>(fenetres->fenetreChargee(u"frm_Essai"_s));
+    ASSERT_NE(vue, nullptr);
+    EXPECT_TRUE(vue->isVisible());
+    RetourFenetrePrincipale(u"frm_Essai"_s);
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Essai"_s), nullptr);
+    fenetres->Show(u"frm_Essai"_s);
+    EXPECT_EQ(EtatEssai::chargements, 2);
+}
 
 TEST_F(MainWindowViewTest, ThePointerOverTheMapTurnsItsCellOrange) {
     capture(*view, u"principale-depart"_s);
