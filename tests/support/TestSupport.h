@@ -8,12 +8,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <ostream>
-
-// Texts print as text in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace olbrask::test {
 
