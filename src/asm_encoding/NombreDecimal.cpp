@@ -1,5 +1,7 @@
 #include "NombreDecimal.h"
 
+#include "shell/NotationHexa.h"
+
 namespace olbrask::encodage {
 
 namespace {
@@ -43,6 +45,11 @@ std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) 
     if (chiffres == 0 || i != texte.size()) return std::nullopt;
     if (arrondiHaut && entier < Plafond) ++entier;
     return negatif ? -entier : entier;
+}
+
+QString F_HexaDeuxOuQuatreChiffres(std::int64_t valeur) {
+    const QString hexa = QString::number(valeur, 16).toUpper();
+    return valeur > 255 ? F_NormaliseHexa4(hexa) : F_NormaliseHexa2(hexa);
 }
 
 } // namespace olbrask::encodage

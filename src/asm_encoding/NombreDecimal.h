@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -10,5 +11,9 @@ namespace olbrask::encodage {
 // allowed, a fraction after a "." (rounded to the nearest integer, a half to the even
 // one). A value too large for 62 bits reads as ±2^62, beyond every limit the callers test.
 std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction);
+
+// A value from 0 to 65535 as the data encoders write it: 2 hexadecimal digits up to
+// 255, 4 above.
+QString F_HexaDeuxOuQuatreChiffres(std::int64_t valeur);
 
 } // namespace olbrask::encodage

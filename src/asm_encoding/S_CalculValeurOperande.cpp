@@ -97,7 +97,7 @@ public:
         if (t.startsWith(u'\''))
             return notation([&] { return F_CodeCaractereApostrophe(t, adresse_); });
         if (t.startsWith(u'%')) return binaire(t);
-        if (t.startsWith(u'$')) return hexadecimal(texte::majuscules(t));
+        if (t.startsWith(u'$')) return hexadecimal(texte::majusculesAscii(t));
         if (t.startsWith(u'@')) return octal(t);
         return nom(t);
     }

@@ -39,12 +39,10 @@ qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     return trouve < 0 ? 0 : trouve + 1;
 }
 
-QString majuscules(QStringView texte) {
+QString majusculesAscii(QStringView texte) {
     QString resultat = texte.toString();
-    for (QChar& c : resultat) {
-        const QChar haut = c.toUpper();
-        if (!haut.isSurrogate()) c = haut;
-    }
+    for (QChar& c : resultat)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     return resultat;
 }
 

@@ -22,8 +22,8 @@ QString plage(QStringView texte, qsizetype de, qsizetype a);
 // The 1-based position of the first occurrence of motif from position de on; 0 if none.
 qsizetype position(QStringView texte, QStringView motif, qsizetype de = 1);
 
-// The text in capitals, one character for one (its length never changes).
-QString majuscules(QStringView texte);
+// The text with its letters a to z in capitals (other characters stay as they are).
+QString majusculesAscii(QStringView texte);
 
 // The code of a character in the system's 8-bit character set (code page 1252).
 int codeCaractere(QChar c);

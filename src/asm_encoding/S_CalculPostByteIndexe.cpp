@@ -1,0 +1,196 @@
+#include "S_CalculPostByteIndexe.h"
+
+#include "Erreur.h"
+#include "ReferenceEnAvant.h"
+#include "S_EvaluationOperande.h"
+#include "Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Inconnu = -1;
+constexpr int Refuse = -2; // an auto-increment or -decrement by one between brackets
+
+struct Registre {
+    QChar nom;
+    int bits;
+};
+constexpr std::array<Registre, 4> Registres{
+    {{u'X', 0x00}, {u'Y', 0x20}, {u'U', 0x40}, {u'S', 0x60}}};
+
+// The forms without offset, R standing for the register; their base postbytes.
+struct FormeFixe {
+    QStringView forme;
+    int direct;
+    int indirect;
+};
+constexpr std::array<FormeFixe, 13> FormesFixes{{
+    {u",R", 0x84, 0x94},
+    {u"0,R", 0x84, 0x94},
+    {u"A,R", 0x86, 0x96},
+    {u"B,R", 0x85, 0x95},
+    {u"D,R", 0x8B, 0x9B},
+    {u",R+", 0x80, Refuse},
+    {u"0,R+", 0x80, Refuse},
+    {u",R++", 0x81, 0x91},
+    {u"0,R++", 0x81, 0x91},
+    {u",-R", 0x82, Refuse},
+    {u"0,-R", 0x82, Refuse},
+    {u",--R", 0x83, 0x93},
+    {u"0,--R", 0x83, 0x93},
+}};
+
+std::optional<int> bitsRegistre(QChar c) {
+    for (const Registre& r : Registres)
+        if (r.nom == c) return r.bits;
+    return std::nullopt;
+}
+
+// The base postbyte of a fixed form, with its register bits; nothing for another text.
+std::optional<int> formeFixe(const QString& op, bool indirect) {
+    for (const FormeFixe& f : FormesFixes) {
+        for (const Registre& r : Registres) {
+            QString texte = f.forme.toString();
+            texte.replace(u'R', r.nom);
+            if (op != texte) continue;
+            const int base = indirect ? f.indirect : f.direct;
+            return base == Refuse ? Refuse : base + r.bits;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Forme {
+    int postbyte;
+    int taille;
+};
+
+// The form of a constant offset c on register bits r.
+Forme formeDeplacement(const QString& deplacement, std::int64_t c, int r, bool indirect) {
+    const auto seize = Forme{(indirect ? 0x99 : 0x89) + r, 2};
+    if (deplacement.startsWith(u'<')) return {(indirect ? 0x98 : 0x88) + r, 1};
+    if (deplacement.startsWith(u'>')) return seize;
+    if (F_ReferenceEnAvant(deplacement)) return seize;
+    if (c == 0) return {(indirect ? 0x94 : 0x84) + r, 0};
+    if (c >= -16 && c <= 15) {
+        if (indirect) return {0x98 + r, 1};
+        return {static_cast<int>(c > 0 ? r + c : r + c + 32), 0};
+    }
+    if (c >= -128 && c <= 127) return {(indirect ? 0x98 : 0x88) + r, 1};
+    if (c >= -32768 && c <= 32767) return seize;
+    return {Inconnu, 0};
+}
+
+class PostByte {
+public:
+    PostByte(const QString& operande, const QString& mnemonique, const QString& adresse)
+        : op_(texte::sansBlancs(operande)), mnemo_(texte::sansBlancs(mnemonique)),
+          adresse_(adresse) {}
+
+    void calculer() {
+        ModuleCommun& m = commun();
+        m.PostByteIndexe = u"??"_s;
+        m.TailleDeplacementIndexe = 0;
+        m.IndicateurPCR = Faux;
+        const bool indirect = op_.contains(u'[') && op_.contains(u']');
+        if (indirect) op_ = op_.mid(1, op_.size() - 2);
+
+        if (const auto fixe = formeFixe(op_, indirect)) {
+            m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : F_ValeurEnHexa2(*fixe);
+            return verifier();
+        }
+        if (const qsizetype virgule = op_.indexOf(u','); virgule >= 0) {
+            const QString registre = op_.mid(virgule + 1);
+            if (registre != u"PCR" && !(registre.size() == 1 && bitsRegistre(registre[0])))
+                return erreurRegistre();
+        } else if (indirect) {
+            m.PostByteIndexe = u"9F"_s;
+            m.TailleDeplacementIndexe = 2;
+            if (!evaluer(op_)) return;
+        }
+        if (op_.endsWith(u",PCR")) {
+            m.IndicateurPCR = Vrai;
+            const bool court = op_.startsWith(u'<');
+            m.PostByteIndexe =
+                court ? (indirect ? u"9C"_s : u"8C"_s) : (indirect ? u"9D"_s : u"8D"_s);
+            m.TailleDeplacementIndexe = court ? 1 : 2;
+            if (!evaluer(op_.left(op_.size() - 4))) return;
+        } else if (const auto r = registreFinal()) {
+            const QString deplacement = op_.left(op_.size() - 2);
+            if (!evaluer(deplacement)) return;
+            std::int64_t c = m.ValeurOperande;
+            if (c > 32767) c -= 65536;
+            if (c < -32768) c += 65536;
+            const Forme forme = formeDeplacement(deplacement, c, *r, indirect);
+            if (forme.postbyte != Inconnu) {
+                m.PostByteIndexe = F_ValeurEnHexa2(forme.postbyte);
+                m.TailleDeplacementIndexe = static_cast<std::int16_t>(forme.taille);
+            }
+        }
+        verifier();
+    }
+
+private:
+    // The register of an operand ending in ",X", ",Y", ",U" or ",S" (capitals or not).
+    std::optional<int> registreFinal() const {
+        if (op_.size() < 2 || op_[op_.size() - 2] != u',') return std::nullopt;
+        const QChar r = op_.back();
+        return bitsRegistre(r >= u'a' && r <= u'z' ? QChar(r.unicode() - 32) : r);
+    }
+
+    bool evaluer(const QString& texte) const {
+        S_EvaluationOperande(texte, adresse_, mnemo_);
+        return !commun().ValeurOperandeHexa.isEmpty();
+    }
+
+    void erreurRegistre() const {
+        const QString& crlf = commun().CRLF;
+        encodage::enregistrerErreur(
+            adresse_, u"err S0101 à l'adresse $"_s + adresse_ +
+                          u" : Dans l'adressage Indexé (direct ou indirect) "_s + crlf +
+                          u"|          à déplacement constant 5,8 ou 16 bits "_s + crlf +
+                          u"|          ou dans un déplacement relatif au PC (8 ou 16 bits)"_s +
+                          crlf +
+                          u"|          après la virgule on doit trouver  X, Y, U, S ou PCR."_s);
+    }
+
+    void verifier() const {
+        const ModuleCommun& m = commun();
+        const QString& crlf = m.CRLF;
+        if (m.PostByteIndexe == u"??")
+            encodage::enregistrerErreur(adresse_, u"err S0102 à l'adresse $"_s + adresse_ +
+                                                      u" : La valeur du PostByte n'a pas été "
+                                                      u"déterminée."_s);
+        else if (m.PostByteIndexe == u"XX")
+            encodage::enregistrerErreur(
+                adresse_, u"err S0103 à l'adresse $"_s + adresse_ +
+                              u" : Les formats [,X+]  [,Y+]  [,U+]  [,S+]"_s + crlf +
+                              u"|                                  [,-X]  [,-Y]  [,-U]  [,-S] ne "
+                              u"sont pas valide."_s +
+                              crlf +
+                              u"|          L'auto incrémentation +1 ou l'auto décrémentation -1 "
+                              u"n'est pas possible."_s);
+    }
+
+    QString op_;
+    const QString mnemo_;
+    const QString& adresse_;
+};
+
+} // namespace
+
+void S_CalculPostByteIndexe(const QString& operande, const QString& mnemonique,
+                            const QString& adresse) {
+    PostByte(operande, mnemonique, adresse).calculer();
+}
+
+} // namespace olbrask

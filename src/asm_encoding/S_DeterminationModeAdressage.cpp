@@ -1,0 +1,100 @@
+#include "S_DeterminationModeAdressage.h"
+
+#include "Erreur.h"
+#include "ModesAdressage.h"
+#include "ReferenceEnAvant.h"
+#include "S_EvaluationOperande.h"
+#include "TableCodesOperation.h"
+#include "Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+#include <array>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::array<QStringView, 16> Directives{u"ORG", u"END", u"EQU", u"FAIL", u"OPT", u"PAGE",
+                                                 u"NAM", u"SET", u"SPC", u"TTL",  u"REG", u"FCB",
+                                                 u"FDB", u"FCC", u"RMB", u"SETDP"};
+
+bool estDirective(const QString& mnemo) {
+    for (QStringView d : Directives)
+        if (mnemo == d) return true;
+    return false;
+}
+
+// The mnemonics whose one mode is "Immédiat": the register postbyte and mask instructions.
+bool toujoursImmediat(const LigneCodesOperation* l) {
+    return l && !l->immediat.empty() && l->direct.empty() && l->indexe.empty() &&
+           l->inherent.empty();
+}
+
+QString messagePrefixe(QStringView code, const QString& adresse, const QString& mnemo,
+                       QStringView adressage) {
+    return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse + u" : Le mnémonique "_s +
+           mnemo + u" n'est pas dans la liste des adressages "_s + adressage.toString();
+}
+
+} // namespace
+
+void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
+                                  const QString& operande) {
+    ModuleCommun& m = commun();
+    m.ModeAdressage.clear();
+    const QString adr = texte::sansBlancs(adresse);
+    const QString mnemo = texte::sansBlancs(mnemonique);
+    const QString op = texte::sansBlancs(operande);
+    const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemo);
+    const bool aDirect = ligne && !ligne->direct.empty();
+    const bool aImmediat = ligne && !ligne->immediat.empty();
+
+    if (mnemo.startsWith(u'B') && !mnemo.startsWith(u"BIT")) {
+        m.ModeAdressage = mode::RelatifCourt;
+    } else if (mnemo.startsWith(u"LB")) {
+        m.ModeAdressage = mode::RelatifLong;
+    } else if (estDirective(mnemo)) {
+        m.ModeAdressage = mode::DirectiveAssemblage;
+    } else if (ligne && !ligne->inherent.empty()) {
+        m.ModeAdressage = mode::Inherent;
+    } else if (toujoursImmediat(ligne)) {
+        m.ModeAdressage = mode::Immediat;
+    } else if (const qsizetype p = texte::position(op, u",");
+               p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
+        // A comma written as a quoted character does not separate an index register.
+        m.ModeAdressage = mode::Indexe;
+    } else if (p == 0 && op.startsWith(u'[') && op.endsWith(u']')) {
+        m.ModeAdressage = mode::IndexeIndirectEtendu;
+    } else if (op.startsWith(u'<')) {
+        if (aDirect)
+            m.ModeAdressage = mode::Direct;
+        else
+            encodage::enregistrerErreur(
+                adr, messagePrefixe(u"S1302", adr, mnemo, u"Direct (symbole <)."));
+    } else if (op.startsWith(u'>')) {
+        if (aDirect)
+            m.ModeAdressage = mode::Etendu;
+        else
+            encodage::enregistrerErreur(
+                adr, messagePrefixe(u"S1303", adr, mnemo, u"Etendu (symbole >)."));
+    } else if (op.startsWith(u'#')) {
+        if (aImmediat)
+            m.ModeAdressage = mode::Immediat;
+        else
+            encodage::enregistrerErreur(
+                adr, messagePrefixe(u"S1301", adr, mnemo, u"immédiat (symbole #)."));
+    } else if (F_ReferenceEnAvantOuNonPlacee(op)) {
+        // Sized the same in pass 2 and pass 3, whatever the label's value turns out to be.
+        m.ModeAdressage = mode::Etendu;
+    } else {
+        S_EvaluationOperande(op, adr, mnemo);
+        if (m.ValeurOperandeHexa.isEmpty()) return; // the evaluator recorded its error
+        const bool pageDirecte = F_NormaliseHexa4(m.ValeurOperandeHexa).left(2) == m.PageDirecte;
+        m.ModeAdressage = pageDirecte ? mode::Direct : mode::Etendu;
+    }
+}
+
+} // namespace olbrask
