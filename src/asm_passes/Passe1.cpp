@@ -1,5 +1,11 @@
 #include "Passe1.h"
 
+#include "ControlesLigne.h"
+#include "DecoupageLigne.h"
+#include "FormatLigne.h"
+#include "RapportPasse.h"
+#include "asm_encoding/Erreur.h"
+#include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/OutputName.h"
 #include "platform/UserInterface.h"
@@ -17,6 +23,28 @@ QString messageOuverture(const QString& Code, const platform::FileError& Erreur,
     const QString& crlf = commun().CRLF;
     return Code + u" : Erreur n° "_s + QString::number(Erreur.numero) + crlf + Erreur.description +
            crlf + u"Fichier concerné : "_s + Chemin;
+}
+
+// Line numbers have five digits.
+constexpr std::int32_t derniereLigne = 99999;
+
+QString messageTabulations(const QString& ligne, qsizetype nombre) {
+    const QString& crlf = commun().CRLF;
+    QString copie = ligne;
+    copie.replace(u'\t', u'»');
+    if (nombre == 1)
+        return u"err A125 : Présence d'un caractère TAB ($09) indiqué dans la ligne ci-dessous"_s +
+               crlf + u"|       par un caractère \"»\"    Veuillez le remplacer par un ESPACE."_s +
+               crlf + u"|       "_s + copie;
+    return u"err A126 : Présence de "_s + QString::number(nombre) +
+           u" caractères TAB ($09) indiqués dans la ligne"_s + crlf +
+           u"|       ci-dessous par des caractères \"»\"    Veuillez les remplacer par des "_s
+           u"ESPACES."_s +
+           crlf + u"|       "_s + copie;
+}
+
+bool estDonnee(const QString& mnemonique) {
+    return mnemonique == u"FCB" || mnemonique == u"FDB" || mnemonique == u"FCC";
 }
 
 } // namespace
@@ -101,11 +129,169 @@ bool Passe1::colonneEtiquetteTrouvee() {
     return false;
 }
 
+void Passe1::reinitialiser() {
+    ModuleCommun& m = commun();
+    symboles().vider();
+    m.NbErreurs = 0;
+    m.MessageErreurEnCours.clear();
+    compteurLignes_ = 0;
+    suiteDeDonnees_ = false;
+    f_.LigneEnCours = EnregLigneEnCours();
+    f_.LigneEnCours.NumLigne = u"00000"_s;
+    source_.open(f_.ChemFicSource);
+}
+
+void Passe1::reinitialiserLigne() {
+    commun().MessageErreurEnCours.clear();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    l.MnemoniqueHexa = QStringView();
+    l.OperandeHexa = QStringView();
+    l.AdresseBranchementHexa = QStringView();
+    ZonesLigne& z = f_.Zones;
+    z.ZoneEtiquette = f_.Disposition.ZoneEtiquetteVide;
+    z.ZoneMnemonique.Mnemonique = QStringView();
+    z.ZoneOperande = f_.Disposition.ZoneOperandeVide;
+    z.ZoneCommentaire.clear();
+    z.TxEtiquette.clear();
+    z.TxMnemonique.clear();
+    z.TxOperande.clear();
+}
+
+void Passe1::ecrireBlocErreur() {
+    ModuleCommun& m = commun();
+    S_EcritureBlocErreur(sortie_, f_.LigneEnCours.NumLigne, f_.Zones, m.MessageErreurEnCours);
+    m.MessageErreurEnCours.clear();
+}
+
+// A line with tabulations is neither numbered nor split: its error carries the
+// number of the line before it.
+bool Passe1::tabulationsSignalees(const QString& Ligne) {
+    const qsizetype tabulations = Ligne.count(u'\t');
+    if (tabulations == 0) return false;
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = messageTabulations(Ligne, tabulations);
+    S_AjoutErreur(f_.LigneEnCours.NumLigne, u"    "_s, m.MessageErreurEnCours);
+    ecrireBlocErreur();
+    return true;
+}
+
+bool Passe1::numeroter() {
+    ModuleCommun& m = commun();
+    if (compteurLignes_ >= derniereLigne) {
+        encodage::enregistrerErreur(u"    "_s, u"err A110 : Le programme dépasse "_s +
+                                                   QString::number(derniereLigne) +
+                                                   u" lignes : la lecture s'arrête à la ligne "_s +
+                                                   QString::number(derniereLigne) + u"."_s);
+        return false;
+    }
+    ++compteurLignes_;
+    f_.LigneEnCours.NumLigne = QString::number(compteurLignes_).rightJustified(5, u'0');
+    m.NumLigneEnCours = f_.LigneEnCours.NumLigne;
+    f_.lblAffichNumLigneEnCoursTrait.Caption = f_.LigneEnCours.NumLigne;
+    cadence_.parLigne();
+    return true;
+}
+
+// Under an FCB, FDB or FCC of a listing assembled again, the extra data lines show
+// their code bytes left of the label column: they are dropped.
+bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
+    const ZonesLigne& z = f_.Zones;
+    if (estDonnee(z.TxMnemonique)) {
+        suiteDeDonnees_ = true;
+        return false;
+    }
+    if (!z.TxMnemonique.isEmpty()) {
+        suiteDeDonnees_ = false;
+        return false;
+    }
+    if (!suiteDeDonnees_ || !z.TxEtiquette.isEmpty() || !z.TxOperande.isEmpty()) return false;
+    if (Brute.size() <= 5) return false;
+    const qsizetype pointVirgule = Brute.indexOf(u';');
+    if (pointVirgule >= 0 && pointVirgule < 6) return false;
+    const QStringView avant =
+        QStringView(Brute).sliced(5, (pointVirgule < 0 ? Brute.size() : pointVirgule) - 5);
+    return !sansBlancs(avant).isEmpty();
+}
+
+bool Passe1::traiterLigne(const QString& Brute) {
+    reinitialiserLigne();
+    const QString ligne = sansBlancsADroite(Brute).toString();
+    if (ligne.startsWith(u'|')) return true;
+    if (tabulationsSignalees(ligne)) return true;
+    if (!numeroter()) return false;
+    const QString& numero = f_.LigneEnCours.NumLigne;
+    if (sansBlancs(ligne).isEmpty()) {
+        sortie_.writeLine(numero + blancs(f_.Disposition.NbEspacesAvantCommentaire) + u';');
+        return true;
+    }
+    const ResultatDecoupage decoupage =
+        S_DecoupageLigneSource(ligne, numero, f_.ColonneEtiquetteSource, f_.Disposition, f_.Zones);
+    if (decoupage.genre == ResultatDecoupage::Genre::LigneCommentaire) {
+        sortie_.writeLine(decoupage.ligne);
+        return true;
+    }
+    if (decoupage.genre == ResultatDecoupage::Genre::Zones)
+        S_ControlesLigne(f_.Zones, numero, f_.Disposition);
+    if (!commun().MessageErreurEnCours.isEmpty()) {
+        ecrireBlocErreur();
+        return true;
+    }
+    if (ligneDeDonneesEnTrop(Brute)) return true;
+    sortie_.writeLine(f_.LigneEnCours.prefixe() + zonesEnTexte(f_.Zones));
+    return true;
+}
+
+void Passe1::lireLaSource() {
+    QString brute;
+    while (source_.readLine(brute))
+        if (!traiterLigne(brute)) break;
+}
+
+void Passe1::ecrireFin() {
+    S_EcritureEnTeteRapport(sortie_, u"A01"_s, u"1/3"_s, f_.filChoixFichier.Path(),
+                            f_.filChoixFichier.FileName());
+    S_EcritureTableauxSymboles(sortie_, f_.Cellules, u"A02"_s, u"A03"_s);
+    if (commun().NbErreurs == 0) return;
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(u"|"_s);
+    S_EcritureListeErreurs(sortie_, u"A04"_s, u"1/3"_s);
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(barreBloc(u"A05"_s));
+    SN_ImpressFormatLigne(sortie_, u"|    "_s, f_.Disposition);
+}
+
+// A pass-1 file that could not be written whole is never handed on.
+bool Passe1::fichierFerme() {
+    source_.close();
+    const platform::FileError erreur = sortie_.close();
+    if (!erreur.failed()) return true;
+    arret(messageOuverture(u"A151"_s, erreur, f_.ChemFicLect01));
+    return false;
+}
+
 void Passe1::executer() {
     platform::ui().setHourglass(true);
     if (!ouvrirFichiers() || !adresseDebutCorrecte() || !colonneEtiquetteTrouvee()) return;
-    sortie_.close();
+    reinitialiser();
+    lireLaSource();
+    ecrireFin();
     platform::ui().setHourglass(false);
+    if (!fichierFerme()) return;
+    ModuleCommun& m = commun();
+    if (m.NbErreurs == 0) {
+        f_.S_AllumeLampe(1);
+        cadence_.maintenant();
+        f_.SB_Lecture02duFicAAssembler(f_.ChemFicLect01);
+        return;
+    }
+    const QString& crlf = m.CRLF;
+    f_.MessageFenetre = u"A155 : Fin de la première lecture avec "_s +
+                        QString::number(m.NbErreurs) + u" erreur(s)"_s + crlf + crlf +
+                        u"Arrêt de la procédure d'assemblage en Phase 1 / 3"_s + crlf + crlf +
+                        listeDixPremieresErreurs(false) + crlf + crlf +
+                        u"Voir le récapitulatif à la fin du listing."_s;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
 }
 
 void frm_Affich_Assembleur::SA_Lecture01duFicAAssembler() {

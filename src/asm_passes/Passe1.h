@@ -21,12 +21,25 @@ private:
     bool ouvrirFichiers();
     bool adresseDebutCorrecte();
     bool colonneEtiquetteTrouvee();
+    void reinitialiser();
+    void lireLaSource();
+    // False once the source has more lines than a line number can hold.
+    bool traiterLigne(const QString& Brute);
+    void reinitialiserLigne();
+    bool tabulationsSignalees(const QString& Ligne);
+    bool numeroter();
+    bool ligneDeDonneesEnTrop(const QString& Brute);
+    void ecrireBlocErreur();
+    void ecrireFin();
+    bool fichierFerme();
     void arret(const QString& Message);
 
     frm_Affich_Assembleur& f_;
     platform::TextReader source_;
     platform::TextWriter sortie_;
     CadenceEvenements cadence_;
+    std::int32_t compteurLignes_ = 0;
+    bool suiteDeDonnees_ = false;
 };
 
 // The label column of a source line that holds " EQU " before any ";", or 0.

@@ -5,6 +5,7 @@
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
+#include "shell/Navigation.h"
 
 #include <algorithm>
 #include <optional>
@@ -363,7 +364,7 @@ void frm_Affich_Assembleur::img_RazAdresseDébutAssemblage_Click() {
 
 void frm_Affich_Assembleur::quitterFenetre() {
     if (AssemblageEnCours) return;
-    if (Decharger) Decharger();
+    RetourFenetrePrincipale(u"frm_Affich_Assembleur"_s);
 }
 
 void frm_Affich_Assembleur::cmdRetourFrmPrinc_Click() {

@@ -122,8 +122,6 @@ public:
     // ---- set by the view ----
     // Draws the state again; the passes call it before they let events run.
     std::function<void()> Redessiner;
-    // Unloads the window and shows the main window.
-    std::function<void()> Decharger;
 
 private:
     void lireOptions();

@@ -1,6 +1,7 @@
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
+#include "shell/Navigation.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -197,14 +198,19 @@ TEST_F(FenetreAssembleur, OptionsTurnYellowAndOptionFShowsTheStartAddress) {
 
 TEST_F(FenetreAssembleur, ReturnUnloadsTheWindowUnlessAnAssemblyRuns) {
     f.Form_Load();
-    int dechargements = 0;
-    f.Decharger = [&] { ++dechargements; };
+    RecordingNavigation navigation;
+    setNavigation(&navigation);
     f.cmdRetourFrmPrinc_Click();
     f.Image3_Click();
-    EXPECT_EQ(dechargements, 2);
     f.AssemblageEnCours = true;
     f.cmdRetourFrmPrinc_Click();
-    EXPECT_EQ(dechargements, 2);
+    setNavigation(nullptr);
+    using D = RecordingNavigation::Demande;
+    const std::vector<D> attendu = {{D::Unload, u"frm_Affich_Assembleur"_s},
+                                    {D::Show, NomFenetrePrincipale},
+                                    {D::Unload, u"frm_Affich_Assembleur"_s},
+                                    {D::Show, NomFenetrePrincipale}};
+    EXPECT_EQ(navigation.demandes, attendu);
 }
 
 TEST_F(FenetreAssembleur, ARunLocksTheControlsAndReadsTheOptionsOnce) {

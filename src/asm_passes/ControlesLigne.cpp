@@ -1,0 +1,275 @@
+#include "ControlesLigne.h"
+
+#include "DecoupageLigne.h"
+#include "asm_encoding/Erreur.h"
+#include "asm_encoding/S_EvaluationOperande.h"
+#include "asm_encoding/TableCodesOperation.h"
+#include "asm_encoding/TableSymboles.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QStringView directives[] = {u"END", u"EQU", u"FCB", u"FDB",
+                                      u"FCC", u"ORG", u"RMB", u"SETDP"};
+constexpr QStringView directivesRefusees[] = {u"BSZ", u"FAIL", u"FILL", u"NAM", u"OPT", u"PAGE",
+                                              u"REG", u"SET",  u"SPC",  u"TTL", u"ZMB"};
+constexpr QStringView listesDeRegistres[] = {u"TFR", u"EXG", u"PSHS", u"PSHU", u"PULS", u"PULU"};
+constexpr QStringView prefixesSeuls[] = {u"$", u"@", u"%", u"#", u">", u"<"};
+constexpr QStringView prefixesHexaSeuls[] = {u"#$", u">$", u"<$"};
+constexpr QStringView caracteresEtiquette = u"0123456789abcdefghijklmnopqrstuvwxyz"
+                                            u"ABCDEFGHIJKLMNOPQRSTUVWXYZéèà._|:=";
+
+template <std::size_t N>
+bool parmi(QStringView texte, const QStringView (&liste)[N]) {
+    for (QStringView element : liste)
+        if (texte == element) return true;
+    return false;
+}
+
+bool estDeplacementAccumulateur(QStringView operande) {
+    // "a,X" to "d,S", bare or between brackets.
+    const bool crochets =
+        operande.size() == 5 && operande.front() == u'[' && operande.back() == u']';
+    const QStringView forme = crochets ? operande.sliced(1, 3) : operande;
+    return forme.size() == 3 && QStringView(u"abd").contains(forme[0]) && forme[1] == u',' &&
+           QStringView(u"XYUS").contains(forme[2]);
+}
+
+bool erreur(const QString& message) {
+    encodage::enregistrerErreur(u"    "_s, message);
+    return false;
+}
+
+QString ligneSuivante() {
+    return commun().CRLF + u"|       "_s;
+}
+
+class Controles {
+public:
+    Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d)
+        : z_(z), numLigne_(numLigne), O_(static_cast<std::int16_t>(d.TailleZoneOperande)) {}
+
+    void executer() {
+        (void)(mnemonique() && operandePresent() && formeOperande() && registres() &&
+               prefixeSeul() && etiquette() && entreeDansLesTables());
+    }
+
+private:
+    void operandeEnMajuscules() {
+        z_.ZoneOperande = F_CompleteEspacesADroiteMiniUn(majuscules(z_.ZoneOperande), O_);
+        z_.TxOperande = sansBlancs(z_.ZoneOperande).toString();
+    }
+
+    bool mnemonique() {
+        const QString& m = z_.TxMnemonique;
+        if (m.isEmpty() || F_LigneCodesOperation(m) != nullptr || parmi(m, directives)) return true;
+        if (parmi(m, directivesRefusees))
+            return erreur(
+                u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
+                u"REG, "_s +
+                ligneSuivante() +
+                u"SET, SPC, TTL et ZMB ne sont pas gérées pour l'instant par le OLBRASK."_s);
+        return erreur(
+            u"err A116 : \""_s + m +
+            u"\" ne correspond ni à un mnémonique et ni à une directive d'assemblage."_s +
+            ligneSuivante() +
+            u"Dans le cas d'une ligne avec Etiquette, revoir la position de son premier "_s
+            u"caractère."_s);
+    }
+
+    bool operandePresent() {
+        const QString& m = z_.TxMnemonique;
+        if (m.isEmpty() || m == u"END" || estMnemoniqueInherent(m) || !z_.TxOperande.isEmpty())
+            return true;
+        return erreur(u"err A106 : Pour le mnémonique "_s + m +
+                      u" l'opérande n'est pas facultative !"_s);
+    }
+
+    bool formeOperande() {
+        const QString& m = z_.TxMnemonique;
+        if (m == u"FCB" || m == u"FDB" || m == u"FCC") return true;
+        const qsizetype virgule = z_.TxOperande.indexOf(u',');
+        if (virgule >= 0) {
+            z_.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
+                z_.TxOperande.left(virgule) +
+                    majuscules(QStringView(z_.TxOperande).sliced(virgule)),
+                O_);
+            z_.TxOperande = sansBlancs(z_.ZoneOperande).toString();
+        }
+        const QString& t = z_.TxOperande;
+        if (t.contains(u",,"_s))
+            return erreur(u"err A102 : Dans l'opérande, on détecte 2 virgules côte à côte !"_s);
+        return crochets() && prefixeHexa();
+    }
+
+    bool crochets() {
+        const QString& t = z_.TxOperande;
+        const bool ouvert = t.contains(u'[') && !t.contains(u"'["_s);
+        const bool ferme = t.contains(u']') && !t.contains(u"']"_s);
+        if (ouvert && !t.startsWith(u'['))
+            return erreur(u"err A107 : Présence d'un crochet ouvert  [  dans l'opérande, "_s
+                          u"il doit être placé au tout début de l'opérande."_s);
+        if (ferme && !t.endsWith(u']'))
+            return erreur(u"err A108 : Présence d'un crochet fermé ] dans l'opérande, "_s
+                          u"il doit être placé à la fin de l'opérande."_s);
+        if (ouvert && !ferme)
+            return erreur(u"err A105 : Présence d'un crochet [  sans son crochet ]"_s);
+        if (!ouvert && ferme)
+            return erreur(u"err A109 : Pas de crochet [ alors qu'il y a un crochet ]"_s);
+        if (t == u"[,]" || t == u"[]")
+            return erreur(
+                u"err A111 : Entre crochet [ et crochet ] il n'y a pas de valeur à calculer !"_s);
+        return true;
+    }
+
+    bool prefixeHexa() {
+        const QString& t = z_.TxOperande;
+        if (!t.startsWith(u'$')) return true;
+        const qsizetype virgule = t.indexOf(u',');
+        if (virgule >= 0) {
+            if (!F_EstHexa(t.left(virgule)))
+                return erreur(
+                    u"err A124 : Un $ est au début de l'opérande, mais la valeur n'est pas en HEXA !"_s);
+            operandeEnMajuscules();
+        } else if (t.size() == 5) {
+            if (!F_EstHexa(t.right(4)))
+                return erreur(u"err A112 : L'opérande est au format $xxxx mais pas en HEXA !"_s);
+            operandeEnMajuscules();
+        }
+        return true;
+    }
+
+    bool registres() {
+        const QString& m = z_.TxMnemonique;
+        if (m == u"ANDCC" || m == u"ORCC") {
+            if (z_.ZoneOperande.contains(u','))
+                return erreur(
+                    u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
+            z_.TxOperande = majuscules(z_.TxOperande);
+            z_.ZoneOperande = majuscules(z_.ZoneOperande);
+        } else if (parmi(m, listesDeRegistres)) {
+            z_.TxOperande = majuscules(z_.TxOperande);
+            z_.ZoneOperande = majuscules(z_.ZoneOperande);
+        }
+        if (estDeplacementAccumulateur(z_.TxOperande)) operandeEnMajuscules();
+        return true;
+    }
+
+    bool prefixeSeul() {
+        if (parmi(z_.TxOperande, prefixesSeuls))
+            return erreur(
+                u"err A103 : Il n'y a pas d'opérande derrière le symbole $, @, %, #, >, ou <"_s);
+        if (parmi(z_.TxOperande, prefixesHexaSeuls))
+            return erreur(
+                u"err A104 : Il n'y a pas d'opérande derrière les symboles #$, >$ ou <$"_s);
+        return true;
+    }
+
+    bool etiquette() {
+        const QString& e = z_.TxEtiquette;
+        if (e.isEmpty()) return true;
+        if (estTexteNumerique(e))
+            return erreur(
+                u"err A128 : La zone étiquette ne doit pas être entièrement numérique."_s);
+        if (e[0] >= u'0' && e[0] <= u'9')
+            return erreur(
+                u"err A114 : Le premier caractère de la zone étiquette ne doit pas être numérique."_s);
+        for (QChar c : e)
+            if (!caracteresEtiquette.contains(c))
+                return erreur(
+                    u"err A115 : Un des caractères du champ Etiquette n'est pas admis."_s +
+                    ligneSuivante() +
+                    u"Seul sont autorisé 0...à...9   a...à...z    A...à...Z   é è à . _ | : = "_s);
+        return true;
+    }
+
+    bool dejaDansLesTables(const QString& debutEtiquettes, const QString& debutConstantes) {
+        const ModuleCommun& m = commun();
+        if (const int i = symboles().premiereEtiquette(z_.TxEtiquette))
+            return !erreur(debutEtiquettes + m.TabEtiquettesNumLigne[i]);
+        if (const int i = symboles().premiereConstante(z_.TxEtiquette))
+            return !erreur(debutConstantes + m.TabConstantesNumLigne[i]);
+        return false;
+    }
+
+    static QString tablePleine(const QString& table) {
+        return u"err A101 : Le tableau des "_s + table +
+               u" est plein : il ne peut pas contenir "_s
+               u"plus de "_s +
+               QString::number(MaxSymboles) + u" noms."_s;
+    }
+
+    bool entreeDansLesTables() {
+        const QString& e = z_.TxEtiquette;
+        const QString numero = sansBlancs(numLigne_).toString();
+        if (z_.TxMnemonique == u"EQU") {
+            if (e.isEmpty())
+                return erreur(u"err A117 : Lors de la déclaration d'une constante par EQU, "_s
+                              u"la zone étiquette ne doit pas être à blanc."_s);
+            const auto dejaLa = [&](const QString& code, const QString& table) {
+                return u"err "_s + code + u" : Le nom symbolique  "_s + e + u"  est déjà"_s +
+                       ligneSuivante() + u"dans le tableau des "_s + table + u" à la ligne "_s;
+            };
+            if (dejaDansLesTables(dejaLa(u"A118"_s, u"étiquettes"_s),
+                                  dejaLa(u"A119"_s, u"constantes"_s)))
+                return false;
+            const int n = symboles().ajouterConstante(e, numero);
+            if (n == 0) return erreur(tablePleine(u"constantes"_s));
+            S_EvaluationOperande(z_.ZoneOperande, u"    "_s, z_.ZoneMnemonique.Mnemonique);
+            if (!commun().MessageErreurEnCours.isEmpty()) return false;
+            commun().TabConstantesValeur[n] = commun().ValeurOperandeHexa.right(4);
+            return true;
+        }
+        if (e.isEmpty()) return true;
+        if (dejaDansLesTables(u"err A120 : L'étiquette  \""_s + e +
+                                  u"\"  est en double à la ligne "_s,
+                              u"err A121 : Cette étiquette  "_s + e + u"  est identique au"_s +
+                                  ligneSuivante() + u"nom de la constante à la ligne "_s))
+            return false;
+        if (symboles().ajouterEtiquette(e, numero) == 0)
+            return erreur(tablePleine(u"étiquettes"_s));
+        return true;
+    }
+
+    ZonesLigne& z_;
+    const QString& numLigne_;
+    std::int16_t O_;
+};
+
+} // namespace
+
+bool estTexteNumerique(QStringView Texte) {
+    const QStringView t = sansBlancs(Texte);
+    qsizetype i = 0;
+    const auto chiffres = [&] {
+        const qsizetype debut = i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - debut;
+    };
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype mantisse = chiffres();
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        mantisse += chiffres();
+    }
+    if (mantisse == 0) return false;
+    if (i < t.size() && QStringView(u"EeDd").contains(t[i])) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (chiffres() == 0) return false;
+    }
+    return i == t.size();
+}
+
+void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
+                      const DispositionZones& Disposition) {
+    Controles(Zones, NumLigne, Disposition).executer();
+}
+
+} // namespace olbrask

@@ -1,0 +1,229 @@
+#include "DecoupageLigne.h"
+
+#include "asm_encoding/Erreur.h"
+#include "asm_encoding/S_VerifNomEtiquetteNonReserve.h"
+#include "asm_encoding/TableCodesOperation.h"
+#include "shell/ModuleCommun.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Character constants that would end the operand too early (it ends at a blank or
+// a ";") travel as tokens while it is cut.
+struct FormeProtegee {
+    QStringView forme;
+    QStringView jeton;
+};
+constexpr FormeProtegee formesProtegees[] = {
+    {u"' '", u"{'Space'}"},
+    {u"';'", u"{'PoinVir'}"},
+    {u"';", u"{'PoinVir}"},
+};
+
+// The text from the line's first ";" to its end, or ";" when it has none.
+QString commentaireOuPointVirgule(QStringView ligne) {
+    const qsizetype p = ligne.indexOf(u';');
+    return p < 0 ? u";"_s : ligne.sliced(p).toString();
+}
+
+// A comment zone always begins with ";".
+QString commentaire(QStringView texte) {
+    return texte.startsWith(u';') ? texte.toString() : u";"_s + texte.toString();
+}
+
+qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
+    while (depuis < texte.size() && texte[depuis] == u' ')
+        ++depuis;
+    return depuis;
+}
+
+QString fin(QStringView texte, qsizetype depuis) {
+    return texte.sliced(depuis).toString();
+}
+
+// The text from the label column on: what stands left of the source's label column
+// is dropped, and a free-form line keeps its label in column 1.
+struct Rebasage {
+    QString depuisColonneEtiquette;
+    std::optional<QString> ligneCommentaire; // a comment line written as it is
+};
+
+Rebasage rebaser(const QString& L, const QString& NumLigne, int c, const DispositionZones& d) {
+    const int versCommentaire = d.NbEspacesAvantCommentaire - d.NbEspacesAvantEtiquette;
+    const int versMnemonique = d.NbEspacesAvantMnemonique - d.NbEspacesAvantEtiquette;
+    if (c != 1) {
+        const qsizetype n = L.size();
+        if (n < c) return {blancs(versCommentaire) + commentaireOuPointVirgule(L), {}};
+        if (n == c) return {commentaireOuPointVirgule(L), {}};
+        return {L.mid(c - 1), {}};
+    }
+    if (L.startsWith(u';')) return {{}, NumLigne + blancs(d.NbEspacesAvantEtiquette) + L};
+    if (L.startsWith(u' ')) {
+        const QString T = sansBlancs(L).toString();
+        if (T.startsWith(u';')) return {{}, NumLigne + blancs(d.NbEspacesAvantCommentaire) + T};
+        return {blancs(versMnemonique) + T, {}};
+    }
+    return {L, {}};
+}
+
+QString messageA100(const QString& etiquette, int E) {
+    const QString& crlf = commun().CRLF;
+    return u"err A100 : La taille de l'étiquette "_s + etiquette + u" ("_s +
+           QString::number(etiquette.size()) + u" caractères)"_s + crlf +
+           u"|        dépasse la taille du champ étiquette qui est de "_s + QString::number(E) +
+           u" caractères."_s + crlf +
+           u"|        Si il y a plus de caractères alors augmenter la taille du champ "_s
+           u"étiquette."_s;
+}
+
+QString messageA129() {
+    return u"err A129 : Pour FCC, il est impératif d'indiquer le début de la zone"_s +
+           commun().CRLF +
+           u"|       commentaire par l'ajout d'un point virgule en tout début du "_s
+           u"commentaire."_s;
+}
+
+void operandeVide(ZonesLigne& z, const DispositionZones& d) {
+    z.ZoneOperande = d.ZoneOperandeVide;
+    z.TxOperande.clear();
+}
+
+// The operand of any mnemonic but the inherent ones and FCC: it ends at a blank or
+// a ";", the protected character constants travelling as tokens meanwhile.
+void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
+    QString texte = R.toString();
+    bool place[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype p = texte.indexOf(formesProtegees[i].forme);
+        if (p < 0) continue;
+        texte.replace(p, formesProtegees[i].forme.size(), formesProtegees[i].jeton.toString());
+        place[i] = true;
+    }
+    qsizetype finOperande = 0;
+    while (finOperande < texte.size() && texte[finOperande] != u' ' && texte[finOperande] != u';')
+        ++finOperande;
+    const QStringView operande = QStringView(texte).first(finOperande);
+    z.ZoneOperande =
+        F_CompleteEspacesADroiteMiniUn(operande, static_cast<std::int16_t>(d.TailleZoneOperande));
+    z.TxOperande = sansBlancs(z.ZoneOperande).toString();
+    if (finOperande == texte.size()) {
+        z.ZoneCommentaire = u";"_s;
+        return;
+    }
+    z.ZoneCommentaire = commentaire(QStringView(texte).sliced(premierNonBlanc(texte, finOperande)));
+    // A token that went into the comment gives the comment its text back.
+    for (int i = 0; i < 3; ++i)
+        if (place[i] && !operande.contains(formesProtegees[i].jeton)) {
+            const qsizetype p = z.ZoneCommentaire.indexOf(formesProtegees[i].jeton);
+            if (p >= 0)
+                z.ZoneCommentaire.replace(p, formesProtegees[i].jeton.size(),
+                                          formesProtegees[i].forme.toString());
+        }
+}
+
+// The protected forms come back in the operand, which then keeps no padding.
+void restaurerFormesProtegees(ZonesLigne& z) {
+    for (const FormeProtegee& f : formesProtegees) {
+        const qsizetype p = z.TxOperande.indexOf(f.jeton);
+        if (p < 0) continue;
+        z.ZoneOperande = z.TxOperande;
+        z.ZoneOperande.replace(p, f.jeton.size(), f.forme.toString());
+        z.TxOperande = sansBlancs(z.ZoneOperande).toString();
+    }
+}
+
+} // namespace
+
+bool estMnemoniqueInherent(QStringView Mnemonique) {
+    const LigneCodesOperation* ligne = F_LigneCodesOperation(Mnemonique);
+    return ligne != nullptr && !ligne->inherent.empty();
+}
+
+ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
+                                         int ColonneEtiquetteSource,
+                                         const DispositionZones& Disposition, ZonesLigne& Zones) {
+    using Genre = ResultatDecoupage::Genre;
+    const DispositionZones& d = Disposition;
+    const int E = d.TailleZoneEtiquette;
+    const int O = d.TailleZoneOperande;
+
+    Rebasage rebasage = rebaser(Ligne, NumLigne, ColonneEtiquetteSource, d);
+    if (rebasage.ligneCommentaire) return {Genre::LigneCommentaire, *rebasage.ligneCommentaire};
+    const QString& S = rebasage.depuisColonneEtiquette;
+    if (S.startsWith(u';'))
+        return {Genre::LigneCommentaire, NumLigne + blancs(d.NbEspacesAvantEtiquette) + S};
+
+    // Label: the characters before the first blank. Positions below are from 0.
+    const qsizetype m = S.size();
+    const qsizetype blanc = S.indexOf(u' ');
+    const qsizetype p = blanc < 0 ? m - 1 : blanc;
+    if (!S.startsWith(u' ')) {
+        const QString etiquette = S.left(p + (blanc < 0 ? 1 : 0));
+        if (etiquette.size() > E) {
+            encodage::enregistrerErreur(u"    "_s, messageA100(etiquette, E));
+            return {Genre::Erreur, {}};
+        }
+        Zones.ZoneEtiquette = F_CompleteEspacesADroite(etiquette, static_cast<std::int16_t>(E));
+    } else {
+        Zones.ZoneEtiquette = d.ZoneEtiquetteVide;
+    }
+    Zones.TxEtiquette = sansBlancs(Zones.ZoneEtiquette).toString();
+    S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
+    if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
+
+    // A comment right after the label.
+    qsizetype q = p;
+    if (p < m - 1) {
+        q = premierNonBlanc(S, p);
+        if (S[q] == u';') {
+            Zones.ZoneMnemonique.Mnemonique = QStringView();
+            Zones.TxMnemonique.clear();
+            operandeVide(Zones, d);
+            Zones.ZoneCommentaire = fin(S, q);
+            return {Genre::Zones, {}};
+        }
+    }
+
+    // Mnemonic: a single character that ends the line is no mnemonic.
+    qsizetype r = m - 1;
+    if (q < m - 1) {
+        const qsizetype finMot = S.indexOf(u' ', q);
+        r = finMot < 0 ? m - 1 : finMot;
+        const QStringView mot = QStringView(S).sliced(q, (finMot < 0 ? m : finMot) - q);
+        Zones.ZoneMnemonique.Mnemonique = majuscules(mot.first(qMin<qsizetype>(mot.size(), 6)));
+        Zones.TxMnemonique = sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()).toString();
+    }
+
+    // Operand and comment.
+    if (r == m - 1) {
+        operandeVide(Zones, d);
+        Zones.ZoneCommentaire = u";"_s;
+    } else {
+        const QStringView R = QStringView(S).sliced(premierNonBlanc(S, r));
+        if (estMnemoniqueInherent(Zones.TxMnemonique)) {
+            operandeVide(Zones, d);
+            Zones.ZoneCommentaire = commentaire(sansBlancs(R));
+        } else if (Zones.TxMnemonique == u"FCC") {
+            const qsizetype pointVirgule = R.indexOf(u';');
+            if (pointVirgule < 0) {
+                encodage::enregistrerErreur(u"    "_s, messageA129());
+                return {Genre::Erreur, {}};
+            }
+            Zones.TxOperande = sansBlancs(R.first(pointVirgule)).toString();
+            Zones.ZoneOperande = Zones.TxOperande.size() > O
+                                     ? Zones.TxOperande
+                                     : F_CompleteEspacesADroiteMiniUn(Zones.TxOperande,
+                                                                      static_cast<std::int16_t>(O));
+            Zones.ZoneCommentaire = sansBlancs(R.sliced(pointVirgule)).toString();
+        } else {
+            decouperOperande(R, d, Zones);
+        }
+    }
+    restaurerFormesProtegees(Zones);
+    return {Genre::Zones, {}};
+}
+
+} // namespace olbrask

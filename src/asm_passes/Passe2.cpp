@@ -1,0 +1,315 @@
+#include "Passe2.h"
+
+#include "FormatLigne.h"
+#include "RapportPasse.h"
+#include "TailleDonneesFCC.h"
+#include "asm_encoding/Erreur.h"
+#include "asm_encoding/S_CalculPostByteIndexe.h"
+#include "asm_encoding/S_CodesHexaDonneesFCB_FDB.h"
+#include "asm_encoding/S_DeterminationModeAdressage.h"
+#include "asm_encoding/S_EvaluationOperande.h"
+#include "asm_encoding/S_RechercheCodeOperation.h"
+#include "asm_encoding/TableSymboles.h"
+#include "frm_Affich_Assembleur.h"
+#include "platform/OutputName.h"
+#include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool messageEnCours() {
+    return !commun().MessageErreurEnCours.isEmpty();
+}
+
+QString suite() {
+    return commun().CRLF + u"|       "_s;
+}
+
+} // namespace
+
+Passe2::Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect01)
+    : f_(Fenetre), cheminLect01_(ChemNomFicVenantDeLect01), cadence_(Fenetre.Redessiner) {}
+
+void Passe2::arret(const QString& Message) {
+    entree_.close();
+    sortie_.close();
+    platform::ui().setHourglass(false);
+    f_.MessageFenetre = Message;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+}
+
+bool Passe2::ouvrirFichiers() {
+    platform::FileError erreur = entree_.open(cheminLect01_);
+    const QString& crlf = commun().CRLF;
+    if (erreur.failed()) {
+        arret(u"A252 : Erreur n° "_s + QString::number(erreur.numero) + crlf + erreur.description +
+              crlf + u"Fichier concerné : "_s + cheminLect01_);
+        return false;
+    }
+    f_.ChemFicLect02 = platform::outputPathBeside(sansBlancs(f_.ChemFicSource).toString(),
+                                                  u" ["_s + commun().NumVersion + u"Ass02].txt"_s);
+    erreur = sortie_.open(f_.ChemFicLect02);
+    if (erreur.failed()) {
+        arret(u"A250 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
+              QString::number(erreur.numero));
+        return false;
+    }
+    return true;
+}
+
+void Passe2::reinitialiser() {
+    ModuleCommun& m = commun();
+    m.NbErreurs = 0;
+    compteurLignes_ = 0;
+    m.AdresseOrg.clear();
+    f_.AdresseSuivante.clear();
+    m.MessageErreurEnCours.clear();
+    f_.LigneEnCours.AdresseHexa = QStringView();
+    m.PageDirecte = u"00"_s;
+}
+
+// Every entry of the label's name takes the line and the counter, before the line's
+// own directive moves it: a label on an ORG line keeps the address before the ORG.
+void Passe2::adresserEtiquette() {
+    ModuleCommun& m = commun();
+    const QString adresse = sansBlancs(f_.LigneEnCours.AdresseHexa.texte()).toString();
+    for (int i : symboles().etiquettes(f_.Zones.TxEtiquette)) {
+        m.TabEtiquettesNumLigne[i] = f_.LigneEnCours.NumLigne;
+        m.TabEtiquettesAdresse[i] = adresse;
+    }
+}
+
+std::optional<std::int32_t> Passe2::traiterEQU() {
+    ModuleCommun& m = commun();
+    const ZonesLigne& z = f_.Zones;
+    for (int i : symboles().constantes(z.TxEtiquette)) {
+        m.TabConstantesNumLigne[i] = f_.LigneEnCours.NumLigne;
+        S_EvaluationOperande(z.ZoneOperande, f_.LigneEnCours.AdresseHexa,
+                             z.ZoneMnemonique.Mnemonique);
+        if (messageEnCours()) break;
+        m.TabConstantesValeur[i] = m.ValeurOperandeHexa.right(4);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> Passe2::traiterSETDP() {
+    ModuleCommun& m = commun();
+    f_.LigneEnCours.AdresseHexa = QStringView();
+    S_EvaluationOperande(f_.Zones.ZoneOperande, f_.LigneEnCours.AdresseHexa,
+                         f_.Zones.ZoneMnemonique.Mnemonique);
+    if (!messageEnCours()) m.PageDirecte = F_NormaliseHexa2(F_NormaliseHexa4(m.ValeurOperandeHexa));
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> Passe2::traiterRMB() {
+    const ZonesLigne& z = f_.Zones;
+    const QString& adresse = f_.LigneEnCours.AdresseHexa;
+    if (z.TxOperande.startsWith(u'-')) {
+        encodage::enregistrerErreur(adresse, u"err A201 : RMB : à l'adresse $"_s + adresse +
+                                                 u" Dans l'opérande, le format négatif -xxxx"_s +
+                                                 suite() +
+                                                 u"n'est pas possible pour la directive RMB."_s);
+        return std::nullopt;
+    }
+    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return std::nullopt;
+    return commun().ValeurOperande;
+}
+
+std::optional<std::int32_t> Passe2::traiterORG() {
+    ModuleCommun& m = commun();
+    ZonesLigne& z = f_.Zones;
+    const QString adresse = f_.LigneEnCours.AdresseHexa;
+    const auto debut = [&](char16_t chiffre) {
+        return u"err A20"_s + QChar(chiffre) + u" : ORG : à l'adresse $"_s + adresse;
+    };
+    if (z.TxOperande.startsWith(u'-')) {
+        encodage::enregistrerErreur(
+            adresse, debut(u'2') + u" Dans l'opérande, le format négatif -xxxx"_s + suite() +
+                         u"n'est pas possible pour la directive ORG car le "_s
+                         u"registre PC est sur du 16 bits non signé."_s);
+        return std::nullopt;
+    }
+    if (z.TxOperande.startsWith(u'$')) {
+        if (!F_EstHexa(z.TxOperande)) {
+            encodage::enregistrerErreur(
+                adresse, debut(u'0') + u" Dans l'opérande, la valeur n'est pas"_s + suite() +
+                             u"en HEXA, alors qu'il y a un signe $ devant !"_s);
+            return std::nullopt;
+        }
+        z.TxOperande = F_NormaliseHexa4(z.TxOperande);
+        z.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
+            z.TxOperande, static_cast<std::int16_t>(f_.Disposition.TailleZoneOperande));
+    }
+    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return std::nullopt;
+    if (m.ValeurOperande < 0) {
+        encodage::enregistrerErreur(adresse, debut(u'3') + u" La valeur décimale de  "_s +
+                                                 z.TxOperande + u"  est"_s + suite() +
+                                                 u"négative, cela n'est pas possible pour la "_s
+                                                 u"directive ORG car le registre PC"_s +
+                                                 suite() + u"est sur du 16 bits non signé."_s);
+        return std::nullopt;
+    }
+    m.AdresseOrg = F_ValeurEnHexa4(m.ValeurOperande);
+    f_.LigneEnCours.AdresseHexa = m.AdresseOrg;
+    f_.AdresseSuivante = m.AdresseOrg;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> Passe2::traiterDonneesFCB_FDB(int OctetsParDonnee) {
+    const ZonesLigne& z = f_.Zones;
+    S_CodesHexaDonneesFCB_FDB(f_.LigneEnCours.AdresseHexa, z.ZoneMnemonique.Mnemonique,
+                              z.ZoneOperande, u"SB"_s);
+    if (messageEnCours()) return std::nullopt;
+    return OctetsParDonnee * commun().NbDonneesFCB_FDB;
+}
+
+std::optional<std::int32_t> Passe2::traiterInstruction() {
+    const ModuleCommun& m = commun();
+    const ZonesLigne& z = f_.Zones;
+    const QString& adresse = f_.LigneEnCours.AdresseHexa;
+    S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse);
+    if (messageEnCours()) return std::nullopt;
+    const QString& code = m.CodeLongueurInstr;
+    if (code == u"1" || code == u"2" || code == u"3" || code == u"4") return code.toInt();
+    if (code != u"2+" && code != u"3+") return std::nullopt;
+    S_CalculPostByteIndexe(z.ZoneOperande, z.ZoneMnemonique.Mnemonique, adresse);
+    if (messageEnCours()) return std::nullopt;
+    return (code == u"2+" ? 2 : 3) + m.TailleDeplacementIndexe;
+}
+
+std::optional<std::int32_t> Passe2::traiterMnemonique() {
+    const QString& mnemonique = f_.Zones.TxMnemonique;
+    if (mnemonique == u"END") {
+        f_.LigneEnCours.AdresseHexa = QStringView();
+        return std::nullopt;
+    }
+    if (mnemonique == u"SETDP") return traiterSETDP();
+    if (mnemonique == u"EQU") return traiterEQU();
+    if (mnemonique == u"RMB") return traiterRMB();
+    if (mnemonique == u"ORG") return traiterORG();
+    if (mnemonique == u"FCB") return traiterDonneesFCB_FDB(1);
+    if (mnemonique == u"FDB") return traiterDonneesFCB_FDB(2);
+    if (mnemonique == u"FCC")
+        return F_TailleDonneesFCC(f_.Zones.TxOperande, f_.LigneEnCours.AdresseHexa);
+    return traiterInstruction();
+}
+
+// The counter keeps 16 bits: it wraps past FFFF, and a negative room moves it back.
+void Passe2::avancerCompteur(std::int32_t Taille) {
+    const QString& adresse = f_.LigneEnCours.AdresseHexa;
+    const std::int32_t depart =
+        sansBlancs(adresse).isEmpty() ? 0 : F_HexaEnValeur(adresse, adresse);
+    f_.ValAdresseSuivante = depart + Taille;
+    if (!messageEnCours()) f_.AdresseSuivante = F_ValeurEnHexa4(f_.ValAdresseSuivante);
+}
+
+// A line that places nothing is copied with this pass's number: pass 1 leaves a gap
+// where it dropped a listing's data line, and every line here counts on.
+void Passe2::copier(const QString& Ligne) {
+    sortie_.writeLine(f_.LigneEnCours.NumLigne.texte() + Ligne.mid(5));
+}
+
+void Passe2::traiterLigne(const QString& Lue) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours.clear();
+    m.ModeAdressage.clear();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    l.AdresseHexa = f_.AdresseSuivante;
+
+    const QString ligne = sansBlancsADroite(Lue).toString();
+    ++compteurLignes_;
+    l.NumLigne = QString::number(compteurLignes_).rightJustified(5, u'0');
+    m.NumLigneEnCours = l.NumLigne;
+    symboles().fixerLigneEnCours(l.NumLigne);
+    f_.lblAffichNumLigneEnCoursTrait.Caption = l.NumLigne;
+    cadence_.parLigne();
+    if (ligne.startsWith(u'|')) return;
+
+    l.MnemoniqueHexa = QStringView();
+    l.OperandeHexa = QStringView();
+    l.AdresseBranchementHexa = QStringView();
+    ZonesLigne& z = f_.Zones;
+    S_LectureZoneEtiquette(ligne, f_.Disposition, z);
+    if (z.ZoneEtiquette.startsWith(u';')) return copier(ligne);
+    S_LectureAutresZones(ligne, f_.Disposition, z);
+    if (z.TxEtiquette.isEmpty() && z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty())
+        return copier(ligne);
+    if (!z.TxEtiquette.isEmpty() && z.TxMnemonique != u"EQU") adresserEtiquette();
+    if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) return copier(ligne);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande);
+    if (!messageEnCours())
+        if (const auto taille = traiterMnemonique()) avancerCompteur(*taille);
+    if (messageEnCours()) {
+        S_EcritureBlocErreur(sortie_, l.NumLigne, z, m.MessageErreurEnCours);
+        m.MessageErreurEnCours.clear();
+        return;
+    }
+    sortie_.writeLine(l.prefixe() + zonesEnTexte(z));
+}
+
+void Passe2::ecrireFin() {
+    const ModuleCommun& m = commun();
+    S_EcritureEnTeteRapport(sortie_, u"B01"_s, u"2/3"_s, f_.filChoixFichier.Path(),
+                            f_.filChoixFichier.FileName());
+    S_EcritureTableauxSymboles(sortie_, f_.Cellules, u"B02"_s, u"B03"_s);
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(u"|"_s);
+    if (m.NbErreurs == 0) return;
+    sortie_.writeLine(u"|"_s + m.NumVersion);
+    sortie_.writeLine(u"|"_s);
+    S_EcritureListeErreurs(sortie_, u"B04"_s, u"2/3"_s);
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(u"|"_s);
+    sortie_.writeLine(barreBloc(u"B05"_s));
+    sortie_.writeLine(u"|"_s + m.NumVersion);
+    SN_ImpressFormatLigne(sortie_, u"|    "_s, f_.Disposition);
+}
+
+// A pass-2 file that could not be written whole is never handed on.
+bool Passe2::fichiersFermes() {
+    entree_.close();
+    const platform::FileError erreur = sortie_.close();
+    if (!erreur.failed()) return true;
+    arret(u"A250 : "_s + erreur.description + commun().CRLF + u"Erreur n°  "_s +
+          QString::number(erreur.numero));
+    return false;
+}
+
+void Passe2::executer() {
+    platform::ui().setHourglass(true);
+    if (!ouvrirFichiers()) return;
+    reinitialiser();
+    QString ligne;
+    while (entree_.readLine(ligne))
+        traiterLigne(ligne);
+    ecrireFin();
+    if (!fichiersFermes()) return;
+    ModuleCommun& m = commun();
+    if (m.NbErreurs == 0) {
+        f_.S_AllumeLampe(2);
+        cadence_.maintenant();
+        f_.SC_Lecture03duFicAAssembler(f_.ChemFicLect02);
+        return;
+    }
+    platform::ui().setHourglass(false);
+    const QString& crlf = m.CRLF;
+    f_.MessageFenetre = u"A251 : Fin de la seconde lecture avec "_s + QString::number(m.NbErreurs) +
+                        u" erreur(s)"_s + crlf + crlf +
+                        u"Arrêt de la procédure d'assemblage en Phase 2 / 3"_s + crlf + crlf +
+                        listeDixPremieresErreurs(true) + crlf + crlf +
+                        u"Voir le récapitulatif à la fin du listing."_s;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+}
+
+void frm_Affich_Assembleur::SB_Lecture02duFicAAssembler(const QString& ChemNomFicVenantDeLect01) {
+    Passe2(*this, ChemNomFicVenantDeLect01).executer();
+}
+
+} // namespace olbrask

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CadenceEvenements.h"
+#include "platform/TextFiles.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace olbrask {
+
+class frm_Affich_Assembleur;
+
+// Pass 2: reads the pass-1 file, gives every line and label its address, sizes
+// every instruction and datum, and writes the pass-2 file for pass 3.
+class Passe2 {
+public:
+    Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect01);
+    void executer();
+
+private:
+    bool ouvrirFichiers();
+    void reinitialiser();
+    void traiterLigne(const QString& Lue);
+    void copier(const QString& Ligne);
+    void adresserEtiquette();
+    // The size of the line's code or room; nothing for a line that places nothing.
+    std::optional<std::int32_t> traiterMnemonique();
+    std::optional<std::int32_t> traiterEQU();
+    std::optional<std::int32_t> traiterSETDP();
+    std::optional<std::int32_t> traiterRMB();
+    std::optional<std::int32_t> traiterORG();
+    std::optional<std::int32_t> traiterDonneesFCB_FDB(int OctetsParDonnee);
+    std::optional<std::int32_t> traiterInstruction();
+    void avancerCompteur(std::int32_t Taille);
+    void ecrireFin();
+    bool fichiersFermes();
+    void arret(const QString& Message);
+
+    frm_Affich_Assembleur& f_;
+    QString cheminLect01_;
+    platform::TextReader entree_;
+    platform::TextWriter sortie_;
+    CadenceEvenements cadence_;
+    std::int32_t compteurLignes_ = 0;
+};
+
+} // namespace olbrask

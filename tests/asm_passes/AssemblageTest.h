@@ -1,0 +1,35 @@
+#pragma once
+
+#include "asm_passes/frm_Affich_Assembleur.h"
+#include "support/TestSupport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace olbrask::test {
+
+// Drive C: with a settings file and a folder C:\SRC, and the assembler window loaded
+// on it: a source written there is chosen in the file list and assembled from the
+// launch button, as a user does.
+class AssemblageTest : public ModuleTest {
+protected:
+    void SetUp() override;
+
+    // Writes C:\SRC\<nom> and launches the assembly on it.
+    void assembler(const QByteArray& source, const QString& nom = QStringLiteral("PROG.ASM"));
+    // The lines of an output beside the source, by its tag ("Ass01", "Ass02").
+    QStringList sortie(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
+    bool sortieExiste(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
+    // The bytes of a file of the fixtures folder.
+    static QByteArray fixture(const QString& nom);
+    static QStringList lignesFixture(const QString& nom);
+
+    TempDrives drives{'C'};
+    frm_Affich_Assembleur f;
+};
+
+// Compares two texts line by line, naming the first line that differs.
+::testing::AssertionResult memesLignes(const QStringList& obtenues, const QStringList& attendues);
+
+} // namespace olbrask::test

@@ -1,0 +1,75 @@
+#include "AssemblageTest.h"
+#include "shell/ModuleCommun.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class MauvaisesEntrees : public test::AssemblageTest {
+protected:
+    // Files of the drive outside C:\SRC, and inside it, after a run.
+    QStringList fichiersHorsSource() const {
+        QStringList noms = QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& nom :
+             QDir(drives.host('C', u"WINDOWS"_s)).entryList(QDir::Files | QDir::Hidden))
+            noms.append(u"WINDOWS/"_s + nom);
+        return noms;
+    }
+    QStringList fichiersSource() const {
+        return QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files | QDir::Hidden);
+    }
+    QString premiereBoite() const { return ui.boxes.empty() ? QString() : ui.boxes[0].text; }
+};
+
+} // namespace
+
+TEST_F(MauvaisesEntrees, AnyBytesEndInRecordedErrorsOrAResultBesideTheSource) {
+    struct Cas {
+        QByteArray source;
+        QString boite; // the code of the first box, empty for none
+    };
+    const QByteArray longue(100 * 1024, 'A');
+    const Cas cas[] = {
+        {"X EQU 5\r\n  NOP\0\0 ;\0\r\n\0\0\0\r\n"_ba, u"A155"_s},
+        {"V EQU 5\r\n\xE9t\xE9 NOP ; \x81\x8D\x8F\x90\x9D\xFF\r\n"_ba, QString()},
+        {"V EQU 5\rLOOP NOP\r  BRA LOOP\r"_ba, QString()},
+        {"V EQU 5\r\n"_ba + longue + "\r\n  NOP ;"_ba + longue + "\r\n  LDA #"_ba + longue +
+             "\r\n"_ba,
+         u"A155"_s},
+        {"; only\r\n; comments\r\n"_ba, u"A154"_s},
+        {"  NOP\r\n  RTS\r\n"_ba, u"A154"_s},
+        {""_ba, u"A154"_s},
+    };
+    const QStringList avant = fichiersHorsSource();
+    for (const Cas& c : cas) {
+        ui.boxes.clear();
+        assembler(c.source);
+        EXPECT_EQ(premiereBoite().left(4), c.boite) << qPrintable(premiereBoite().left(300));
+        EXPECT_FALSE(f.AssemblageEnCours);
+        EXPECT_FALSE(ui.hourglass);
+    }
+    EXPECT_EQ(fichiersHorsSource(), avant);
+    for (const QString& nom : fichiersSource())
+        EXPECT_TRUE(nom == u"PROG.ASM"_s || nom.startsWith(u"PROG [OLBRASK v2.12 Ass0"_s))
+            << qPrintable(nom);
+}
+
+TEST_F(MauvaisesEntrees, LabelsBeyondTheTableAreErrorsOfTheirLines) {
+    QByteArray source = "V EQU 5\r\n";
+    for (int i = 1; i <= 5000; ++i)
+        source += "L" + QByteArray::number(i) + " NOP\r\n";
+    assembler(source);
+    EXPECT_EQ(commun().NbEtiquettes, MaxSymboles);
+    EXPECT_EQ(commun().NbErreurs, 3000);
+    EXPECT_TRUE(
+        commun().TabErreursMessage[1].startsWith(u"err A101 : Le tableau des étiquettes"_s));
+    EXPECT_EQ(commun().TabErreursNumLigne[1], u"02002"_s);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(
+        lastBox().text.startsWith(u"A155 : Fin de la première lecture avec 3000 erreur(s)"_s));
+    EXPECT_TRUE(lastBox().text.contains(u"----> On affiche ici que les 10 premières erreurs."_s));
+}
