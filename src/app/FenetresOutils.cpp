@@ -1,5 +1,7 @@
 #include "FenetresOutils.h"
 
+#include "asm_passes/frm_Affich_Assembleur.h"
+#include "asm_passes/view/AssembleurView.h"
 #include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 
@@ -16,7 +18,8 @@ void enregistrerFenetresOutils(ToolWindows& fenetres) {
                          cadreFenetreOutil(u"frm_Affich_Trait_Fic_S1S9"_s));
     fenetres.enregistrer(u"frm_Affich_Désassembleur"_s,
                          cadreFenetreOutil(u"frm_Affich_Désassembleur"_s));
-    fenetres.enregistrer(u"frm_Affich_Assembleur"_s, cadreFenetreOutil(u"frm_Affich_Assembleur"_s));
+    fenetres.enregistrer(u"frm_Affich_Assembleur"_s,
+                         fabriqueFenetreOutil<frm_Affich_Assembleur, AssembleurView>());
     fenetres.enregistrer(u"frm_Trait_Sur_Fichiers"_s,
                          cadreFenetreOutil(u"frm_Trait_Sur_Fichiers"_s));
     fenetres.enregistrer(u"frm_Affich_Fichier_Aide"_s,

@@ -3,8 +3,8 @@
 #include "platform/widgets/Twips.h"
 #include "shell/FichierIni.h"
 #include "support/TestSupport.h"
+#include "support/WidgetTestSupport.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
@@ -26,10 +26,7 @@ protected:
         return vue.findChild<QWidget*>(nom);
     }
 
-    int argc = 1;
-    char nom[8] = "olbrask";
-    char* argv[1] = {nom};
-    QApplication application{argc, argv};
+    QApplication& application = test::applicationGraphique();
     test::TempDrives drives{'C'};
     frm_Affich_Assembleur form;
 };
@@ -76,6 +73,9 @@ TEST_F(VueAssembleur, ARunningAssemblyDisablesTheLaunchListsOptionsAndReturn) {
     EXPECT_FALSE(enfant(vue, u"filChoixFichier"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"optionC"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"cmdRetourFrmPrinc"_s)->isEnabled());
+    EXPECT_TRUE(vue.fermetureRefusee());
     vue.close();
     EXPECT_TRUE(vue.isVisible()); // the window stays while the run goes on
+    form.AssemblageEnCours = false;
+    EXPECT_FALSE(vue.fermetureRefusee());
 }

@@ -139,9 +139,12 @@ void AssembleurView::refresh() {
         refresher();
 }
 
+bool AssembleurView::fermetureRefusee() const {
+    return form_.AssemblageEnCours;
+}
+
 void AssembleurView::closeEvent(QCloseEvent* event) {
-    // A running assembly keeps its window until its last pass returns.
-    if (form_.AssemblageEnCours)
+    if (fermetureRefusee())
         event->ignore();
     else
         QWidget::closeEvent(event);
@@ -362,8 +365,8 @@ void AssembleurView::buildDecoration() {
     const int hautsZones[3] = {5790, 6045, 6315};
     for (int i = 0; i < 3; ++i) {
         (new Decor(Decor::Forme::Puce, this))
-            ->setGeometry(twipsRect(12345, hautsZones[i] + 75, 105, 105));
-        texteFixe(this, zones[i], twipsRect(12465, hautsZones[i], 1575, 285), gris, normal);
+            ->setGeometry(twipsRect(12285, hautsZones[i] + 75, 105, 105));
+        texteFixe(this, zones[i], twipsRect(12405, hautsZones[i], 1635, 285), gris, normal);
         texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), gris, normal);
     }
 

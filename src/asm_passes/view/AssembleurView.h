@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/RefusFermeture.h"
+
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -10,12 +12,15 @@ class frm_Affich_Assembleur;
 
 // Draws the assembler window's state at the places its table gives, in twips,
 // and forwards the user's actions to its handlers.
-class AssembleurView : public QWidget {
+class AssembleurView : public QWidget, public platform::RefusFermeture {
 public:
     explicit AssembleurView(frm_Affich_Assembleur& form, QWidget* parent = nullptr);
 
     // Brings every control in line with the state after a handler ran.
     void refresh();
+    // While an assembly runs, the window stays until its last pass returns.
+    bool fermetureRefusee() const override;
+    frm_Affich_Assembleur& etat() { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

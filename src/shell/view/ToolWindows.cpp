@@ -1,6 +1,7 @@
 #include "ToolWindows.h"
 
 #include "platform/widgets/HandlerBoundary.h"
+#include "platform/widgets/RefusFermeture.h"
 
 #include <QEvent>
 
@@ -59,6 +60,11 @@ bool ToolWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Close) return false;
     for (const auto& [nom, fenetre] : chargees_) {
         if (fenetre.get() != watched) continue;
+        const auto* refus = dynamic_cast<const platform::RefusFermeture*>(fenetre.get());
+        if (refus && refus->fermetureRefusee()) {
+            event->ignore();
+            return true;
+        }
         const QString unloaded = nom;
         platform::guarded([&] { Unload(unloaded); });
         return true;
