@@ -73,3 +73,17 @@ TEST_F(MauvaisesEntrees, LabelsBeyondTheTableAreErrorsOfTheirLines) {
         lastBox().text.startsWith(u"A155 : Fin de la première lecture avec 3000 erreur(s)"_s));
     EXPECT_TRUE(lastBox().text.contains(u"----> On affiche ici que les 10 premières erreurs."_s));
 }
+
+TEST_F(MauvaisesEntrees, ASourceBeyondLine99999StopsWithOneClearError) {
+    QByteArray source = "V EQU 5\r\n";
+    for (int i = 0; i < 100000; ++i)
+        source += "  NOP\r\n";
+    assembler(source);
+    EXPECT_EQ(commun().NbErreurs, 1);
+    EXPECT_EQ(commun().TabErreursNumLigne[1], u"99999"_s);
+    EXPECT_TRUE(
+        commun().TabErreursMessage[1].startsWith(u"err A110 : Le programme dépasse 99999"_s));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.startsWith(u"A155"_s));
+    EXPECT_FALSE(sortieExiste(u"Ass02"_s));
+}

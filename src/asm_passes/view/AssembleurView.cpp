@@ -343,12 +343,17 @@ void AssembleurView::buildDecoration() {
     const QFont normal = sansSerif(8.25, false);
     texteFixe(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), cyan, titre);
 
-    // The bullets beside the options and the pictures at their right.
+    // The bullets beside the options (one a caption line: eleven for the eight) and
+    // the pictures at their right.
     const int hautsOptions[8] = {1095, 1470, 2055, 2520, 3045, 3705, 4260, 4755};
     const int hauteurs[8] = {360, 645, 525, 645, 645, 375, 375, 435};
     for (int i = 0; i < 8; ++i) {
         const int milieu = hautsOptions[i] + hauteurs[i] / 2;
-        (new Decor(Decor::Forme::Puce, this))->setGeometry(twipsRect(10605, milieu - 90, 180, 180));
+        const bool deuxLignes = hauteurs[i] >= 645;
+        for (int centre :
+             deuxLignes ? std::vector<int>{milieu - 120, milieu + 120} : std::vector<int>{milieu})
+            (new Decor(Decor::Forme::Puce, this))
+                ->setGeometry(twipsRect(10605, centre - 90, 180, 180));
         (new Decor(Decor::Forme::Chevron, this))
             ->setGeometry(twipsRect(14430, milieu - 180, 360, 360));
     }
@@ -364,9 +369,8 @@ void AssembleurView::buildDecoration() {
                               u"Zone Opérande sur  "_s};
     const int hautsZones[3] = {5790, 6045, 6315};
     for (int i = 0; i < 3; ++i) {
-        (new Decor(Decor::Forme::Puce, this))
-            ->setGeometry(twipsRect(12285, hautsZones[i] + 75, 105, 105));
-        texteFixe(this, zones[i], twipsRect(12405, hautsZones[i], 1635, 285), gris, normal);
+        texteFixe(this, zones[i], twipsRect(12390, hautsZones[i], 1650, 285), gris,
+                  sansSerif(7.5, false));
         texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), gris, normal);
     }
 
