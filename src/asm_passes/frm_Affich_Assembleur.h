@@ -2,6 +2,7 @@
 
 #include "LigneListing.h"
 #include "TableauSymboles.h"
+#include "platform/BinaryFiles.h"
 #include "platform/Controls.h"
 #include "platform/FileLists.h"
 
@@ -10,7 +11,13 @@
 #include <cstdint>
 #include <functional>
 
+namespace olbrask::platform {
+class TextWriter;
+}
+
 namespace olbrask {
+
+class FichierObjet;
 
 // The eight options as the launch button read them: a run is not disturbed by a
 // box changed while it goes on.
@@ -118,6 +125,37 @@ public:
     OptionsAssemblage Options;
     // True from the launch to the end of the last pass.
     bool AssemblageEnCours = false;
+
+    // ---- pass 3: object code, data lines, register instructions, record files ----
+    void SD_InsertionCodesHexaDansFichierObjet(const QString& CodeHexaATraiter, std::int16_t code);
+    void SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(const QString& AdresseATraiter,
+                                                           const QString& MnémoniqueATraiter,
+                                                           const QString& CumulCodeHexaATraiter);
+    void SG_Trait_TFR_EXG_DansLect03();
+    void SH_Trait_PSHS_PULS_DansLect03();
+    void SI_Trait_PSHU_PULU_DansLect03();
+    // Open the record file, left open for the caller; false after the A052 box.
+    // Vider: the file starts empty, whatever an earlier assembly left in it.
+    bool SJ_OpenFicConstantes(bool Vider = false);
+    bool SL_OpenFicEtiquettes(bool Vider = false);
+    void SK_TriFicConstantes();
+    void SM_TriFicEtiquettes();
+    void SP_ImpressTabConstantesEnFinDuFicAssemblé();
+    void SQ_ImpressTabEtiquettesEnFinDuFicAssemblé();
+
+    QString ChemFicListing;
+    QString ChemFicObjet;
+    QString ChemFicConstantes;
+    QString ChemFicEtiquettes;
+    // The listing and the object code while pass 3 runs (it owns the files).
+    platform::TextWriter* NumFicListing = nullptr;
+    FichierObjet* NumFicObjet = nullptr;
+    platform::RecordFile NumFicConstantes;
+    platform::RecordFile NumFicEtiquettes;
+    qint64 NbEnregConstantes = 0;
+    qint64 NbEnregEtiquettes = 0;
+    // Outputs of this run that could not be written whole (S_BoiteEchecEcriture).
+    int NbEchecsFichiers = 0;
 
     // ---- set by the view ----
     // Draws the state again; the passes call it before they let events run.

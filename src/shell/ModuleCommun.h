@@ -24,7 +24,9 @@ struct ModuleCommun {
     TableauTextes<MaxErreurs> TabErreursNumLigne;
     TableauTextes<MaxErreurs> TabErreursAdresse;
     TableauTextes<MaxErreurs> TabErreursMessage;
-    std::int16_t CompteurLignesListing = 0;
+    // 32 bits: a listing of the 99999 source lines that pass 1 numbers, with its data
+    // lines, goes past the 16-bit range.
+    std::int32_t CompteurLignesListing = 0;
     QString MessageErreurEnCours;
     QString CRLF;
     QString NumLigneEnCours;

@@ -1,0 +1,62 @@
+#include "FichierObjet.h"
+
+#include "TexteFixe.h"
+#include "frm_Affich_Assembleur.h"
+#include "platform/TextFiles.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString remplissageFF(std::int32_t Octets) {
+    return QString(2 * static_cast<qsizetype>(Octets > 0 ? Octets : 0), u'F');
+}
+
+void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
+    const QStringView texte = sansBlancs(CodeHexaATraiter);
+    if (code == 1) {
+        fichier_.write(texte);
+        return;
+    }
+    if (code != 0) return;
+    QString chiffres;
+    chiffres.reserve(texte.size());
+    for (QChar c : texte)
+        if (c != u' ') chiffres += c;
+    if (chiffres.isEmpty()) return;
+    if (reprise_) reprendre();
+    fichier_.write(chiffres);
+    octets_ += chiffres.size() / 2;
+}
+
+void FichierObjet::ecrireEnTete(QStringView Adresse4) {
+    const QString& crlf = commun().CRLF;
+    fichier_.write(crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s + Adresse4.toString() +
+                   crlf + QString(41, u'-') + crlf);
+}
+
+void FichierObjet::reprendreApresReservation(bool AvecContinuite, std::int32_t FinDuCode) {
+    // A second RMB before any code keeps the end of the code written before the first.
+    if (!reprise_) reprise_ = Reprise{AvecContinuite, FinDuCode};
+}
+
+void FichierObjet::reprendre() {
+    const Reprise r = *reprise_;
+    reprise_.reset();
+    if (adresseLigne_ == r.finDuCode) return;
+    if (!r.avecContinuite) {
+        ecrireEnTete(F_ValeurEnHexa4(adresseLigne_));
+    } else if (adresseLigne_ > r.finDuCode) {
+        fichier_.write(remplissageFF(adresseLigne_ - r.finDuCode));
+    }
+}
+
+// The one writer of the object-code file; nothing is written when no file is open.
+void frm_Affich_Assembleur::SD_InsertionCodesHexaDansFichierObjet(const QString& CodeHexaATraiter,
+                                                                  std::int16_t code) {
+    if (NumFicObjet) NumFicObjet->inserer(CodeHexaATraiter, code);
+}
+
+} // namespace olbrask

@@ -1,0 +1,256 @@
+#include "FichiersSymboles.h"
+
+#include "CadenceEvenements.h"
+#include "EchecFichier.h"
+#include "TableauSymboles.h"
+#include "TexteFixe.h"
+#include "frm_Affich_Assembleur.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "platform/OutputName.h"
+#include "platform/TextFiles.h"
+#include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+
+#include <vector>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int largeurNom = 20;
+constexpr int largeurValeur = 4;
+constexpr int largeurNumLigne = 5;
+constexpr int largeurSeparateur = 3;
+
+QString champ(const QString& texte, int largeur) {
+    return texte.leftJustified(largeur, u' ', true);
+}
+
+// One of the two record files with the table it holds and the block that prints it.
+struct Symboles {
+    QString tag;
+    QString& chemin;
+    platform::RecordFile& fichier;
+    qint64& nbEnreg;
+    EnregTabSymbole& enreg;
+    TableauTextes<MaxSymboles>& noms;
+    TableauTextes<MaxSymboles>& valeurs;
+    TableauTextes<MaxSymboles>& lignes;
+    std::int16_t nb;
+    QString codeBloc;
+    QString libelle;
+    QString enTeteValeur;
+    platform::Label* affichageIndex; // the label sort shows its record index
+};
+
+Symboles constantes(frm_Affich_Assembleur& f) {
+    ModuleCommun& m = commun();
+    return {u"Tab-Constantes"_s,
+            f.ChemFicConstantes,
+            f.NumFicConstantes,
+            f.NbEnregConstantes,
+            m.EnregConstante,
+            m.TabConstantesNom,
+            m.TabConstantesValeur,
+            m.TabConstantesNumLigne,
+            m.NbConstantes,
+            u"C01"_s,
+            u" CONSTANTE(S)"_s,
+            u"Val"_s,
+            nullptr};
+}
+
+Symboles etiquettes(frm_Affich_Assembleur& f) {
+    ModuleCommun& m = commun();
+    return {u"Tab-Etiquettes"_s,
+            f.ChemFicEtiquettes,
+            f.NumFicEtiquettes,
+            f.NbEnregEtiquettes,
+            m.EnregEtiquette,
+            m.TabEtiquettesNom,
+            m.TabEtiquettesAdresse,
+            m.TabEtiquettesNumLigne,
+            m.NbEtiquettes,
+            u"C02"_s,
+            u" ETIQUETTE(S)"_s,
+            u"Adr "_s,
+            &f.lblAffichNumEnregTriFicEtiquettes};
+}
+
+QString cheminFichier(const frm_Affich_Assembleur& f, const Symboles& s) {
+    return platform::outputPathBeside(sansBlancs(f.ChemFicSource).toString(),
+                                      u" ["_s + commun().NumVersion + s.tag + u"].txt"_s);
+}
+
+bool ouvrir(frm_Affich_Assembleur& f, Symboles& s, bool vider) {
+    s.chemin = cheminFichier(f, s);
+    const platform::FileError erreur = s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider);
+    if (erreur.failed()) {
+        const QString& crlf = commun().CRLF;
+        f.MessageFenetre = u"A052 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
+                           QString::number(erreur.numero) + crlf +
+                           u"Peut-être revoir la longueur du chemin et du fichier."_s;
+        platform::ui().messageBox(f.MessageFenetre, f.TitreFenetre, platform::StyleCritique);
+        return false;
+    }
+    s.nbEnreg = s.fichier.count();
+    return true;
+}
+
+// Closes the file; a read or write that failed on the way is reported.
+bool fermer(frm_Affich_Assembleur& f, Symboles& s) {
+    const platform::FileError erreur = s.fichier.close();
+    if (!erreur.failed()) return true;
+    S_BoiteEchecEcriture(f, u"A052"_s, erreur, s.chemin);
+    return false;
+}
+
+// The name of a record as the sort compares it: trimmed, in the codes of the
+// system's character set, so capitals come before small letters and accented
+// letters after "z".
+QByteArray cleDeTri(const QString& enregistrement) {
+    return platform::encodeCp1252(sansBlancs(QStringView(enregistrement).first(largeurNom)));
+}
+
+// Shell's method with a halving gap, as it runs on the file two records at a time;
+// held in memory, the file is read once and written once.
+bool trier(frm_Affich_Assembleur& f, Symboles s) {
+    if (!ouvrir(f, s, false)) return false;
+    const qint64 n = s.nbEnreg;
+    std::vector<QString> enregistrements(static_cast<std::size_t>(n + 1));
+    std::vector<QByteArray> cles(static_cast<std::size_t>(n + 1));
+    for (qint64 r = 1; r <= n; ++r) {
+        enregistrements[r] = s.fichier.get(r);
+        cles[r] = cleDeTri(enregistrements[r]);
+    }
+    CadenceEvenements cadence(f.Redessiner);
+    bool deplace = false;
+    for (qint64 ecart = n / 2; ecart > 0; ecart /= 2) {
+        for (qint64 i = 1; i <= n - ecart; ++i) {
+            for (qint64 j = i; j > 0; j -= ecart) {
+                if (s.affichageIndex) s.affichageIndex->Caption = QString::number(j);
+                cadence.parLigne();
+                if (cles[j] <= cles[j + ecart]) break;
+                std::swap(enregistrements[j], enregistrements[j + ecart]);
+                std::swap(cles[j], cles[j + ecart]);
+                deplace = true;
+            }
+        }
+    }
+    if (deplace)
+        for (qint64 r = 1; r <= n; ++r)
+            s.fichier.put(r, enregistrements[r]);
+    return fermer(f, s);
+}
+
+void imprimer(frm_Affich_Assembleur& f, Symboles s) {
+    platform::TextWriter* listing = f.NumFicListing;
+    if (!listing) return;
+    listing->writeLine(u"|"_s);
+    listing->writeLine(u"|"_s + commun().NumVersion);
+    listing->writeLine(barreCompteTableau(s.codeBloc, s.nb, s.libelle));
+    S_EcritureEnTeteTableau(*listing, f.Cellules, u"Nom"_s, s.enTeteValeur, u"Ligne"_s);
+
+    // The rows come from the sorted file alone.
+    for (int i = 1; i <= s.nb; ++i) {
+        s.noms[i].clear();
+        s.valeurs[i].clear();
+        s.lignes[i].clear();
+    }
+    f.Cellules.vider();
+    if (trier(f, s) && ouvrir(f, s, false)) {
+        for (qint64 r = 1; r <= s.nbEnreg; ++r) {
+            s.enreg = F_TexteEnEnregistrement(s.fichier.get(r));
+            S_AjoutLigneTableau(*listing, f.Cellules, s.enreg.Nom, s.enreg.Valeur,
+                                s.enreg.NumLigne);
+        }
+        fermer(f, s);
+    }
+    S_FinTableau(*listing, f.Cellules);
+    listing->writeLine(ligneSoulignementTableau());
+    listing->writeLine(u"|"_s);
+    listing->writeLine(u"|"_s);
+}
+
+bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
+    platform::deleteFile(cheminFichier(f, s));
+    if (!ouvrir(f, s, true)) return false;
+    for (int i = 1; i <= s.nb; ++i) {
+        s.enreg.Nom = champ(s.noms[i], largeurNom);
+        s.enreg.Valeur = champ(s.valeurs[i], largeurValeur);
+        s.enreg.NumLigne = champ(s.lignes[i], largeurNumLigne);
+        s.fichier.put(i, F_EnregistrementEnTexte(s.enreg));
+    }
+    return fermer(f, s);
+}
+
+} // namespace
+
+QString F_EnregistrementEnTexte(const EnregTabSymbole& Enreg) {
+    QString texte;
+    texte.reserve(LongueurEnregTabSymbole);
+    texte += champ(Enreg.Nom, largeurNom);
+    texte += champ(Enreg.Separateur1, largeurSeparateur);
+    texte += champ(Enreg.Valeur, largeurValeur);
+    texte += champ(Enreg.Separateur2, largeurSeparateur);
+    texte += champ(Enreg.NumLigne, largeurNumLigne);
+    texte += champ(Enreg.FinLigne, 2);
+    return texte;
+}
+
+EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte) {
+    const QString t = Texte.toString().leftJustified(LongueurEnregTabSymbole, u' ', true);
+    EnregTabSymbole e;
+    qsizetype p = 0;
+    const auto prendre = [&](int largeur) {
+        const QString part = t.mid(p, largeur);
+        p += largeur;
+        return part;
+    };
+    e.Nom = prendre(largeurNom);
+    e.Separateur1 = prendre(largeurSeparateur);
+    e.Valeur = prendre(largeurValeur);
+    e.Separateur2 = prendre(largeurSeparateur);
+    e.NumLigne = prendre(largeurNumLigne);
+    e.FinLigne = prendre(2);
+    return e;
+}
+
+bool S_EcritureFicConstantes(frm_Affich_Assembleur& Fenetre) {
+    return ecrire(Fenetre, constantes(Fenetre));
+}
+
+bool S_EcritureFicEtiquettes(frm_Affich_Assembleur& Fenetre) {
+    return ecrire(Fenetre, etiquettes(Fenetre));
+}
+
+bool frm_Affich_Assembleur::SJ_OpenFicConstantes(bool Vider) {
+    Symboles s = constantes(*this);
+    return ouvrir(*this, s, Vider);
+}
+
+bool frm_Affich_Assembleur::SL_OpenFicEtiquettes(bool Vider) {
+    Symboles s = etiquettes(*this);
+    return ouvrir(*this, s, Vider);
+}
+
+void frm_Affich_Assembleur::SK_TriFicConstantes() {
+    trier(*this, constantes(*this));
+}
+
+void frm_Affich_Assembleur::SM_TriFicEtiquettes() {
+    trier(*this, etiquettes(*this));
+}
+
+void frm_Affich_Assembleur::SP_ImpressTabConstantesEnFinDuFicAssemblé() {
+    imprimer(*this, constantes(*this));
+}
+
+void frm_Affich_Assembleur::SQ_ImpressTabEtiquettesEnFinDuFicAssemblé() {
+    imprimer(*this, etiquettes(*this));
+}
+
+} // namespace olbrask
