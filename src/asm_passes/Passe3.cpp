@@ -1,14 +1,587 @@
+#include "Passe3.h"
+
+#include "GroupesMnemoniques.h"
+#include "NumeroListing.h"
+#include "RapportPasse.h"
+#include "asm_encoding/F_MasqueCodeCondition.h"
+#include "asm_encoding/ModesAdressage.h"
+#include "asm_encoding/S_CalculPostByteIndexe.h"
+#include "asm_encoding/S_CodesHexaDonneesFCB_FDB.h"
+#include "asm_encoding/S_CodesHexaDonneesFCC.h"
+#include "asm_encoding/S_DeterminationModeAdressage.h"
+#include "asm_encoding/S_EvaluationOperande.h"
+#include "asm_encoding/S_RechercheCodeOperation.h"
+#include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
+#include "platform/OutputName.h"
 #include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
 
 namespace olbrask {
 
-// Pass 3 starts here with the pass-2 file, which pass 2 has closed after lighting
-// its lamp. Until pass 3 is built, the run ends with pass 2's own result: the
-// intermediate files stay beside the source and the pointer becomes normal again.
-void frm_Affich_Assembleur::SC_Lecture03duFicAAssembler(const QString& ChemNomFicVenantDeLect02) {
-    Q_UNUSED(ChemNomFicVenantDeLect02);
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::int32_t ecartMaximal = 32767;
+
+bool messageEnCours() {
+    return !commun().MessageErreurEnCours.isEmpty();
+}
+
+// The next line of a message of several lines, in the listing's error block.
+QString suite() {
+    return commun().CRLF + u"|       "_s;
+}
+
+bool dansUnOctet(std::int32_t v) {
+    return v >= -128 && v <= 127;
+}
+
+QString decimal(std::int32_t v) {
+    return QString::number(v);
+}
+
+} // namespace
+
+Passe3::Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02)
+    : f_(Fenetre), cheminLect02_(ChemNomFicVenantDeLect02), cadence_(Fenetre.Redessiner) {}
+
+void Passe3::arret(const QString& Message) {
+    entree_.close();
+    listing_.close();
+    fichierObjet_.close();
     platform::ui().setHourglass(false);
+    f_.MessageFenetre = Message;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+}
+
+bool Passe3::ouvrirFichiers() {
+    const QString& crlf = commun().CRLF;
+    platform::FileError erreur = entree_.open(cheminLect02_);
+    if (erreur.failed()) {
+        arret(u"A359 : Erreur n° "_s + QString::number(erreur.numero) + crlf + erreur.description +
+              crlf + u"Fichier concerné : "_s + cheminLect02_);
+        return false;
+    }
+    const QString source = sansBlancs(f_.ChemFicSource).toString();
+    const QString& version = commun().NumVersion;
+    f_.ChemFicListing =
+        platform::outputPathBeside(source, u" ["_s + version + u"Assemblage].txt"_s);
+    erreur = listing_.open(f_.ChemFicListing);
+    if (erreur.failed()) {
+        arret(u"A350 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
+              QString::number(erreur.numero));
+        return false;
+    }
+    f_.ChemFicObjet = platform::outputPathBeside(source, u" ["_s + version + u"Code-Objet].txt"_s);
+    erreur = fichierObjet_.open(f_.ChemFicObjet);
+    if (erreur.failed()) {
+        arret(u"A351 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
+              QString::number(erreur.numero) + crlf +
+              u"Peut-être revoir la longueur du chemin et du fichier."_s);
+        return false;
+    }
+    return true;
+}
+
+void Passe3::executer() {
+    f_.Led_Phase_3.FillColor = f_.Led_Phase_4.FillColor = f_.Led_Phase_5.FillColor =
+        platform::rgb(0x40, 0x00, 0x00);
+    if (!ouvrirFichiers()) return;
+    // The window's procedures write through these while the pass runs.
+    f_.NumFicListing = &listing_;
+    f_.NumFicObjet = &objet_;
+    struct Detacher {
+        frm_Affich_Assembleur& f;
+        ~Detacher() {
+            f.NumFicListing = nullptr;
+            f.NumFicObjet = nullptr;
+            f.NumFicConstantes.close();
+            f.NumFicEtiquettes.close();
+        }
+    } detacher{f_};
+
+    ModuleCommun& m = commun();
+    m.CompteurLignesListing = 0;
+    m.PageDirecte = u"00"_s;
+    f_.NbEchecsFichiers = 0;
+    while (entree_.readLine(ligneLue_))
+        if (traiterLigne(ligneLue_) == Suite::Abandon) return;
+    finDuFichier();
+    blocFinal();
+}
+
+Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours.clear();
+    if (Lue.startsWith(u'|')) return Suite::Continuer;
+
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    ++m.CompteurLignesListing;
+    l.NumLigne = F_NumeroListing(m.CompteurLignesListing);
+    m.NumLigneEnCours = l.NumLigne;
+    // Forward references are judged by the number pass 2 gave the line.
+    symboles().fixerLigneEnCours(Lue.left(5));
+
+    l.AdresseHexa = QStringView(Lue).mid(7, 4);
+    l.MnemoniqueHexa = QStringView();
+    l.OperandeHexa = QStringView();
+    l.AdresseBranchementHexa = QStringView();
+    m.ValeurOperande = 0;
+    m.ValeurOperandeHexa.clear();
+
+    ZonesLigne& z = f_.Zones;
+    S_LectureZoneEtiquette(Lue, f_.Disposition, z);
+    if (z.TxEtiquette.startsWith(u';')) {
+        const QString texte = Lue.mid(f_.Disposition.ColonneEtiquette - 1);
+        if (f_.Options.SansNumeroLigneDansListing)
+            listing_.writeLine(blancs(24) + texte);
+        else
+            listing_.writeLine(l.NumLigne.texte() + blancs(f_.Disposition.NbEspacesAvantEtiquette) +
+                               texte);
+        return Suite::Continuer;
+    }
+    S_LectureAutresZones(Lue, f_.Disposition, z);
+
+    if (!z.TxEtiquette.isEmpty()) {
+        if (z.TxMnemonique == u"EQU") {
+            if (const int i = symboles().premiereConstante(z.TxEtiquette))
+                m.TabConstantesNumLigne[i] = l.NumLigne;
+        } else if (const int i = symboles().premiereEtiquette(z.TxEtiquette)) {
+            m.TabEtiquettesNumLigne[i] = l.NumLigne;
+        }
+    }
+    if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) {
+        ecrireLigneTelleQuelle(Lue);
+        return Suite::Continuer;
+    }
+
+    const bool avecAdresse = !sansBlancs(l.AdresseHexa.texte()).isEmpty();
+    const std::int32_t adresse = avecAdresse ? F_HexaEnValeur(l.AdresseHexa, l.AdresseHexa) : 0;
+    objet_.adresseLigne(adresse);
+    const std::int64_t octetsAvant = objet_.octetsRecus();
+
+    S_DeterminationModeAdressage(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande);
+    if (!messageEnCours() && z.TxMnemonique != u"END" && m.ModeAdressage != mode::Inherent &&
+        z.TxOperande.isEmpty()) {
+        erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
+               u" : Pour un adressage différent de l'adressage Inhérent"_s + suite() +
+               u"et pour le mnémonique "_s + z.TxMnemonique +
+               u" l'opérande ne doit pas être à blanc."_s + suite() +
+               u"Seul la directive d'assemblage  END  le permet."_s);
+    }
+    if (!messageEnCours() && traiterMnemonique() == Suite::Abandon) return Suite::Abandon;
+    ecrireSortieDeLigne();
+
+    if (avecAdresse) {
+        const bool avecCode = z.TxMnemonique != u"ORG";
+        derniereAdresseCalculee_ =
+            adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
+    }
+    if (!sansBlancs(z.ZoneMnemonique.Mnemonique.texte()).isEmpty())
+        dernierMnemonique_ = z.ZoneMnemonique.Mnemonique;
+    return Suite::Continuer;
+}
+
+// A line without mnemonic or operand, with the number of the listing.
+void Passe3::ecrireLigneTelleQuelle(const QString& Lue) {
+    if (f_.Options.SansNumeroLigneDansListing)
+        listing_.writeLine(QStringView(Lue).mid(7));
+    else
+        listing_.writeLine(f_.LigneEnCours.NumLigne.texte() + Lue.mid(5));
+}
+
+Passe3::Suite Passe3::traiterMnemonique() {
+    switch (F_GroupeMnemonique(f_.Zones.TxMnemonique)) {
+    case GroupeMnemonique::ORG:
+        return traiterORG();
+    case GroupeMnemonique::EQU:
+        traiterEQU();
+        break;
+    case GroupeMnemonique::SETDP:
+        traiterSETDP();
+        break;
+    case GroupeMnemonique::Donnees:
+        traiterDonnees();
+        break;
+    case GroupeMnemonique::Branchement:
+        traiterBranchement();
+        break;
+    case GroupeMnemonique::PaireRegistres:
+        f_.SG_Trait_TFR_EXG_DansLect03();
+        break;
+    case GroupeMnemonique::ListeRegistresS:
+        f_.SH_Trait_PSHS_PULS_DansLect03();
+        break;
+    case GroupeMnemonique::ListeRegistresU:
+        f_.SI_Trait_PSHU_PULU_DansLect03();
+        break;
+    case GroupeMnemonique::Inherent:
+        traiterInherent();
+        break;
+    case GroupeMnemonique::CodeCondition:
+        traiterCodeCondition();
+        break;
+    case GroupeMnemonique::AvecOperande:
+        traiterAvecOperande();
+        break;
+    case GroupeMnemonique::Aucun:
+        // Room reserved by an RMB: the code that follows loads at its own address.
+        if (f_.Zones.TxMnemonique == u"RMB")
+            objet_.reprendreApresReservation(f_.Options.AvecContinuiteAdresseCodeObjet,
+                                             derniereAdresseCalculee_);
+        break;
+    }
+    return Suite::Continuer;
+}
+
+void Passe3::erreur(const QString& Message) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = Message;
+    S_AjoutErreur(f_.LigneEnCours.NumLigne, f_.LigneEnCours.AdresseHexa, Message);
+}
+
+// ---- ORG ----
+
+Passe3::Suite Passe3::traiterORG() {
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    objet_.annulerReprise();
+    if (!f_.Options.AvecContinuiteAdresseCodeObjet) {
+        const QString& crlf = commun().CRLF;
+        f_.SD_InsertionCodesHexaDansFichierObjet(
+            crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s +
+                F_NormaliseHexa4(sansBlancs(l.AdresseHexa.texte()).toString()) + crlf +
+                QString(41, u'-') + crlf,
+            1);
+        return Suite::Continuer;
+    }
+    const std::int32_t v = F_HexaEnValeur(l.AdresseHexa, l.AdresseHexa);
+    if (messageEnCours()) return Suite::Continuer;
+    return remplirAvecContinuite(v);
+}
+
+Passe3::Suite Passe3::remplirAvecContinuite(std::int32_t v) {
+    const EnregLigneEnCours& l = f_.LigneEnCours;
+    const QString& crlf = commun().CRLF;
+    if (premierOrgEnAttente_) {
+        premierOrgEnAttente_ = false;
+        const QString debut = sansBlancs(f_.Options.AdresseDebutAssemblage).toString();
+        if (debut.isEmpty()) return Suite::Continuer;
+        const std::int32_t s = F_HexaEnValeur(debut, l.AdresseHexa);
+        if (messageEnCours()) return Suite::Continuer;
+        if (v - s > ecartMaximal)
+            return abandon(
+                u"A352 : L'écart entre L'adresse du champ [Adresse Début d'Assemblage] $"_s +
+                    debut + crlf + u"et celle du premier ORG du listing $"_s +
+                    l.AdresseHexa.texte() + crlf + u"est supérieur à 32767 !"_s,
+                u'-');
+        if (v < s)
+            return abandon(
+                u"A353 : L'adresse du champ [Adresse Début d'Assemblage] $"_s + debut + u" est"_s +
+                    crlf + u"supérieure à celle du premier ORG du listing $"_s +
+                    l.AdresseHexa.texte() + crlf + u"Elle doit être inférieure ou égale !"_s,
+                u'-');
+        remplir(v - s);
+        return Suite::Continuer;
+    }
+    const std::int32_t d = derniereAdresseCalculee_;
+    ZonesLigne& z = f_.Zones;
+    if (v < d) {
+        erreur(u"A314 à l'adresse $"_s + l.AdresseHexa.texte() +
+               u" : L'adresse de la ligne courante "_s + l.NumLigne.texte() +
+               u" est inférieure à l'adresse de la ligne précédente."_s + crlf +
+               u"|            Adresse calculée de la ligne précédente = $"_s + F_ValeurEnHexa4(d) +
+               crlf + u"|                          Adresse de ligne courante = $"_s +
+               l.AdresseHexa.texte() + crlf +
+               u"|IMPORTANT : Vérifier si il n'y a pas du code derrière cette"_s + crlf +
+               u"|            adresse, sinon le code objet serai faussé !"_s);
+        return Suite::Continuer;
+    }
+    if (v == d) {
+        z.ZoneCommentaire +=
+            u" <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< Cette ligne ORG est inutile !"_s;
+        return Suite::Continuer;
+    }
+    if (v - d > ecartMaximal)
+        return abandon(u"A354 : L'écart entre la dernière adresse calculée $"_s +
+                           F_ValeurEnHexa4(d) + crlf + u"et celle la ligne ORG $"_s +
+                           l.AdresseHexa.texte() + u" à la ligne n°"_s + l.NumLigne.texte() +
+                           u"  est supérieur à 32767 !"_s,
+                       u'#');
+    remplir(v - d);
+    return Suite::Continuer;
+}
+
+void Passe3::remplir(std::int32_t Octets) {
+    if (Octets > 0) f_.SD_InsertionCodesHexaDansFichierObjet(remplissageFF(Octets), 0);
+}
+
+// A gap that no fill can cover ends the assembly without its last block: the
+// intermediate files stay, the lamps stay as they are.
+Passe3::Suite Passe3::abandon(const QString& Message, QChar Barre) {
+    const QString& crlf = commun().CRLF;
+    const QString texte = Message + crlf + crlf + u"Fin de l'assemblage !"_s;
+    platform::ui().setHourglass(false);
+    f_.MessageFenetre = texte;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    listing_.writeLine(ligneLue_);
+    listing_.writeLine(QString(100, Barre));
+    listing_.writeLine(texte);
+    listing_.writeLine(QString(100, u'#'));
+    entree_.close();
+    fermerFichiers();
+    return Suite::Abandon;
+}
+
+// ---- directives ----
+
+void Passe3::traiterEQU() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return;
+    l.OperandeHexa = F_NormaliseHexa4(m.ValeurOperandeHexa);
+    if (m.ValeurOperande < -32768) {
+        const QString huit = F_ValeurEnHexa8(m.ValeurOperande);
+        l.OperandeHexa = huit.left(7);
+        l.ExtensionOperandeHexa = huit.mid(7, 1);
+    }
+}
+
+void Passe3::traiterSETDP() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return;
+    const QString page = F_NormaliseHexa4(m.ValeurOperandeHexa);
+    l.AdresseBranchementHexa = page;
+    m.PageDirecte = sansBlancs(page).isEmpty() ? u"00"_s : F_NormaliseHexa2(page);
+}
+
+void Passe3::traiterDonnees() {
+    ModuleCommun& m = commun();
+    const EnregLigneEnCours& l = f_.LigneEnCours;
+    ZonesLigne& z = f_.Zones;
+    if (z.TxMnemonique == u"FCC")
+        S_CodesHexaDonneesFCC(z.ZoneOperande, l.AdresseHexa);
+    else
+        S_CodesHexaDonneesFCB_FDB(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande,
+                                  u"SC"_s);
+    if (messageEnCours()) return;
+    f_.SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(l.AdresseHexa, z.ZoneMnemonique.Mnemonique,
+                                                         m.CodesHexaDonnees);
+}
+
+// ---- instructions ----
+
+bool Passe3::envoyerOpcode(const QString& Mnemonique) {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    S_RechercheCodeOperation(Mnemonique, m.ModeAdressage, l.AdresseHexa);
+    if (messageEnCours()) return false;
+    l.MnemoniqueHexa = m.CodeOperation;
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.MnemoniqueHexa, 0);
+    return true;
+}
+
+void Passe3::traiterBranchement() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    const QString& adresse = l.AdresseHexa;
+    if (z.TxOperande == u"*") {
+        erreur(u"err A311 à l'adresse $"_s + adresse +
+               u" : Bouclage Infini ! Cas d'un bouclage sur l'adresse courante."_s);
+        return;
+    }
+    if (z.ZoneOperande.startsWith(u'#') || z.ZoneOperande.startsWith(u'<') ||
+        z.ZoneOperande.startsWith(u'>')) {
+        erreur(u"err A303 à l'adresse $"_s + adresse +
+               u" : Pour les branchements, les symboles #, < ou > ne sont pas admis au début de "_s
+               u"l'opérande."_s);
+        return;
+    }
+    if (!envoyerOpcode(z.ZoneMnemonique.Mnemonique)) return;
+    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return;
+    if (!f_.Options.SansAdrsBranchDansListing)
+        l.AdresseBranchementHexa = F_NormaliseHexa4(m.ValeurOperandeHexa);
+
+    const std::int32_t a = F_HexaEnValeur(adresse, adresse);
+    const QString taille = m.CodeLongueurInstr;
+    if (taille == u"2") {
+        const std::int32_t decalage = m.ValeurOperande - a - 2;
+        if (!dansUnOctet(decalage)) {
+            erreur(u"err A307 à l'adresse $"_s + adresse +
+                   u" : Après calcul de l'opérande, le saut ne peut pas être sur 8 bits. "_s +
+                   suite() + u"Sa valeur décimale est égale à "_s + decimal(decalage) + u"  ($"_s +
+                   F_ValeurEnHexa4(decalage) + u")"_s + suite() +
+                   u"Choisir un mnémonique de branchement LONG et relancer l'assemblage."_s);
+            return;
+        }
+        l.OperandeHexa = F_ValeurEnHexa2(decalage);
+    } else if (taille == u"3" || taille == u"4") {
+        const std::int32_t decalage = m.ValeurOperande - a - taille.toInt();
+        if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
+            erreur(u"err A308 à l'adresse $"_s + adresse +
+                   u" : Après optimisation de l'opérande, le saut peut être sur 8 bits."_s +
+                   suite() + u"Sa valeur décimale est égale à "_s + decimal(decalage) + u"  ($"_s +
+                   F_ValeurEnHexa2(decalage) + u")"_s + suite() +
+                   u"Choisir un mnémonique de branchement COURT et relancer l'assemblage."_s);
+            return;
+        }
+        l.OperandeHexa = F_ValeurEnHexa4(decalage);
+    }
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+}
+
+void Passe3::traiterInherent() {
+    envoyerOpcode(f_.Zones.TxMnemonique);
+}
+
+void Passe3::traiterCodeCondition() {
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    if (!envoyerOpcode(z.TxMnemonique)) return;
+    const QString masque =
+        F_MasqueCodeCondition(z.TxOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return;
+    l.OperandeHexa = masque;
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+}
+
+void Passe3::traiterAvecOperande() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    if (!envoyerOpcode(z.TxMnemonique)) return;
+    const QString taille = m.CodeLongueurInstr;
+    if (taille == u"2+" || taille == u"3+") return traiterIndexe();
+    if (taille != u"1" && taille != u"2" && taille != u"3" && taille != u"4") return;
+
+    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    if (messageEnCours()) return;
+    const int k = taille.toInt() - static_cast<int>(m.CodeOperation.size() / 2);
+    if (k == 1) {
+        l.OperandeHexa = F_ValeurEnHexa2(m.ValeurOperande);
+        f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+    } else if (k == 2) {
+        l.OperandeHexa = F_ValeurEnHexa4(m.ValeurOperande);
+        f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+        if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::Immediat &&
+            m.ModeAdressage != mode::Direct && l.OperandeHexa.texte().left(2) == m.PageDirecte) {
+            erreur(u"err A300 à l'adresse $"_s + l.AdresseHexa.texte() +
+                   u" : Après optimisation de l'opérande ($"_s +
+                   sansBlancs(l.OperandeHexa.texte()).toString() + u"),"_s + suite() +
+                   u"le poids fort de ce dernier est égal à la valeur déclarée par SETDP ($"_s +
+                   m.PageDirecte + u")"_s + commun().CRLF +
+                   u"|     Par contre le type d'adressage détecté (adressage "_s + m.ModeAdressage +
+                   u") est différent de l'adressage Direct."_s + commun().CRLF +
+                   u"|     Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
+        }
+    }
+}
+
+void Passe3::traiterIndexe() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    ZonesLigne& z = f_.Zones;
+    const QString& adresse = l.AdresseHexa;
+    const int N = m.CodeLongueurInstr == u"2+" ? 2 : 3;
+    S_CalculPostByteIndexe(z.ZoneOperande, z.ZoneMnemonique.Mnemonique, adresse);
+    if (messageEnCours()) return;
+    const int T = m.TailleDeplacementIndexe;
+    QString deplacement;
+    if (m.IndicateurPCR) {
+        const std::int32_t decalage = m.ValeurOperande - (F_HexaEnValeur(adresse, adresse) + N + T);
+        // A note of an earlier assembly gives way to this one.
+        const qsizetype ouverture = z.ZoneCommentaire.indexOf(u"{{"_s);
+        const qsizetype fermeture =
+            ouverture < 0 ? -1 : z.ZoneCommentaire.indexOf(u"}}"_s, ouverture + 2);
+        if (fermeture >= 0) z.ZoneCommentaire.replace(ouverture, fermeture + 2 - ouverture, u" "_s);
+        if (T == 1) {
+            if (!dansUnOctet(decalage)) {
+                erreur(u"err A301 à l'adresse $"_s + adresse +
+                       u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suite() +
+                       u"L'opérande = $"_s + F_ValeurEnHexa4(decalage) + u"  ("_s +
+                       decimal(decalage) + u")"_s + suite() +
+                       u"Mettre le signe  >  devant l'opérande et relancer l'assemblage."_s);
+                return;
+            }
+            deplacement = F_ValeurEnHexa2(decalage);
+        } else if (T == 2) {
+            if (f_.Options.AvecOptimisation && decalage >= -129 && decalage <= 126) {
+                erreur(u"err A302 à l'adresse $"_s + adresse +
+                       u" : Après optimisation de l'opérande, on peut passer en 8 bits."_s +
+                       suite() + u"L'opérande en 8 bits serait = $"_s +
+                       F_ValeurEnHexa2(decalage + 1) + u"  ("_s + decimal(decalage + 1) + u")"_s +
+                       suite() +
+                       u"Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
+                return;
+            }
+            deplacement = F_ValeurEnHexa4(decalage);
+        }
+        if (f_.Options.AvecAjoutValDuPCRDansCommentaires && (T == 1 || T == 2))
+            z.ZoneCommentaire += u"    {{Val Opérande = "_s + decimal(decalage) + u" soit $"_s +
+                                 deplacement + u"}}"_s;
+    } else if (T == 1) {
+        deplacement = F_ValeurEnHexa2(m.ValeurOperande);
+        if (!dansUnOctet(m.ValeurOperande)) {
+            erreur(u"err A312 à l'adresse $"_s + adresse +
+                   u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suite() +
+                   u"L'opérande = $"_s + F_ValeurEnHexa4(m.ValeurOperande) + u"  ("_s +
+                   decimal(m.ValeurOperande) + u")"_s + suite() +
+                   u"Mettre le signe  >  devant l'opérande et relancer l'assemblage."_s);
+            return;
+        }
+    } else if (T == 2) {
+        deplacement = F_ValeurEnHexa4(m.ValeurOperande);
+        if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::IndexeIndirectEtendu &&
+            dansUnOctet(m.ValeurOperande)) {
+            erreur(u"err A313 à l'adresse $"_s + adresse +
+                   u" : Après optimisation de l'opérande, on peut passer en 8 bits."_s + suite() +
+                   u"L'opérande = $"_s + F_ValeurEnHexa2(m.ValeurOperande) + u"  ("_s +
+                   decimal(m.ValeurOperande) + u")"_s + suite() +
+                   u"Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
+            return;
+        }
+    }
+    l.OperandeHexa = m.PostByteIndexe + u' ' + deplacement;
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+}
+
+// ---- the listing ----
+
+void Passe3::ecrireSortieDeLigne() {
+    ModuleCommun& m = commun();
+    EnregLigneEnCours& l = f_.LigneEnCours;
+    const ZonesLigne& z = f_.Zones;
+    if (messageEnCours()) {
+        S_EcritureBlocErreur(listing_, l.NumLigne, z, m.MessageErreurEnCours);
+        m.MessageErreurEnCours.clear();
+    } else if (F_GroupeMnemonique(z.TxMnemonique) != GroupeMnemonique::Donnees) {
+        listing_.writeLine(
+            (f_.Options.SansNumeroLigneDansListing ? l.prefixeSansNumero() : l.prefixe()) +
+            zonesEnTexte(z));
+    }
+    l.ExtensionOperandeHexa = QStringView();
+}
+
+void Passe3::finDuFichier() {
+    if (sansBlancs(dernierMnemonique_) == u"END") return;
+    f_.MessageFenetre = u"A358 : Pour Info : absence de directive END à la fin de ce programme !"_s;
+    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
+    listing_.writeLine(u"|"_s);
+    listing_.writeLine(
+        u"| >>>>>>>>>>>>> A358 : Abscence de directive END à la fin de ce programme !"_s);
+}
+
+void frm_Affich_Assembleur::SC_Lecture03duFicAAssembler(const QString& ChemNomFicVenantDeLect02) {
+    Passe3(*this, ChemNomFicVenantDeLect02).executer();
 }
 
 } // namespace olbrask

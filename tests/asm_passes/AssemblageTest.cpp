@@ -22,6 +22,9 @@ QString nomSortie(const QString& nom, const QString& tag) {
     return u"SRC/"_s + nom + u" [OLBRASK v2.12 "_s + tag + u"].txt"_s;
 }
 
+// Thrown where pass 2 hands its file on, to stop the run there.
+struct ArretAvantPasse3 {};
+
 } // namespace
 
 void AssemblageTest::SetUp() {
@@ -32,13 +35,23 @@ void AssemblageTest::SetUp() {
     commun().RepertoireAssembleur = u"C:\\SRC"_s;
     S_EcritureFichierIni();
     f.Form_Load();
+    // Pass 2 lets events run right after lighting its lamp, before pass 3 starts.
+    f.Redessiner = [this] {
+        if (avecPasse3 || arrete_ || !f.lampeAllumee(2) || f.lampeAllumee(3)) return;
+        arrete_ = true;
+        throw ArretAvantPasse3{};
+    };
 }
 
 void AssemblageTest::assembler(const QByteArray& source, const QString& nom) {
     drives.writeBytes('C', u"SRC/"_s + nom, source);
     f.filChoixFichier.Refresh();
     f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(nom)));
-    f.cmdLancementAssemblage_Click();
+    arrete_ = false;
+    try {
+        f.cmdLancementAssemblage_Click();
+    } catch (const ArretAvantPasse3&) {
+    }
 }
 
 QStringList AssemblageTest::sortie(const QString& tag, const QString& nom) const {

@@ -16,9 +16,13 @@ class AssemblageTest : public ModuleTest {
 protected:
     void SetUp() override;
 
-    // Writes C:\SRC\<nom> and launches the assembly on it.
+    // Writes C:\SRC\<nom> and launches the assembly on it. Unless avecPasse3 is set,
+    // the run stops where pass 2 hands its file to pass 3, with the intermediate
+    // files, the lamps and the tables as pass 2 leaves them.
     void assembler(const QByteArray& source, const QString& nom = QStringLiteral("PROG.ASM"));
-    // The lines of an output beside the source, by its tag ("Ass01", "Ass02").
+    bool avecPasse3 = false;
+    // The lines of an output beside the source, by its tag ("Ass01", "Ass02",
+    // "Assemblage", "Code-Objet").
     QStringList sortie(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
     bool sortieExiste(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
     // The bytes of a file of the fixtures folder.
@@ -27,6 +31,9 @@ protected:
 
     TempDrives drives{'C'};
     frm_Affich_Assembleur f;
+
+private:
+    bool arrete_ = false;
 };
 
 // Compares two texts line by line, naming the first line that differs.

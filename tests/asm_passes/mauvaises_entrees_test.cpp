@@ -11,6 +11,11 @@ namespace {
 
 class MauvaisesEntrees : public test::AssemblageTest {
 protected:
+    void SetUp() override {
+        AssemblageTest::SetUp();
+        avecPasse3 = true;
+    }
+
     // Files of the drive outside C:\SRC, and inside it, after a run.
     QStringList fichiersHorsSource() const {
         QStringList noms = QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden);
@@ -35,8 +40,9 @@ TEST_F(MauvaisesEntrees, AnyBytesEndInRecordedErrorsOrAResultBesideTheSource) {
     const QByteArray longue(100 * 1024, 'A');
     const Cas cas[] = {
         {"X EQU 5\r\n  NOP\0\0 ;\0\r\n\0\0\0\r\n"_ba, u"A155"_s},
-        {"V EQU 5\r\n\xE9t\xE9 NOP ; \x81\x8D\x8F\x90\x9D\xFF\r\n"_ba, QString()},
-        {"V EQU 5\rLOOP NOP\r  BRA LOOP\r"_ba, QString()},
+        {"V EQU 5\r\n\xE9t\xE9 NOP ; \x81\x8D\x8F\x90\x9D\xFF\r\n"_ba, u"A358"_s},
+        {"V EQU 5\rLOOP NOP\r  BRA LOOP\r"_ba, u"A358"_s},
+        {"V EQU 5\r\n  ORG $FFFF\r\n  LDX ,X\r\n  LBRA V\r\n  END\r\n"_ba, u"A355"_s},
         {"V EQU 5\r\n"_ba + longue + "\r\n  NOP ;"_ba + longue + "\r\n  LDA #"_ba + longue +
              "\r\n"_ba,
          u"A155"_s},
@@ -49,12 +55,14 @@ TEST_F(MauvaisesEntrees, AnyBytesEndInRecordedErrorsOrAResultBesideTheSource) {
         ui.boxes.clear();
         assembler(c.source);
         EXPECT_EQ(premiereBoite().left(4), c.boite) << qPrintable(premiereBoite().left(300));
+        // Every run that reaches pass 3 ends with its closing box.
+        if (c.boite == u"A358"_s) EXPECT_TRUE(lastBox().text.startsWith(u"A35"_s));
         EXPECT_FALSE(f.AssemblageEnCours);
         EXPECT_FALSE(ui.hourglass);
     }
     EXPECT_EQ(fichiersHorsSource(), avant);
     for (const QString& nom : fichiersSource())
-        EXPECT_TRUE(nom == u"PROG.ASM"_s || nom.startsWith(u"PROG [OLBRASK v2.12 Ass0"_s))
+        EXPECT_TRUE(nom == u"PROG.ASM"_s || nom.startsWith(u"PROG [OLBRASK v2.12 "_s))
             << qPrintable(nom);
 }
 

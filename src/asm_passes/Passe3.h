@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CadenceEvenements.h"
+#include "FichierObjet.h"
+#include "platform/TextFiles.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace olbrask {
+
+class frm_Affich_Assembleur;
+
+// Pass 3: reads the pass-2 file, encodes every line, writes the listing and the
+// object-code file, then ends the assembly with the last block of the listing, the
+// record files, the backup copy of the source and the closing message.
+class Passe3 {
+public:
+    Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02);
+    void executer();
+
+private:
+    enum class Suite { Continuer, Abandon };
+
+    bool ouvrirFichiers();
+    void arret(const QString& Message);
+    Suite traiterLigne(const QString& Lue);
+    void ecrireLigneTelleQuelle(const QString& Lue);
+    Suite traiterMnemonique();
+    Suite traiterORG();
+    Suite remplirAvecContinuite(std::int32_t Valeur);
+    void remplir(std::int32_t Octets);
+    Suite abandon(const QString& Message, QChar Barre);
+    void traiterEQU();
+    void traiterSETDP();
+    void traiterDonnees();
+    void traiterBranchement();
+    void traiterInherent();
+    void traiterCodeCondition();
+    void traiterAvecOperande();
+    void traiterIndexe();
+    bool envoyerOpcode(const QString& Mnemonique);
+    void erreur(const QString& Message);
+    void ecrireSortieDeLigne();
+    void finDuFichier();
+
+    // The last block (end of the listing).
+    void blocFinal();
+    void ecrireRapport();
+    void ecrireResultat();
+    void ecrireOptions();
+    void ecrireErreurs();
+    void ecrireRepertoires();
+    void ecrireVersion();
+    void fermerFichiers();
+    void copieDeSauvegarde();
+    void suppressions();
+    void messageDeFin();
+
+    frm_Affich_Assembleur& f_;
+    QString cheminLect02_;
+    platform::TextReader entree_;
+    platform::TextWriter listing_;
+    platform::TextWriter fichierObjet_;
+    FichierObjet objet_{fichierObjet_};
+    CadenceEvenements cadence_;
+
+    QString ligneLue_;
+    bool premierOrgEnAttente_ = true;
+    std::int32_t derniereAdresseCalculee_ = 0;
+    QString dernierMnemonique_;
+    QString resumeErreurs_;
+    bool fichiersSymbolesEcrits_ = false;
+};
+
+} // namespace olbrask
