@@ -8,5 +8,7 @@ namespace olbrask::bench {
 using Job = int (*)(const QStringList& arguments);
 
 int startup(const QStringList& arguments);
+int assemble(const QStringList& arguments);
+int generate(const QStringList& arguments);
 
 } // namespace olbrask::bench

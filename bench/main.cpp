@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const std::map<QString, bench::Job> jobs = {
         {QStringLiteral("startup"), &bench::startup},
+        {QStringLiteral("assemble"), &bench::assemble},
+        {QStringLiteral("generate"), &bench::generate},
     };
     QStringList arguments = application.arguments().mid(1);
     const auto job = arguments.isEmpty() ? jobs.end() : jobs.find(arguments.first());
