@@ -55,13 +55,19 @@ std::optional<int> bitsRegistre(QChar c) {
     return std::nullopt;
 }
 
+// True when the operand is the form with R standing for the register.
+bool estLaForme(QStringView op, QStringView forme, QChar registre) {
+    if (op.size() != forme.size()) return false;
+    for (qsizetype i = 0; i < op.size(); ++i)
+        if (op[i] != (forme[i] == u'R' ? registre : forme[i])) return false;
+    return true;
+}
+
 // The base postbyte of a fixed form, with its register bits; nothing for another text.
 std::optional<int> formeFixe(const QString& op, bool indirect) {
     for (const FormeFixe& f : FormesFixes) {
         for (const Registre& r : Registres) {
-            QString texte = f.forme.toString();
-            texte.replace(u'R', r.nom);
-            if (op != texte) continue;
+            if (!estLaForme(op, f.forme, r.nom)) continue;
             const int base = indirect ? f.indirect : f.direct;
             return base == Refuse ? Refuse : base + r.bits;
         }

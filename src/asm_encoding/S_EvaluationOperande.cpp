@@ -3,11 +3,13 @@
 #include "CatalogueFormats.h"
 #include "Erreur.h"
 #include "S_CalculValeurOperande.h"
+#include "TableSymboles.h"
 #include "Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace olbrask {
 
@@ -112,6 +114,8 @@ private:
         // Emptied by the prefixes alone ("#", "[]", "-"): as blank as an empty operand.
         if (op().isEmpty()) return echecBlanc();
         if (op() == QStringView(u"\0", 1)) op() = u"{CarNull}"_s;
+        // Without an apostrophe there is no quoted character to protect.
+        if (!op().contains(u'\'')) return true;
         remplacerPremier(u"','", u"{Virgule}");
         remplacerPremier(u"'''", u"{SimplCot}");
         remplacerPremier(u"''", u"{SimplCot}");
@@ -158,12 +162,20 @@ private:
         if (p(Position::PF) < p(Position::PO)) return echecControle(u"S1210");
         if (p(Position::P1) == 1 || p(Position::P2) == 1) return echecControle(u"S1211");
         if (p(Position::P1) == L() || p(Position::P2) == L()) return echecControle(u"S1212");
-        for (QStringView double_ : {u"++", u"--", u"+-", u"-+"})
-            if (op().contains(double_)) return echecControle(u"S1213");
+        if (deuxSignesCoteACote()) return echecControle(u"S1213");
         if (op().contains(u"**")) return echecControle(u"S1214");
         if (p(Position::M1) == L() || p(Position::M2) == L()) return echecControle(u"S1215");
         if (p(Position::E1) == 1 && a_.signe == -1) return echecControle(u"S1216");
         return true;
+    }
+
+    // "++", "--", "+-" or "-+" somewhere in the operand.
+    bool deuxSignesCoteACote() const {
+        const QString& t = a_.operande;
+        for (qsizetype i = 1; i < t.size(); ++i)
+            if ((t[i] == u'+' || t[i] == u'-') && (t[i - 1] == u'+' || t[i - 1] == u'-'))
+                return true;
+        return false;
     }
 
     bool essayer(int groupe) {
@@ -251,6 +263,96 @@ private:
     format::Positions p_;
 };
 
+bool estLettre(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_' || u == u'.';
+}
+
+bool estChiffre(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The value of a lone term that the whole evaluation would give without any error: a
+// decimal number of digits, "$" and 1 to 4 hexadecimal digits, or a name held in the
+// tables. Nothing for any other term, which the whole evaluation then takes.
+std::optional<std::int32_t> valeurTermeSimple(QStringView t) {
+    if (t.isEmpty()) return std::nullopt;
+    if (estChiffre(t.front())) {
+        if (t.size() > 9) return std::nullopt;
+        std::int32_t v = 0;
+        for (QChar c : t) {
+            if (!estChiffre(c)) return std::nullopt;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        return v;
+    }
+    if (t.front() == u'$') {
+        if (t.size() < 2 || t.size() > 5) return std::nullopt;
+        std::int32_t v = 0;
+        for (QChar c : t.sliced(1)) {
+            const char16_t u = c.unicode();
+            const int chiffre = estChiffre(c)              ? u - u'0'
+                                : (u >= u'A' && u <= u'F') ? u - u'A' + 10
+                                : (u >= u'a' && u <= u'f') ? u - u'a' + 10
+                                                           : -1;
+            if (chiffre < 0) return std::nullopt;
+            v = v * 16 + chiffre;
+        }
+        return v;
+    }
+    if (!estLettre(t.front())) return std::nullopt;
+    for (QChar c : t)
+        if (!estLettre(c) && !estChiffre(c)) return std::nullopt;
+    static constexpr std::array<QStringView, 11> Registres{u"PC", u"Y", u"X", u"S",  u"U",  u"DP",
+                                                           u"A",  u"B", u"D", u"CC", u"PCR"};
+    for (QStringView r : Registres)
+        if (t == r) return std::nullopt;
+    const QString nom = t.toString();
+    const ModuleCommun& m = commun();
+    TableSymboles& table = symboles();
+    const QString* stocke = nullptr;
+    if (const int i = table.premiereConstante(nom))
+        stocke = &m.TabConstantesValeur[i];
+    else if (const int i = table.premiereEtiquette(nom))
+        stocke = &m.TabEtiquettesAdresse[i];
+    if (!stocke) return std::nullopt;
+    // A stored value is 4 hexadecimal digits, or empty for a label not placed yet.
+    const QStringView valeur = *stocke;
+    if (valeur.size() > 4) return std::nullopt;
+    std::int32_t v = 0;
+    for (QChar c : valeur) {
+        if (!estChiffre(c) && !(c >= u'A' && c <= u'F')) return std::nullopt;
+        v = v * 16 + (estChiffre(c) ? c.unicode() - u'0' : c.unicode() - u'A' + 10);
+    }
+    return v;
+}
+
+// The evaluation of the most frequent operands, a lone number or name behind the
+// prefixes the normalisation drops, done straight: same value, same text.
+bool evaluationDirecte(const QString& operande) {
+    QStringView op = operande;
+    while (!op.isEmpty() && op.front() == u' ')
+        op = op.sliced(1);
+    while (!op.isEmpty() && op.back() == u' ')
+        op.chop(1);
+    if (op.startsWith(u'[') && op.endsWith(u']')) op = op.sliced(1, op.size() - 2);
+    for (QChar prefixe : {u'#', u'>', u'<'})
+        if (op.startsWith(prefixe)) op = op.sliced(1);
+    int signe = 1;
+    if (op.startsWith(u'-')) {
+        signe = -1;
+        op = op.sliced(1);
+    }
+    const std::optional<std::int32_t> valeur = valeurTermeSimple(op);
+    if (!valeur) return false;
+    std::int64_t v = std::int64_t{signe} * *valeur;
+    if (v > 65535) v -= 65536;
+    ModuleCommun& m = commun();
+    m.ValeurOperande = static_cast<std::int32_t>(v);
+    m.ValeurOperandeHexa = F_ValeurEnHexa4(m.ValeurOperande);
+    return true;
+}
+
 } // namespace
 
 AnalyseOperande F_AnalyseOperande(const QString& operande, const QString& adresse,
@@ -263,6 +365,7 @@ void S_EvaluationOperande(const QString& operande, const QString& adresse,
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
     m.ValeurOperandeHexa.clear();
+    if (evaluationDirecte(operande)) return;
     const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
     if (a.erreur) return;
     S_CalculValeurOperande(a.termes[0], a.termes[1], a.termes[2], a.termes[3], a.format, adresse,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace olbrask {
 
@@ -213,17 +214,39 @@ std::u16string_view F_CodeDansMode(const LigneCodesOperation& ligne, QStringView
     return c ? ligne.*(c->code) : std::u16string_view();
 }
 
+namespace {
+
+// The answer of each row in each column, made once: the lookups then share its texts.
+const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& ligne,
+                                                  const Colonne& c) {
+    static const auto reponses = [] {
+        std::vector<std::array<std::optional<CodeOperationTrouve>, 7>> r(Table.size());
+        for (std::size_t i = 0; i < Table.size(); ++i) {
+            for (std::size_t k = 0; k < colonnes().size(); ++k) {
+                const Colonne& col = colonnes()[k];
+                const std::u16string_view code = Table[i].*(col.code);
+                if (code.empty()) continue;
+                const int octetsCode = static_cast<int>(code.size()) / 2;
+                const int operande =
+                    col.octetsOperande < 0 ? Table[i].octetsImmediat : col.octetsOperande;
+                QString longueur = QString::number(octetsCode + operande);
+                if (col.indexe) longueur += u'+';
+                r[i][k] = CodeOperationTrouve{vue(code).toString(), longueur};
+            }
+        }
+        return r;
+    }();
+    return reponses[static_cast<std::size_t>(&ligne - Table.data())]
+                   [static_cast<std::size_t>(&c - colonnes().data())];
+}
+
+} // namespace
+
 std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode) {
     const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemonique);
     const Colonne* c = colonne(mode);
     if (!ligne || !c) return std::nullopt;
-    const std::u16string_view code = ligne->*(c->code);
-    if (code.empty()) return std::nullopt;
-    const int octetsCode = static_cast<int>(code.size()) / 2;
-    const int operande = c->octetsOperande < 0 ? ligne->octetsImmediat : c->octetsOperande;
-    QString longueur = QString::number(octetsCode + operande);
-    if (c->indexe) longueur += u'+';
-    return CodeOperationTrouve{vue(code).toString(), longueur};
+    return reponse(*ligne, *c);
 }
 
 std::span<const QString> F_ModesDeLaTable() {

@@ -15,10 +15,25 @@ int entreesValides(std::int16_t nb) {
     return std::clamp<int>(nb, 0, MaxSymboles);
 }
 
-int numeroDeLigne(const QString& numLigne) {
+// A line number of digits between blanks; anything else counts 0.
+int numeroDeLigne(QStringView numLigne) {
+    qsizetype debut = 0;
+    qsizetype fin = numLigne.size();
+    while (debut < fin && numLigne[debut] == u' ')
+        ++debut;
+    while (fin > debut && numLigne[fin - 1] == u' ')
+        --fin;
+    int n = 0;
+    bool chiffres = debut < fin && fin - debut <= 9;
+    for (qsizetype i = debut; chiffres && i < fin; ++i) {
+        const char16_t c = numLigne[i].unicode();
+        chiffres = c >= u'0' && c <= u'9';
+        n = n * 10 + (c - u'0');
+    }
+    if (chiffres) return n;
     bool ok = false;
-    const int n = texte::sansBlancs(numLigne).toInt(&ok);
-    return ok ? n : 0;
+    const int v = texte::sansBlancs(numLigne).toInt(&ok);
+    return ok ? v : 0;
 }
 
 void ajouterAIndex(QHash<QString, std::vector<int>>& parNom, const QString& nom, int i) {
@@ -93,7 +108,7 @@ std::vector<int> TableSymboles::constantes(const QString& nom) {
     return chercher(constantes_, false, nom);
 }
 
-void TableSymboles::fixerLigneEnCours(const QString& numLigne) {
+void TableSymboles::fixerLigneEnCours(QStringView numLigne) {
     ligneEnCours_ = numeroDeLigne(numLigne);
 }
 

@@ -42,7 +42,7 @@ public:
     // gives its NumLigne, pass 3 the number that the pass-2 line carries in its first
     // five columns (pass 3's own NumLigne counts the listing's data lines too). Until
     // a pass sets it, NumLigneEnCours stands for it.
-    void fixerLigneEnCours(const QString& numLigne);
+    void fixerLigneEnCours(QStringView numLigne);
     // True when label i is defined on a line after the line being assembled.
     bool etiquetteDefinieApres(int i);
     // The line of label i's definition as pass 1 gave it (kept apart from

@@ -14,6 +14,11 @@ QString sansBlancs(QStringView texte) {
     return texte.sliced(debut, fin - debut).toString();
 }
 
+QString sansBlancs(const QString& texte) {
+    if (texte.isEmpty() || (texte.front() != u' ' && texte.back() != u' ')) return texte;
+    return sansBlancs(QStringView(texte));
+}
+
 bool aUnNonBlanc(QStringView texte) {
     for (QChar c : texte)
         if (c != u' ') return true;
@@ -35,8 +40,18 @@ QString plage(QStringView texte, qsizetype de, qsizetype a) {
 qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     if (de < 1) de = 1;
     if (de > texte.size() + 1) return 0;
-    const qsizetype trouve = texte.indexOf(motif, de - 1);
-    return trouve < 0 ? 0 : trouve + 1;
+    if (motif.size() == 1) {
+        const qsizetype trouve = texte.indexOf(motif.front(), de - 1);
+        return trouve < 0 ? 0 : trouve + 1;
+    }
+    if (motif.isEmpty() || motif.size() > 4) {
+        const qsizetype trouve = texte.indexOf(motif, de - 1);
+        return trouve < 0 ? 0 : trouve + 1;
+    }
+    // Short motifs in short operands: a plain scan costs less than the general search.
+    for (qsizetype i = de - 1; i + motif.size() <= texte.size(); ++i)
+        if (texte[i] == motif[0] && texte.sliced(i, motif.size()) == motif) return i + 1;
+    return 0;
 }
 
 QString majusculesAscii(QStringView texte) {

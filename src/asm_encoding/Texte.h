@@ -8,6 +8,8 @@ namespace olbrask::texte {
 
 // The text without the blanks at both ends (blanks only: other characters stay).
 QString sansBlancs(QStringView texte);
+// The same; a text with no blank at its ends comes back shared, without a copy.
+QString sansBlancs(const QString& texte);
 
 // True when the text holds at least one character other than a blank.
 bool aUnNonBlanc(QStringView texte);

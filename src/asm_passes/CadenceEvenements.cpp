@@ -5,7 +5,7 @@
 namespace olbrask {
 
 void CadenceEvenements::parLigne() {
-    if (Horloge::now() - derniere_ >= intervalle) maintenant();
+    if (enRetard()) maintenant();
 }
 
 void CadenceEvenements::maintenant() {

@@ -14,6 +14,8 @@ public:
 
     void parLigne();
     void maintenant();
+    // True once the interval since the last round has passed.
+    bool enRetard() const { return Horloge::now() - derniere_ >= intervalle; }
 
 private:
     using Horloge = std::chrono::steady_clock;

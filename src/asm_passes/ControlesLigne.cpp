@@ -188,12 +188,14 @@ private:
         return true;
     }
 
-    bool dejaDansLesTables(const QString& debutEtiquettes, const QString& debutConstantes) {
+    // The messages are made only when the name is found: most lines find nothing.
+    template <typename DebutEtiquettes, typename DebutConstantes>
+    bool dejaDansLesTables(DebutEtiquettes debutEtiquettes, DebutConstantes debutConstantes) {
         const ModuleCommun& m = commun();
         if (const int i = symboles().premiereEtiquette(z_.TxEtiquette))
-            return !erreur(debutEtiquettes + m.TabEtiquettesNumLigne[i]);
+            return !erreur(debutEtiquettes() + m.TabEtiquettesNumLigne[i]);
         if (const int i = symboles().premiereConstante(z_.TxEtiquette))
-            return !erreur(debutConstantes + m.TabConstantesNumLigne[i]);
+            return !erreur(debutConstantes() + m.TabConstantesNumLigne[i]);
         return false;
     }
 
@@ -215,8 +217,8 @@ private:
                 return u"err "_s + code + u" : Le nom symbolique  "_s + e + u"  est déjà"_s +
                        ligneSuivante() + u"dans le tableau des "_s + table + u" à la ligne "_s;
             };
-            if (dejaDansLesTables(dejaLa(u"A118"_s, u"étiquettes"_s),
-                                  dejaLa(u"A119"_s, u"constantes"_s)))
+            if (dejaDansLesTables([&] { return dejaLa(u"A118"_s, u"étiquettes"_s); },
+                                  [&] { return dejaLa(u"A119"_s, u"constantes"_s); }))
                 return false;
             const int n = symboles().ajouterConstante(e, numero);
             if (n == 0) return erreur(tablePleine(u"constantes"_s));
@@ -226,10 +228,14 @@ private:
             return true;
         }
         if (e.isEmpty()) return true;
-        if (dejaDansLesTables(u"err A120 : L'étiquette  \""_s + e +
-                                  u"\"  est en double à la ligne "_s,
-                              u"err A121 : Cette étiquette  "_s + e + u"  est identique au"_s +
-                                  ligneSuivante() + u"nom de la constante à la ligne "_s))
+        if (dejaDansLesTables(
+                [&] {
+                    return u"err A120 : L'étiquette  \""_s + e + u"\"  est en double à la ligne "_s;
+                },
+                [&] {
+                    return u"err A121 : Cette étiquette  "_s + e + u"  est identique au"_s +
+                           ligneSuivante() + u"nom de la constante à la ligne "_s;
+                }))
             return false;
         if (symboles().ajouterEtiquette(e, numero) == 0)
             return erreur(tablePleine(u"étiquettes"_s));

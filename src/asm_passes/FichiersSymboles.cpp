@@ -111,7 +111,7 @@ bool fermer(frm_Affich_Assembleur& f, Symboles& s) {
 // The name of a record as the sort compares it: trimmed, in the codes of the
 // system's character set, so capitals come before small letters and accented
 // letters after "z".
-QByteArray cleDeTri(const QString& enregistrement) {
+QByteArray cleDeTri(QStringView enregistrement) {
     return platform::encodeCp1252(sansBlancs(QStringView(enregistrement).first(largeurNom)));
 }
 
@@ -120,19 +120,26 @@ QByteArray cleDeTri(const QString& enregistrement) {
 bool trier(frm_Affich_Assembleur& f, Symboles s) {
     if (!ouvrir(f, s, false)) return false;
     const qint64 n = s.nbEnreg;
-    std::vector<QString> enregistrements(static_cast<std::size_t>(n + 1));
+    const QString texte = s.fichier.getRange(1, n);
+    std::vector<QStringView> enregistrements(static_cast<std::size_t>(n + 1));
     std::vector<QByteArray> cles(static_cast<std::size_t>(n + 1));
     for (qint64 r = 1; r <= n; ++r) {
-        enregistrements[r] = s.fichier.get(r);
+        enregistrements[r] =
+            QStringView(texte).sliced((r - 1) * LongueurEnregTabSymbole, LongueurEnregTabSymbole);
         cles[r] = cleDeTri(enregistrements[r]);
     }
+    // The index of the record in hand is shown whenever the window is drawn.
     CadenceEvenements cadence(f.Redessiner);
+    qint64 dernier = 0;
     bool deplace = false;
     for (qint64 ecart = n / 2; ecart > 0; ecart /= 2) {
         for (qint64 i = 1; i <= n - ecart; ++i) {
             for (qint64 j = i; j > 0; j -= ecart) {
-                if (s.affichageIndex) s.affichageIndex->Caption = QString::number(j);
-                cadence.parLigne();
+                dernier = j;
+                if (cadence.enRetard()) {
+                    if (s.affichageIndex) s.affichageIndex->Caption = QString::number(j);
+                    cadence.maintenant();
+                }
                 if (cles[j] <= cles[j + ecart]) break;
                 std::swap(enregistrements[j], enregistrements[j + ecart]);
                 std::swap(cles[j], cles[j + ecart]);
@@ -140,9 +147,14 @@ bool trier(frm_Affich_Assembleur& f, Symboles s) {
             }
         }
     }
-    if (deplace)
+    if (s.affichageIndex && dernier > 0) s.affichageIndex->Caption = QString::number(dernier);
+    if (deplace) {
+        QString trie;
+        trie.reserve(texte.size());
         for (qint64 r = 1; r <= n; ++r)
-            s.fichier.put(r, enregistrements[r]);
+            trie += enregistrements[r];
+        s.fichier.putRange(1, trie);
+    }
     return fermer(f, s);
 }
 
@@ -162,8 +174,10 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
     }
     f.Cellules.vider();
     if (trier(f, s) && ouvrir(f, s, false)) {
+        const QString texte = s.fichier.getRange(1, s.nbEnreg);
         for (qint64 r = 1; r <= s.nbEnreg; ++r) {
-            s.enreg = F_TexteEnEnregistrement(s.fichier.get(r));
+            s.enreg = F_TexteEnEnregistrement(QStringView(texte).sliced(
+                (r - 1) * LongueurEnregTabSymbole, LongueurEnregTabSymbole));
             S_AjoutLigneTableau(*listing, f.Cellules, s.enreg.Nom, s.enreg.Valeur,
                                 s.enreg.NumLigne);
         }
@@ -178,12 +192,15 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
 bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
     platform::deleteFile(cheminFichier(f, s));
     if (!ouvrir(f, s, true)) return false;
+    QString texte;
+    texte.reserve(s.nb * LongueurEnregTabSymbole);
     for (int i = 1; i <= s.nb; ++i) {
         s.enreg.Nom = champ(s.noms[i], largeurNom);
         s.enreg.Valeur = champ(s.valeurs[i], largeurValeur);
         s.enreg.NumLigne = champ(s.lignes[i], largeurNumLigne);
-        s.fichier.put(i, F_EnregistrementEnTexte(s.enreg));
+        texte += F_EnregistrementEnTexte(s.enreg);
     }
+    s.fichier.putRange(1, texte);
     return fermer(f, s);
 }
 

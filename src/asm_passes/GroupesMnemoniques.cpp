@@ -55,9 +55,9 @@ const QHash<QString, GroupeMnemonique>& parMnemonique() {
 
 } // namespace
 
-GroupeMnemonique F_GroupeMnemonique(QStringView Mnemonique) {
+GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique) {
     const auto& table = parMnemonique();
-    const auto trouve = table.constFind(Mnemonique.toString());
+    const auto trouve = table.constFind(Mnemonique);
     return trouve == table.cend() ? GroupeMnemonique::Aucun : *trouve;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QString>
 
 namespace olbrask {
 
@@ -21,6 +21,6 @@ enum class GroupeMnemonique {
 };
 
 // The group of a mnemonic, compared exactly.
-GroupeMnemonique F_GroupeMnemonique(QStringView Mnemonique);
+GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
 
 } // namespace olbrask

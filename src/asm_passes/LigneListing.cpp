@@ -1,16 +1,27 @@
 #include "LigneListing.h"
 
+#include "platform/TextFiles.h"
+
+#include <algorithm>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString complete(QStringView texte, std::int16_t largeur, bool miniUn) {
+// The padded text into an existing text, whose room is used again.
+void completerDans(QString& resultat, QStringView texte, std::int16_t largeur, bool miniUn) {
     const QStringView net = sansBlancs(texte);
-    if (net.size() > largeur) return miniUn ? net.toString() + u' ' : net.toString();
-    QString resultat = net.toString();
-    resultat.resize(largeur, u' ');
+    const qsizetype n = net.size();
+    const qsizetype total = n > largeur ? (miniUn ? n + 1 : n) : largeur;
+    assignerTexte(resultat, net);
+    resultat.resize(total, u' ');
+}
+
+QString complete(QStringView texte, std::int16_t largeur, bool miniUn) {
+    QString resultat;
+    completerDans(resultat, texte, largeur, miniUn);
     return resultat;
 }
 
@@ -53,6 +64,43 @@ QString EnregLigneEnCours::prefixe() const {
     return NumLigne.texte() + u"  "_s + prefixeSansNumero();
 }
 
+void EnregLigneEnCours::ecrire(platform::TextWriter& Fichier, bool AvecNumero) const {
+    if (AvecNumero) {
+        Fichier.write(NumLigne.texte());
+        Fichier.write(u"  ");
+    }
+    Fichier.write(AdresseHexa.texte());
+    Fichier.write(u" ");
+    Fichier.write(MnemoniqueHexa.texte());
+    Fichier.write(u" ");
+    Fichier.write(OperandeHexa.texte());
+    Fichier.write(ExtensionOperandeHexa.texte());
+    Fichier.write(AdresseBranchementHexa.texte());
+    Fichier.write(u"  ");
+}
+
+void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
+                     const ZonesLigne& Zones) {
+    Ligne.ecrire(Fichier, AvecNumero);
+    Fichier.write(Zones.ZoneEtiquette);
+    Fichier.write(u" ");
+    Fichier.write(Zones.ZoneMnemonique.Mnemonique.texte());
+    Fichier.write(u" ");
+    Fichier.write(Zones.ZoneOperande);
+    Fichier.write(Zones.SeparateurCommentaire);
+    Fichier.writeLine(Zones.ZoneCommentaire);
+}
+
+void assignerTexte(QString& Cible, QStringView Source) {
+    const QChar* debut = Cible.constData();
+    if (Source.data() >= debut && Source.data() < debut + Cible.capacity()) {
+        Cible = Source.toString(); // the view lies in the text itself
+        return;
+    }
+    Cible.resize(Source.size());
+    std::copy(Source.begin(), Source.end(), Cible.data());
+}
+
 DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {
     DispositionZones d;
     d.TailleZoneEtiquette = TailleEtiquette;
@@ -80,26 +128,25 @@ QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur) 
 
 void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
                             ZonesLigne& Zones) {
-    Zones.ZoneEtiquette =
-        depuisColonne(Ligne, Disposition.ColonneEtiquette, Disposition.TailleZoneEtiquette)
-            .toString();
-    Zones.TxEtiquette = sansBlancs(Zones.ZoneEtiquette).toString();
+    assignerTexte(Zones.ZoneEtiquette, depuisColonne(Ligne, Disposition.ColonneEtiquette,
+                                                     Disposition.TailleZoneEtiquette));
+    assignerTexte(Zones.TxEtiquette, sansBlancs(Zones.ZoneEtiquette));
 }
 
 void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
                           ZonesLigne& Zones) {
     Zones.ZoneMnemonique.Mnemonique =
         depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
-    Zones.TxMnemonique = sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()).toString();
+    assignerTexte(Zones.TxMnemonique, sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
 
     const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
     const qsizetype p = debutCommentaire(queue);
     // Without a comment the whole tail is the operand; the files always hold one.
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
-    Zones.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
-        operande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
-    Zones.TxOperande = sansBlancs(Zones.ZoneOperande).toString();
-    Zones.ZoneCommentaire = p < 0 ? QString() : queue.sliced(p).toString();
+    completerDans(Zones.ZoneOperande, operande,
+                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
+    assignerTexte(Zones.TxOperande, sansBlancs(Zones.ZoneOperande));
+    assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }
 
 QString zonesEnTexte(const ZonesLigne& Zones) {

@@ -5,6 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace olbrask::platform {
+class TextWriter;
+}
+
 namespace olbrask {
 
 // The fixed prefix of every line of the assembler's files: the line number and the
@@ -31,6 +35,8 @@ struct EnregLigneEnCours {
 
     QString prefixe() const;
     QString prefixeSansNumero() const;
+    // The prefix, with or without its number, written straight into a file.
+    void ecrire(platform::TextWriter& Fichier, bool AvecNumero) const;
 };
 static_assert(EnregLigneEnCours::longueur == 31);
 
@@ -88,5 +94,12 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
 // The source zones as a line writes them: label, mnemonic cell, operand, separator
 // and comment.
 QString zonesEnTexte(const ZonesLigne& Zones);
+
+// A whole line, the prefix (with or without its number) and the zones, into a file.
+void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
+                     const ZonesLigne& Zones);
+
+// The text takes the characters of the view, in the room it already has.
+void assignerTexte(QString& Cible, QStringView Source);
 
 } // namespace olbrask

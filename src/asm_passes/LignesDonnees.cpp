@@ -51,8 +51,8 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
         QString ligne;
         std::int32_t adresseDuGroupe = 0;
         if (debut == 0) {
-            LigneEnCours.NumLigne = F_NumeroListing(m.CompteurLignesListing);
-            m.NumLigneEnCours = LigneEnCours.NumLigne;
+            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
+            assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             if (avecNumero) ligne += LigneEnCours.NumLigne.texte() + u"  "_s;
             ligne += LigneEnCours.AdresseHexa.texte();
             ligne += u' ';
@@ -69,8 +69,8 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
             adresseDuGroupe = F_HexaEnValeur(LigneEnCours.AdresseHexa, LigneEnCours.AdresseHexa);
         } else {
             ++m.CompteurLignesListing;
-            LigneEnCours.NumLigne = F_NumeroListing(m.CompteurLignesListing);
-            m.NumLigneEnCours = LigneEnCours.NumLigne;
+            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
+            assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             if (avecNumero) ligne += LigneEnCours.NumLigne.texte() + u"  "_s;
             ligne += AdresseSuivante;
             ligne += u' ';

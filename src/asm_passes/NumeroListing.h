@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LigneListing.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,6 +11,21 @@ namespace olbrask {
 // too, so it may pass 99999: the number then keeps its last five digits.
 inline QString F_NumeroListing(std::int32_t Numero) {
     return QString::number(Numero % 100000).rightJustified(5, u'0');
+}
+
+// A line number written into its field as "00000" gives it: five digits with leading
+// zeros, or the first five of a longer number. The field's room is used again.
+inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
+    if (Numero < 0 || Numero > 99999) {
+        Champ = QString::number(Numero).rightJustified(5, u'0');
+        return;
+    }
+    char16_t chiffres[5];
+    for (int i = 4; i >= 0; --i) {
+        chiffres[i] = static_cast<char16_t>(u'0' + Numero % 10);
+        Numero /= 10;
+    }
+    Champ = QStringView(chiffres, 5);
 }
 
 } // namespace olbrask

@@ -3,6 +3,7 @@
 #include "ControlesLigne.h"
 #include "DecoupageLigne.h"
 #include "FormatLigne.h"
+#include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/TableSymboles.h"
@@ -185,9 +186,10 @@ bool Passe1::numeroter() {
         return false;
     }
     ++compteurLignes_;
-    f_.LigneEnCours.NumLigne = QString::number(compteurLignes_).rightJustified(5, u'0');
-    m.NumLigneEnCours = f_.LigneEnCours.NumLigne;
-    f_.lblAffichNumLigneEnCoursTrait.Caption = f_.LigneEnCours.NumLigne;
+    S_NumeroDansChamp(f_.LigneEnCours.NumLigne, compteurLignes_);
+    // Copies, not shares: the number's field is written again at every line.
+    assignerTexte(m.NumLigneEnCours, f_.LigneEnCours.NumLigne.texte());
+    assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, f_.LigneEnCours.NumLigne.texte());
     cadence_.parLigne();
     return true;
 }
@@ -237,7 +239,7 @@ bool Passe1::traiterLigne(const QString& Brute) {
         return true;
     }
     if (ligneDeDonneesEnTrop(Brute)) return true;
-    sortie_.writeLine(f_.LigneEnCours.prefixe() + zonesEnTexte(f_.Zones));
+    S_EcritureLigne(sortie_, f_.LigneEnCours, true, f_.Zones);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Passe2.h"
 
 #include "FormatLigne.h"
+#include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "TailleDonneesFCC.h"
 #include "asm_encoding/Erreur.h"
@@ -89,8 +90,7 @@ std::optional<std::int32_t> Passe2::traiterEQU() {
     const ZonesLigne& z = f_.Zones;
     for (int i : symboles().constantes(z.TxEtiquette)) {
         m.TabConstantesNumLigne[i] = f_.LigneEnCours.NumLigne;
-        S_EvaluationOperande(z.ZoneOperande, f_.LigneEnCours.AdresseHexa,
-                             z.ZoneMnemonique.Mnemonique);
+        S_EvaluationOperande(z.TxOperande, f_.LigneEnCours.AdresseHexa, z.TxMnemonique);
         if (messageEnCours()) break;
         m.TabConstantesValeur[i] = m.ValeurOperandeHexa.right(4);
     }
@@ -100,8 +100,7 @@ std::optional<std::int32_t> Passe2::traiterEQU() {
 std::optional<std::int32_t> Passe2::traiterSETDP() {
     ModuleCommun& m = commun();
     f_.LigneEnCours.AdresseHexa = QStringView();
-    S_EvaluationOperande(f_.Zones.ZoneOperande, f_.LigneEnCours.AdresseHexa,
-                         f_.Zones.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(f_.Zones.TxOperande, f_.LigneEnCours.AdresseHexa, f_.Zones.TxMnemonique);
     if (!messageEnCours()) m.PageDirecte = F_NormaliseHexa2(F_NormaliseHexa4(m.ValeurOperandeHexa));
     return std::nullopt;
 }
@@ -116,7 +115,7 @@ std::optional<std::int32_t> Passe2::traiterRMB() {
                                                  u"n'est pas possible pour la directive RMB."_s);
         return std::nullopt;
     }
-    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(z.TxOperande, adresse, z.TxMnemonique);
     if (messageEnCours()) return std::nullopt;
     return commun().ValeurOperande;
 }
@@ -146,7 +145,7 @@ std::optional<std::int32_t> Passe2::traiterORG() {
         z.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
             z.TxOperande, static_cast<std::int16_t>(f_.Disposition.TailleZoneOperande));
     }
-    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(z.TxOperande, adresse, z.TxMnemonique);
     if (messageEnCours()) return std::nullopt;
     if (m.ValeurOperande < 0) {
         encodage::enregistrerErreur(adresse, debut(u'3') + u" La valeur décimale de  "_s +
@@ -179,7 +178,7 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     const QString& code = m.CodeLongueurInstr;
     if (code == u"1" || code == u"2" || code == u"3" || code == u"4") return code.toInt();
     if (code != u"2+" && code != u"3+") return std::nullopt;
-    S_CalculPostByteIndexe(z.ZoneOperande, z.ZoneMnemonique.Mnemonique, adresse);
+    S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return std::nullopt;
     return (code == u"2+" ? 2 : 3) + m.TailleDeplacementIndexe;
 }
@@ -225,10 +224,11 @@ void Passe2::traiterLigne(const QString& Lue) {
 
     const QString ligne = sansBlancsADroite(Lue).toString();
     ++compteurLignes_;
-    l.NumLigne = QString::number(compteurLignes_).rightJustified(5, u'0');
-    m.NumLigneEnCours = l.NumLigne;
-    symboles().fixerLigneEnCours(l.NumLigne);
-    f_.lblAffichNumLigneEnCoursTrait.Caption = l.NumLigne;
+    S_NumeroDansChamp(l.NumLigne, compteurLignes_);
+    // Copies, not shares: the number's field is written again at every line.
+    assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
+    symboles().fixerLigneEnCours(l.NumLigne.texte());
+    assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
     cadence_.parLigne();
     if (ligne.startsWith(u'|')) return;
 
@@ -243,7 +243,7 @@ void Passe2::traiterLigne(const QString& Lue) {
         return copier(ligne);
     if (!z.TxEtiquette.isEmpty() && z.TxMnemonique != u"EQU") adresserEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) return copier(ligne);
-    S_DeterminationModeAdressage(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
     if (!messageEnCours())
         if (const auto taille = traiterMnemonique()) avancerCompteur(*taille);
     if (messageEnCours()) {
@@ -251,7 +251,7 @@ void Passe2::traiterLigne(const QString& Lue) {
         m.MessageErreurEnCours.clear();
         return;
     }
-    sortie_.writeLine(l.prefixe() + zonesEnTexte(z));
+    S_EcritureLigne(sortie_, l, true, z);
 }
 
 void Passe2::ecrireFin() {

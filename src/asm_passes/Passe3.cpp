@@ -120,10 +120,10 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
 
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
-    l.NumLigne = F_NumeroListing(m.CompteurLignesListing);
-    m.NumLigneEnCours = l.NumLigne;
+    S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing % 100000);
+    assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
     // Forward references are judged by the number pass 2 gave the line.
-    symboles().fixerLigneEnCours(Lue.left(5));
+    symboles().fixerLigneEnCours(QStringView(Lue).left(5));
 
     l.AdresseHexa = QStringView(Lue).mid(7, 4);
     l.MnemoniqueHexa = QStringView();
@@ -163,7 +163,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     objet_.adresseLigne(adresse);
     const std::int64_t octetsAvant = objet_.octetsRecus();
 
-    S_DeterminationModeAdressage(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
     if (!messageEnCours() && z.TxMnemonique != u"END" && m.ModeAdressage != mode::Inherent &&
         z.TxOperande.isEmpty()) {
         erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
@@ -341,7 +341,7 @@ void Passe3::traiterEQU() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
-    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
     l.OperandeHexa = F_NormaliseHexa4(m.ValeurOperandeHexa);
     if (m.ValeurOperande < -32768) {
@@ -355,7 +355,7 @@ void Passe3::traiterSETDP() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
-    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
     const QString page = F_NormaliseHexa4(m.ValeurOperandeHexa);
     l.AdresseBranchementHexa = page;
@@ -405,8 +405,8 @@ void Passe3::traiterBranchement() {
                u"l'opérande."_s);
         return;
     }
-    if (!envoyerOpcode(z.ZoneMnemonique.Mnemonique)) return;
-    S_EvaluationOperande(z.ZoneOperande, adresse, z.ZoneMnemonique.Mnemonique);
+    if (!envoyerOpcode(z.TxMnemonique)) return;
+    S_EvaluationOperande(z.TxOperande, adresse, z.TxMnemonique);
     if (messageEnCours()) return;
     if (!f_.Options.SansAdrsBranchDansListing)
         l.AdresseBranchementHexa = F_NormaliseHexa4(m.ValeurOperandeHexa);
@@ -463,7 +463,7 @@ void Passe3::traiterAvecOperande() {
     if (taille == u"2+" || taille == u"3+") return traiterIndexe();
     if (taille != u"1" && taille != u"2" && taille != u"3" && taille != u"4") return;
 
-    S_EvaluationOperande(z.ZoneOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
+    S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
     const int k = taille.toInt() - static_cast<int>(m.CodeOperation.size() / 2);
     if (k == 1) {
@@ -492,7 +492,7 @@ void Passe3::traiterIndexe() {
     ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
     const int N = m.CodeLongueurInstr == u"2+" ? 2 : 3;
-    S_CalculPostByteIndexe(z.ZoneOperande, z.ZoneMnemonique.Mnemonique, adresse);
+    S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return;
     const int T = m.TailleDeplacementIndexe;
     QString deplacement;
@@ -564,9 +564,7 @@ void Passe3::ecrireSortieDeLigne() {
         S_EcritureBlocErreur(listing_, l.NumLigne, z, m.MessageErreurEnCours);
         m.MessageErreurEnCours.clear();
     } else if (F_GroupeMnemonique(z.TxMnemonique) != GroupeMnemonique::Donnees) {
-        listing_.writeLine(
-            (f_.Options.SansNumeroLigneDansListing ? l.prefixeSansNumero() : l.prefixe()) +
-            zonesEnTexte(z));
+        S_EcritureLigne(listing_, l, !f_.Options.SansNumeroLigneDansListing, z);
     }
     l.ExtensionOperandeHexa = QStringView();
 }

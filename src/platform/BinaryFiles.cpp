@@ -116,6 +116,33 @@ void RecordFile::put(qint64 number, QStringView record) {
     }
 }
 
+QString RecordFile::getRange(qint64 first, qint64 count) {
+    QByteArray bytes(count > 0 ? count * length_ : 0, ' ');
+    if (fd_ >= 0 && first >= 1 && count > 0) {
+        qsizetype got = 0;
+        const FileError err = readAt(fd_, bytes.data(), bytes.size(), (first - 1) * length_, got);
+        if (err.failed()) error_ = err;
+    }
+    return decodeCp1252(bytes);
+}
+
+void RecordFile::putRange(qint64 first, QStringView records) {
+    if (fd_ < 0 || first < 1 || error_.failed() || records.isEmpty()) return;
+    const QByteArray bytes = encodeCp1252(records);
+    const qint64 offset = (first - 1) * length_;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd_, bytes.constData() + done,
+                                   static_cast<size_t>(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error_ = FileError::fromErrno(errno);
+            return;
+        }
+        done += n;
+    }
+}
+
 FileError RecordFile::close() {
     const FileError closing = posix::closeFd(fd_);
     if (!error_.failed()) error_ = closing;

@@ -45,6 +45,10 @@ public:
     QString get(qint64 number);
     // The text is cut or padded with blanks to the record length.
     void put(qint64 number, QStringView record);
+    // Records first to first + count - 1 in one read, and consecutive records from
+    // first in one write (their text a whole number of records long).
+    QString getRange(qint64 first, qint64 count);
+    void putRange(qint64 first, QStringView records);
     const FileError& error() const { return error_; }
     FileError close();
 

@@ -32,19 +32,31 @@ QString decodeCp1252(const char* data, qsizetype size) {
     return text;
 }
 
+void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
+    text.resize(size);
+    QChar* chars = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        chars[i] = QChar(c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : char16_t(c));
+    }
+}
+
 QString decodeCp1252(const QByteArray& bytes) {
     return decodeCp1252(bytes.constData(), bytes.size());
 }
 
-void appendCp1252(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* dest = out.data() + start;
+void encodeCp1252Into(char* dest, QStringView text) {
     const char16_t* src = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = src[i];
         dest[i] = u < 0x80 ? static_cast<char>(u) : byteFor(u);
     }
+}
+
+void appendCp1252(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    encodeCp1252Into(out.data() + start, text);
 }
 
 QByteArray encodeCp1252(QStringView text) {

@@ -11,9 +11,13 @@ namespace olbrask::platform {
 // so every byte survives a read followed by a write.
 QString decodeCp1252(const char* data, qsizetype size);
 QString decodeCp1252(const QByteArray& bytes);
+// The same into an existing text, whose room is used again.
+void decodeCp1252Into(QString& text, const char* data, qsizetype size);
 
 // Characters with no byte in the code page are written as '?'.
 void appendCp1252(QByteArray& out, QStringView text);
+// One byte per character at dest, which has room for them.
+void encodeCp1252Into(char* dest, QStringView text);
 QByteArray encodeCp1252(QStringView text);
 
 } // namespace olbrask::platform

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "PosixFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -54,7 +55,7 @@ bool TextReader::readLine(QString& line) {
     for (;;) {
         if (pos_ >= buffer_.size() && !fill()) {
             if (!any) return false;
-            line = decodeCp1252(pending);
+            decodeCp1252Into(line, pending.constData(), pending.size());
             return true;
         }
         const char* data = buffer_.constData();
@@ -69,10 +70,10 @@ bool TextReader::readLine(QString& line) {
             continue;
         }
         if (pending.isEmpty()) {
-            line = decodeCp1252(data + pos_, end - pos_);
+            decodeCp1252Into(line, data + pos_, end - pos_);
         } else {
             pending.append(data + pos_, end - pos_);
-            line = decodeCp1252(pending);
+            decodeCp1252Into(line, pending.constData(), pending.size());
         }
         pos_ = end + 1;
         if (data[end] == '\r') {
@@ -111,23 +112,35 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     return error_;
 }
 
+// Room for n more bytes in the buffer, which is written out once it holds a chunk.
+char* TextWriter::room(qsizetype n) {
+    if (used_ + n > buffer_.size()) {
+        if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
+        if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
+    }
+    char* at = buffer_.data() + used_;
+    used_ += n;
+    return at;
+}
+
 void TextWriter::write(QStringView text) {
     if (fd_ < 0) return;
-    appendCp1252(buffer_, text);
-    if (buffer_.size() >= kChunk) flush();
+    encodeCp1252Into(room(text.size()), text);
+    if (used_ >= kChunk) flush();
 }
 
 void TextWriter::writeLine(QStringView text) {
     if (fd_ < 0) return;
-    appendCp1252(buffer_, text);
-    buffer_.append("\r\n", 2);
-    if (buffer_.size() >= kChunk) flush();
+    char* at = room(text.size() + 2);
+    encodeCp1252Into(at, text);
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    if (used_ >= kChunk) flush();
 }
 
 void TextWriter::flush() {
-    if (!error_.failed() && !buffer_.isEmpty())
-        error_ = posix::writeAll(fd_, buffer_.constData(), buffer_.size());
-    buffer_.clear();
+    if (!error_.failed() && used_ > 0) error_ = posix::writeAll(fd_, buffer_.constData(), used_);
+    used_ = 0;
 }
 
 FileError TextWriter::close() {

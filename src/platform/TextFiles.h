@@ -56,12 +56,14 @@ public:
     FileError close();
 
 private:
+    char* room(qsizetype n);
     void flush();
 
     int fd_ = -1;
     QByteArray target_;
     QByteArray temporary_;
     QByteArray buffer_;
+    qsizetype used_ = 0; // bytes of buffer_ waiting to be written
     FileError error_;
 };
 

@@ -56,7 +56,9 @@ TEST_F(MauvaisesEntrees, AnyBytesEndInRecordedErrorsOrAResultBesideTheSource) {
         assembler(c.source);
         EXPECT_EQ(premiereBoite().left(4), c.boite) << qPrintable(premiereBoite().left(300));
         // Every run that reaches pass 3 ends with its closing box.
-        if (c.boite == u"A358"_s) EXPECT_TRUE(lastBox().text.startsWith(u"A35"_s));
+        if (c.boite == u"A358"_s) {
+            EXPECT_TRUE(lastBox().text.startsWith(u"A35"_s));
+        }
         EXPECT_FALSE(f.AssemblageEnCours);
         EXPECT_FALSE(ui.hourglass);
     }

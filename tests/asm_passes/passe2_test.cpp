@@ -89,9 +89,11 @@ TEST_F(Passe2Fichier, APass2FileFedBackAsSourceGivesTheSamePass2File) {
     assembler(relu, u"RELU.ASM"_s);
     const QStringList second = sortie(u"Ass02"_s, u"RELU"_s);
     ASSERT_EQ(second.size(), premier.size());
-    for (qsizetype i = 0; i < premier.size(); ++i)
-        if (!premier[i].startsWith(u"|        fichier : "_s))
+    for (qsizetype i = 0; i < premier.size(); ++i) {
+        if (!premier[i].startsWith(u"|        fichier : "_s)) {
             EXPECT_EQ(second[i], premier[i]) << "line " << i + 1;
+        }
+    }
 }
 
 TEST(TailleDonneesFCC, ItemsGiveTheirBytesOrTheFirstError) {

@@ -145,9 +145,10 @@ TEST_F(Passe3, EveryLineGetsTheRoomPass2GaveItAndLoadsAtItsAddress) {
     const QByteArray image = objet();
     for (std::size_t i = 0; i + 1 < code.size(); ++i) {
         if (code[i].octets.isEmpty()) continue;
-        if (code[i + 1].mnemonique != u"ORG"_s)
+        if (code[i + 1].mnemonique != u"ORG"_s) {
             EXPECT_EQ(code[i].adresse + code[i].octets.size() / 2, code[i + 1].adresse)
                 << qPrintable(lignes[code[i].numero - 1]);
+        }
         EXPECT_EQ(image.mid(2 * (code[i].adresse - 0x200), code[i].octets.size()),
                   code[i].octets.toLatin1())
             << qPrintable(lignes[code[i].numero - 1]);
