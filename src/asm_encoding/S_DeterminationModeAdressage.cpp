@@ -56,7 +56,7 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
         m.ModeAdressage = mode::RelatifCourt;
     } else if (mnemo.startsWith(u"LB")) {
         m.ModeAdressage = mode::RelatifLong;
-    } else if (estDirective(mnemo)) {
+    } else if (!ligne && estDirective(mnemo)) { // no directive is a mnemonic of the table
         m.ModeAdressage = mode::DirectiveAssemblage;
     } else if (ligne && !ligne->inherent.empty()) {
         m.ModeAdressage = mode::Inherent;

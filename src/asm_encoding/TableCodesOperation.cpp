@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace olbrask {
@@ -201,12 +202,43 @@ std::span<const LigneCodesOperation> F_TableCodesOperation() {
     return Table;
 }
 
+namespace {
+
+// A mnemonic of 1 to 5 ASCII characters as one number, 8 bits a character from the
+// left: the numbers sort as the texts do. 0 for a text that no row can hold.
+char16_t caractere(QChar c) {
+    return c.unicode();
+}
+char16_t caractere(char16_t c) {
+    return c;
+}
+
+template <typename Texte>
+std::uint64_t cleMnemonique(const Texte& texte) {
+    const auto n = static_cast<std::size_t>(texte.size());
+    if (n == 0 || n > 5) return 0;
+    std::uint64_t cle = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = caractere(texte[i]);
+        if (c == 0 || c >= 0x80) return 0;
+        cle = (cle << 8) | c;
+    }
+    return cle << (8 * (5 - n));
+}
+
+} // namespace
+
 const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique) {
-    const std::u16string_view cle(mnemonique.utf16(), static_cast<std::size_t>(mnemonique.size()));
-    const auto trouve = std::lower_bound(
-        Table.begin(), Table.end(), cle,
-        [](const LigneCodesOperation& l, std::u16string_view c) { return l.mnemonique < c; });
-    return trouve != Table.end() && trouve->mnemonique == cle ? &*trouve : nullptr;
+    static const auto cles = [] {
+        std::array<std::uint64_t, Table.size()> c{};
+        for (std::size_t i = 0; i < Table.size(); ++i)
+            c[i] = cleMnemonique(Table[i].mnemonique);
+        return c;
+    }();
+    const std::uint64_t cle = cleMnemonique(mnemonique);
+    if (cle == 0) return nullptr;
+    const auto trouve = std::lower_bound(cles.begin(), cles.end(), cle);
+    return trouve != cles.end() && *trouve == cle ? &Table[trouve - cles.begin()] : nullptr;
 }
 
 std::u16string_view F_CodeDansMode(const LigneCodesOperation& ligne, QStringView mode) {

@@ -24,6 +24,13 @@ constexpr QStringView prefixesHexaSeuls[] = {u"#$", u">$", u"<$"};
 constexpr QStringView caracteresEtiquette = u"0123456789abcdefghijklmnopqrstuvwxyz"
                                             u"ABCDEFGHIJKLMNOPQRSTUVWXYZéèà._|:=";
 
+bool caractereEtiquette(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+        return true;
+    return caracteresEtiquette.contains(c);
+}
+
 template <std::size_t N>
 bool parmi(QStringView texte, const QStringView (&liste)[N]) {
     for (QStringView element : liste)
@@ -60,9 +67,11 @@ public:
     }
 
 private:
+    // The operand zone is the trimmed operand padded: in capitals, it stays so.
     void operandeEnMajuscules() {
-        z_.ZoneOperande = F_CompleteEspacesADroiteMiniUn(majuscules(z_.ZoneOperande), O_);
-        z_.TxOperande = sansBlancs(z_.ZoneOperande).toString();
+        enMajusculesSurPlace(z_.TxOperande);
+        S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
+        assignerTexte(z_.TxOperande, sansBlancs(z_.ZoneOperande));
     }
 
     bool mnemonique() {
@@ -95,14 +104,15 @@ private:
         if (m == u"FCB" || m == u"FDB" || m == u"FCC") return true;
         const qsizetype virgule = z_.TxOperande.indexOf(u',');
         if (virgule >= 0) {
-            z_.ZoneOperande = F_CompleteEspacesADroiteMiniUn(
-                z_.TxOperande.left(virgule) +
-                    majuscules(QStringView(z_.TxOperande).sliced(virgule)),
-                O_);
-            z_.TxOperande = sansBlancs(z_.ZoneOperande).toString();
+            // The part from the comma on in capitals.
+            QString apres = z_.TxOperande.sliced(virgule);
+            enMajusculesSurPlace(apres);
+            z_.TxOperande.replace(virgule, apres.size(), apres);
+            S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
+            assignerTexte(z_.TxOperande, sansBlancs(z_.ZoneOperande));
         }
         const QString& t = z_.TxOperande;
-        if (t.contains(u",,"_s))
+        if (virgule >= 0 && t.contains(u",,"_s))
             return erreur(u"err A102 : Dans l'opérande, on détecte 2 virgules côte à côte !"_s);
         return crochets() && prefixeHexa();
     }
@@ -150,11 +160,11 @@ private:
             if (z_.ZoneOperande.contains(u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
-            z_.TxOperande = majuscules(z_.TxOperande);
-            z_.ZoneOperande = majuscules(z_.ZoneOperande);
+            enMajusculesSurPlace(z_.TxOperande);
+            enMajusculesSurPlace(z_.ZoneOperande);
         } else if (parmi(m, listesDeRegistres)) {
-            z_.TxOperande = majuscules(z_.TxOperande);
-            z_.ZoneOperande = majuscules(z_.ZoneOperande);
+            enMajusculesSurPlace(z_.TxOperande);
+            enMajusculesSurPlace(z_.ZoneOperande);
         }
         if (estDeplacementAccumulateur(z_.TxOperande)) operandeEnMajuscules();
         return true;
@@ -180,7 +190,7 @@ private:
             return erreur(
                 u"err A114 : Le premier caractère de la zone étiquette ne doit pas être numérique."_s);
         for (QChar c : e)
-            if (!caracteresEtiquette.contains(c))
+            if (!caractereEtiquette(c))
                 return erreur(
                     u"err A115 : Un des caractères du champ Etiquette n'est pas admis."_s +
                     ligneSuivante() +
@@ -208,7 +218,7 @@ private:
 
     bool entreeDansLesTables() {
         const QString& e = z_.TxEtiquette;
-        const QString numero = sansBlancs(numLigne_).toString();
+        const auto numero = [&] { return sansBlancs(numLigne_).toString(); };
         if (z_.TxMnemonique == u"EQU") {
             if (e.isEmpty())
                 return erreur(u"err A117 : Lors de la déclaration d'une constante par EQU, "_s
@@ -220,7 +230,7 @@ private:
             if (dejaDansLesTables([&] { return dejaLa(u"A118"_s, u"étiquettes"_s); },
                                   [&] { return dejaLa(u"A119"_s, u"constantes"_s); }))
                 return false;
-            const int n = symboles().ajouterConstante(e, numero);
+            const int n = symboles().ajouterConstante(e, numero());
             if (n == 0) return erreur(tablePleine(u"constantes"_s));
             S_EvaluationOperande(z_.ZoneOperande, u"    "_s, z_.ZoneMnemonique.Mnemonique);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
@@ -237,7 +247,7 @@ private:
                            ligneSuivante() + u"nom de la constante à la ligne "_s;
                 }))
             return false;
-        if (symboles().ajouterEtiquette(e, numero) == 0)
+        if (symboles().ajouterEtiquette(e, numero()) == 0)
             return erreur(tablePleine(u"étiquettes"_s));
         return true;
     }

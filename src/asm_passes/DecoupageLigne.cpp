@@ -29,19 +29,10 @@ QString commentaireOuPointVirgule(QStringView ligne) {
     return p < 0 ? u";"_s : ligne.sliced(p).toString();
 }
 
-// A comment zone always begins with ";".
-QString commentaire(QStringView texte) {
-    return texte.startsWith(u';') ? texte.toString() : u";"_s + texte.toString();
-}
-
 qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
     while (depuis < texte.size() && texte[depuis] == u' ')
         ++depuis;
     return depuis;
-}
-
-QString fin(QStringView texte, qsizetype depuis) {
-    return texte.sliced(depuis).toString();
 }
 
 // The text from the label column on: what stands left of the source's label column
@@ -62,9 +53,12 @@ Rebasage rebaser(const QString& L, const QString& NumLigne, int c, const Disposi
     }
     if (L.startsWith(u';')) return {{}, NumLigne + blancs(d.NbEspacesAvantEtiquette) + L};
     if (L.startsWith(u' ')) {
-        const QString T = sansBlancs(L).toString();
-        if (T.startsWith(u';')) return {{}, NumLigne + blancs(d.NbEspacesAvantCommentaire) + T};
-        return {blancs(versMnemonique) + T, {}};
+        const QStringView T = sansBlancs(L);
+        if (T.startsWith(u';'))
+            return {{}, NumLigne + blancs(d.NbEspacesAvantCommentaire) + T.toString()};
+        QString rebasee(versMnemonique, u' ');
+        rebasee.append(T);
+        return {rebasee, {}};
     }
     return {L, {}};
 }
@@ -87,33 +81,51 @@ QString messageA129() {
 }
 
 void operandeVide(ZonesLigne& z, const DispositionZones& d) {
-    z.ZoneOperande = d.ZoneOperandeVide;
-    z.TxOperande.clear();
+    assignerTexte(z.ZoneOperande, d.ZoneOperandeVide);
+    z.TxOperande.resize(0);
+}
+
+// The comment zone from a text: it always begins with ";".
+void commentaireDans(QString& zone, QStringView texte) {
+    if (texte.startsWith(u';')) {
+        assignerTexte(zone, texte);
+        return;
+    }
+    zone.resize(0);
+    zone.append(u';');
+    zone.append(texte);
 }
 
 // The operand of any mnemonic but the inherent ones and FCC: it ends at a blank or
 // a ";", the protected character constants travelling as tokens meanwhile.
 void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
-    QString texte = R.toString();
+    // Every protected form holds an apostrophe: most lines have none to protect.
+    QString protegee;
+    QStringView texte = R;
     bool place[3] = {false, false, false};
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype p = texte.indexOf(formesProtegees[i].forme);
-        if (p < 0) continue;
-        texte.replace(p, formesProtegees[i].forme.size(), formesProtegees[i].jeton.toString());
-        place[i] = true;
+    if (R.contains(u'\'')) {
+        protegee = R.toString();
+        for (int i = 0; i < 3; ++i) {
+            const qsizetype p = protegee.indexOf(formesProtegees[i].forme);
+            if (p < 0) continue;
+            protegee.replace(p, formesProtegees[i].forme.size(),
+                             formesProtegees[i].jeton.toString());
+            place[i] = true;
+        }
+        texte = protegee;
     }
     qsizetype finOperande = 0;
     while (finOperande < texte.size() && texte[finOperande] != u' ' && texte[finOperande] != u';')
         ++finOperande;
-    const QStringView operande = QStringView(texte).first(finOperande);
-    z.ZoneOperande =
-        F_CompleteEspacesADroiteMiniUn(operande, static_cast<std::int16_t>(d.TailleZoneOperande));
-    z.TxOperande = sansBlancs(z.ZoneOperande).toString();
+    const QStringView operande = texte.first(finOperande);
+    S_CompleteEspacesADroiteDans(z.ZoneOperande, operande,
+                                 static_cast<std::int16_t>(d.TailleZoneOperande), true);
+    assignerTexte(z.TxOperande, sansBlancs(z.ZoneOperande));
     if (finOperande == texte.size()) {
-        z.ZoneCommentaire = u";"_s;
+        assignerTexte(z.ZoneCommentaire, u";");
         return;
     }
-    z.ZoneCommentaire = commentaire(QStringView(texte).sliced(premierNonBlanc(texte, finOperande)));
+    commentaireDans(z.ZoneCommentaire, texte.sliced(premierNonBlanc(texte, finOperande)));
     // A token that went into the comment gives the comment its text back.
     for (int i = 0; i < 3; ++i)
         if (place[i] && !operande.contains(formesProtegees[i].jeton)) {
@@ -126,6 +138,7 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
 
 // The protected forms come back in the operand, which then keeps no padding.
 void restaurerFormesProtegees(ZonesLigne& z) {
+    if (!z.TxOperande.contains(u'{')) return; // every token begins with "{"
     for (const FormeProtegee& f : formesProtegees) {
         const qsizetype p = z.TxOperande.indexOf(f.jeton);
         if (p < 0) continue;
@@ -161,16 +174,17 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
     const qsizetype blanc = S.indexOf(u' ');
     const qsizetype p = blanc < 0 ? m - 1 : blanc;
     if (!S.startsWith(u' ')) {
-        const QString etiquette = S.left(p + (blanc < 0 ? 1 : 0));
+        const QStringView etiquette = QStringView(S).left(p + (blanc < 0 ? 1 : 0));
         if (etiquette.size() > E) {
-            encodage::enregistrerErreur(u"    "_s, messageA100(etiquette, E));
+            encodage::enregistrerErreur(u"    "_s, messageA100(etiquette.toString(), E));
             return {Genre::Erreur, {}};
         }
-        Zones.ZoneEtiquette = F_CompleteEspacesADroite(etiquette, static_cast<std::int16_t>(E));
+        S_CompleteEspacesADroiteDans(Zones.ZoneEtiquette, etiquette, static_cast<std::int16_t>(E),
+                                     false);
     } else {
-        Zones.ZoneEtiquette = d.ZoneEtiquetteVide;
+        assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
     }
-    Zones.TxEtiquette = sansBlancs(Zones.ZoneEtiquette).toString();
+    assignerTexte(Zones.TxEtiquette, sansBlancs(Zones.ZoneEtiquette));
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
     if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
 
@@ -180,9 +194,9 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         q = premierNonBlanc(S, p);
         if (S[q] == u';') {
             Zones.ZoneMnemonique.Mnemonique = QStringView();
-            Zones.TxMnemonique.clear();
+            Zones.TxMnemonique.resize(0);
             operandeVide(Zones, d);
-            Zones.ZoneCommentaire = fin(S, q);
+            assignerTexte(Zones.ZoneCommentaire, QStringView(S).sliced(q));
             return {Genre::Zones, {}};
         }
     }
@@ -193,19 +207,21 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         const qsizetype finMot = S.indexOf(u' ', q);
         r = finMot < 0 ? m - 1 : finMot;
         const QStringView mot = QStringView(S).sliced(q, (finMot < 0 ? m : finMot) - q);
-        Zones.ZoneMnemonique.Mnemonique = majuscules(mot.first(qMin<qsizetype>(mot.size(), 6)));
-        Zones.TxMnemonique = sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()).toString();
+        assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
+        enMajusculesSurPlace(Zones.TxMnemonique);
+        Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
+        assignerTexte(Zones.TxMnemonique, sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
     }
 
     // Operand and comment.
     if (r == m - 1) {
         operandeVide(Zones, d);
-        Zones.ZoneCommentaire = u";"_s;
+        assignerTexte(Zones.ZoneCommentaire, u";");
     } else {
         const QStringView R = QStringView(S).sliced(premierNonBlanc(S, r));
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
             operandeVide(Zones, d);
-            Zones.ZoneCommentaire = commentaire(sansBlancs(R));
+            commentaireDans(Zones.ZoneCommentaire, sansBlancs(R));
         } else if (Zones.TxMnemonique == u"FCC") {
             const qsizetype pointVirgule = R.indexOf(u';');
             if (pointVirgule < 0) {

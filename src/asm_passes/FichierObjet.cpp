@@ -21,14 +21,23 @@ void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
         return;
     }
     if (code != 0) return;
-    QString chiffres;
-    chiffres.reserve(texte.size());
+    // The digits without the blanks: a line's code cells fit the buffer on the stack,
+    // a fill of FF bytes takes a text of its own.
+    char16_t court[64];
+    QString long_;
+    char16_t* chiffres = court;
+    if (texte.size() > 64) {
+        long_.resize(texte.size());
+        chiffres = reinterpret_cast<char16_t*>(long_.data());
+    }
+    qsizetype n = 0;
     for (QChar c : texte)
-        if (c != u' ') chiffres += c;
-    if (chiffres.isEmpty()) return;
+        if (c != u' ') chiffres[n++] = c.unicode();
+    const QStringView envoi(chiffres, n);
+    if (envoi.isEmpty()) return;
     if (reprise_) reprendre();
-    fichier_.write(chiffres);
-    octets_ += chiffres.size() / 2;
+    fichier_.write(envoi);
+    octets_ += envoi.size() / 2;
 }
 
 void FichierObjet::ecrireEnTete(QStringView Adresse4) {

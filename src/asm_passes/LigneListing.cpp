@@ -10,18 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The padded text into an existing text, whose room is used again.
-void completerDans(QString& resultat, QStringView texte, std::int16_t largeur, bool miniUn) {
-    const QStringView net = sansBlancs(texte);
-    const qsizetype n = net.size();
-    const qsizetype total = n > largeur ? (miniUn ? n + 1 : n) : largeur;
-    assignerTexte(resultat, net);
-    resultat.resize(total, u' ');
-}
-
 QString complete(QStringView texte, std::int16_t largeur, bool miniUn) {
     QString resultat;
-    completerDans(resultat, texte, largeur, miniUn);
+    S_CompleteEspacesADroiteDans(resultat, texte, largeur, miniUn);
     return resultat;
 }
 
@@ -64,31 +55,25 @@ QString EnregLigneEnCours::prefixe() const {
     return NumLigne.texte() + u"  "_s + prefixeSansNumero();
 }
 
-void EnregLigneEnCours::ecrire(platform::TextWriter& Fichier, bool AvecNumero) const {
-    if (AvecNumero) {
-        Fichier.write(NumLigne.texte());
-        Fichier.write(u"  ");
-    }
-    Fichier.write(AdresseHexa.texte());
-    Fichier.write(u" ");
-    Fichier.write(MnemoniqueHexa.texte());
-    Fichier.write(u" ");
-    Fichier.write(OperandeHexa.texte());
-    Fichier.write(ExtensionOperandeHexa.texte());
-    Fichier.write(AdresseBranchementHexa.texte());
-    Fichier.write(u"  ");
-}
-
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones) {
-    Ligne.ecrire(Fichier, AvecNumero);
-    Fichier.write(Zones.ZoneEtiquette);
-    Fichier.write(u" ");
-    Fichier.write(Zones.ZoneMnemonique.Mnemonique.texte());
-    Fichier.write(u" ");
-    Fichier.write(Zones.ZoneOperande);
-    Fichier.write(Zones.SeparateurCommentaire);
-    Fichier.writeLine(Zones.ZoneCommentaire);
+    const QStringView numero = AvecNumero ? QStringView(Ligne.NumLigne.texte()) : QStringView();
+    const QStringView separateur = AvecNumero ? QStringView(u"  ") : QStringView();
+    Fichier.writeLine({numero, separateur, Ligne.AdresseHexa.texte(), u" ",
+                       Ligne.MnemoniqueHexa.texte(), u" ", Ligne.OperandeHexa.texte(),
+                       Ligne.ExtensionOperandeHexa.texte(), Ligne.AdresseBranchementHexa.texte(),
+                       u"  ", Zones.ZoneEtiquette, u" ", Zones.ZoneMnemonique.Mnemonique.texte(),
+                       u" ", Zones.ZoneOperande, Zones.SeparateurCommentaire,
+                       Zones.ZoneCommentaire});
+}
+
+void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,
+                                  bool MiniUn) {
+    const QStringView net = sansBlancs(Texte);
+    const qsizetype n = net.size();
+    const qsizetype total = n > Largeur ? (MiniUn ? n + 1 : n) : Largeur;
+    assignerTexte(Cible, net);
+    Cible.resize(total, u' ');
 }
 
 void assignerTexte(QString& Cible, QStringView Source) {
@@ -97,7 +82,8 @@ void assignerTexte(QString& Cible, QStringView Source) {
         Cible = Source.toString(); // the view lies in the text itself
         return;
     }
-    Cible.resize(Source.size());
+    // Most zones keep their length from line to line: the text is then only written over.
+    if (Cible.size() != Source.size() || !Cible.isDetached()) Cible.resize(Source.size());
     std::copy(Source.begin(), Source.end(), Cible.data());
 }
 
@@ -143,8 +129,8 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     const qsizetype p = debutCommentaire(queue);
     // Without a comment the whole tail is the operand; the files always hold one.
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
-    completerDans(Zones.ZoneOperande, operande,
-                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
+    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
+                                 static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
     assignerTexte(Zones.TxOperande, sansBlancs(Zones.ZoneOperande));
     assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }

@@ -35,8 +35,6 @@ struct EnregLigneEnCours {
 
     QString prefixe() const;
     QString prefixeSansNumero() const;
-    // The prefix, with or without its number, written straight into a file.
-    void ecrire(platform::TextWriter& Fichier, bool AvecNumero) const;
 };
 static_assert(EnregLigneEnCours::longueur == 31);
 
@@ -101,5 +99,8 @@ void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Lig
 
 // The text takes the characters of the view, in the room it already has.
 void assignerTexte(QString& Cible, QStringView Source);
+// F_CompleteEspacesADroite (MiniUn) into an existing text, in the room it already has.
+void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,
+                                  bool MiniUn);
 
 } // namespace olbrask

@@ -148,14 +148,15 @@ void Passe1::reinitialiserLigne() {
     l.MnemoniqueHexa = QStringView();
     l.OperandeHexa = QStringView();
     l.AdresseBranchementHexa = QStringView();
+    // The zones keep their room from line to line.
     ZonesLigne& z = f_.Zones;
-    z.ZoneEtiquette = f_.Disposition.ZoneEtiquetteVide;
+    assignerTexte(z.ZoneEtiquette, f_.Disposition.ZoneEtiquetteVide);
     z.ZoneMnemonique.Mnemonique = QStringView();
-    z.ZoneOperande = f_.Disposition.ZoneOperandeVide;
-    z.ZoneCommentaire.clear();
-    z.TxEtiquette.clear();
-    z.TxMnemonique.clear();
-    z.TxOperande.clear();
+    assignerTexte(z.ZoneOperande, f_.Disposition.ZoneOperandeVide);
+    z.ZoneCommentaire.resize(0);
+    z.TxEtiquette.resize(0);
+    z.TxMnemonique.resize(0);
+    z.TxOperande.resize(0);
 }
 
 void Passe1::ecrireBlocErreur() {
@@ -217,7 +218,7 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
 
 bool Passe1::traiterLigne(const QString& Brute) {
     reinitialiserLigne();
-    const QString ligne = sansBlancsADroite(Brute).toString();
+    const QString ligne = Brute.endsWith(u' ') ? sansBlancsADroite(Brute).toString() : Brute;
     if (ligne.startsWith(u'|')) return true;
     if (tabulationsSignalees(ligne)) return true;
     if (!numeroter()) return false;

@@ -35,6 +35,17 @@ inline QString majuscules(QStringView texte) {
     return resultat;
 }
 
+// Upper case in place, one character at a time (the length never changes).
+inline void enMajusculesSurPlace(QString& texte) {
+    for (QChar& c : texte) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            c = QChar(u - 32);
+        else if (u >= 0x80)
+            c = c.toUpper();
+    }
+}
+
 inline QString blancs(qsizetype nombre) {
     return QString(nombre > 0 ? nombre : 0, u' ');
 }

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace olbrask::platform {
 
 namespace {
@@ -34,11 +38,18 @@ QString decodeCp1252(const char* data, qsizetype size) {
 
 void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
     text.resize(size);
-    QChar* chars = text.data();
+    char16_t* chars = reinterpret_cast<char16_t*>(text.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    // Widened as Latin-1 first, in one plain loop; only a line with high bytes is
+    // gone through again for the 0x80..0x9F ones.
+    unsigned haut = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        chars[i] = QChar(c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : char16_t(c));
+        chars[i] = bytes[i];
+        haut |= bytes[i];
     }
+    if ((haut & 0x80) == 0) return;
+    for (qsizetype i = 0; i < size; ++i)
+        if (bytes[i] >= 0x80 && bytes[i] <= 0x9F) chars[i] = kHighControls[bytes[i] - 0x80];
 }
 
 QString decodeCp1252(const QByteArray& bytes) {
@@ -47,7 +58,20 @@ QString decodeCp1252(const QByteArray& bytes) {
 
 void encodeCp1252Into(char* dest, QStringView text) {
     const char16_t* src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time while they are ASCII, the usual case.
+    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, horsAscii), zero);
+        if (_mm_movemask_epi8(ascii) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(v, v));
+    }
+#endif
+    for (; i < n; ++i) {
         const char16_t u = src[i];
         dest[i] = u < 0x80 ? static_cast<char>(u) : byteFor(u);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,9 +61,11 @@ bool TextReader::readLine(QString& line) {
         }
         const char* data = buffer_.constData();
         const qsizetype size = buffer_.size();
-        qsizetype end = pos_;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
+        // The first LF, then a CR before it, each found by the library's fast search.
+        const void* lf = std::memchr(data + pos_, '\n', static_cast<size_t>(size - pos_));
+        const qsizetype limit = lf ? static_cast<const char*>(lf) - data : size;
+        const void* cr = std::memchr(data + pos_, '\r', static_cast<size_t>(limit - pos_));
+        const qsizetype end = cr ? static_cast<const char*>(cr) - data : limit;
         if (end == size) {
             pending.append(data + pos_, size - pos_);
             pos_ = size;
@@ -135,6 +138,21 @@ void TextWriter::writeLine(QStringView text) {
     encodeCp1252Into(at, text);
     at[text.size()] = '\r';
     at[text.size() + 1] = '\n';
+    if (used_ >= kChunk) flush();
+}
+
+void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
+    if (fd_ < 0) return;
+    qsizetype n = 2;
+    for (QStringView part : parts)
+        n += part.size();
+    char* at = room(n);
+    for (QStringView part : parts) {
+        encodeCp1252Into(at, part);
+        at += part.size();
+    }
+    at[0] = '\r';
+    at[1] = '\n';
     if (used_ >= kChunk) flush();
 }
 

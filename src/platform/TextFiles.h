@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <initializer_list>
 
 namespace olbrask::platform {
 
@@ -49,6 +50,8 @@ public:
     void write(QStringView text);
     // The text and CR LF.
     void writeLine(QStringView text);
+    // The texts one after the other, then CR LF.
+    void writeLine(std::initializer_list<QStringView> parts);
     bool isOpen() const { return fd_ >= 0; }
     // The first failure since the file was opened.
     const FileError& error() const { return error_; }

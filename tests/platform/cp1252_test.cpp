@@ -31,3 +31,19 @@ TEST(Cp1252, MapsTheCodePageCharacters) {
 TEST(Cp1252, WritesAQuestionMarkForACharacterOutsideTheCodePage) {
     EXPECT_EQ(encodeCp1252(QStringLiteral("a\u0394b\u0080")), QByteArray("a?b?"));
 }
+
+// Long runs go through the fast way eight characters at a time: a character beyond
+// ASCII anywhere in them must still be mapped.
+TEST(Cp1252, LongTextsMapEveryCharacterWhereverItStands) {
+    for (const char16_t c : {u'\u0100', u'\u0394', u'\u20AC', u'\u00E9', u'\u8000', u'\uFF7F'}) {
+        for (int position = 0; position < 24; ++position) {
+            QString texte(24, u'x');
+            texte[position] = QChar(c);
+            QByteArray attendu(24, 'x');
+            attendu[position] = encodeCp1252(QString(QChar(c)))[0];
+            EXPECT_EQ(encodeCp1252(texte), attendu) << int(c) << ' ' << position;
+            const QByteArray octets = encodeCp1252(texte);
+            EXPECT_EQ(decodeCp1252(octets).size(), 24);
+        }
+    }
+}
