@@ -13,6 +13,21 @@ bool estSeparateur(QChar c) {
     return separateurs.contains(c);
 }
 
+// Pass 1 enters no name that begins with a digit or a notation sign, nor a register
+// name: such a term is looked up in neither table.
+bool peutNommerUnSymbole(QStringView terme) {
+    const QChar c = terme.front();
+    if ((c >= u'0' && c <= u'9') || c == u'$' || c == u'%' || c == u'@' || c == u'\'' ||
+        c == u'{')
+        return false;
+    static constexpr QStringView registres[] = {u"X", u"Y", u"U", u"S", u"A", u"B",
+                                                u"D", u"PC", u"PCR", u"CC", u"DP"};
+    if (terme.size() <= 3)
+        for (QStringView r : registres)
+            if (terme == r) return false;
+    return true;
+}
+
 // Calls etiquette(i) for each whole term that names label i and no constant; true as
 // soon as one call is true.
 template <typename Predicat>
@@ -21,7 +36,7 @@ bool unTermeNommeEtiquette(QStringView operande, Predicat etiquette) {
     qsizetype debut = 0;
     for (qsizetype i = 0; i <= operande.size(); ++i) {
         if (i < operande.size() && !estSeparateur(operande[i])) continue;
-        if (i > debut) {
+        if (i > debut && peutNommerUnSymbole(operande.sliced(debut, i - debut))) {
             const QString terme = operande.sliced(debut, i - debut).toString();
             if (table.premiereConstante(terme) == 0) {
                 const int n = table.premiereEtiquette(terme);

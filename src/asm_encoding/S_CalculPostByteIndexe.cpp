@@ -80,6 +80,17 @@ struct Forme {
     int taille;
 };
 
+// The 256 postbytes as their 2-digit texts, made once and shared.
+const QString& postbyteEnTexte(int postbyte) {
+    static const auto textes = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[static_cast<std::size_t>(i)] = F_ValeurEnHexa2(i);
+        return t;
+    }();
+    return textes[static_cast<std::size_t>(postbyte & 0xFF)];
+}
+
 // The form of a constant offset c on register bits r.
 Forme formeDeplacement(const QString& deplacement, std::int64_t c, int r, bool indirect) {
     const auto seize = Forme{(indirect ? 0x99 : 0x89) + r, 2};
@@ -111,12 +122,12 @@ public:
         if (indirect) op_ = op_.mid(1, op_.size() - 2);
 
         if (const auto fixe = formeFixe(op_, indirect)) {
-            m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : F_ValeurEnHexa2(*fixe);
+            m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : postbyteEnTexte(*fixe);
             return verifier();
         }
         if (const qsizetype virgule = op_.indexOf(u','); virgule >= 0) {
-            const QString registre = op_.mid(virgule + 1);
-            if (registre != u"PCR" && !(registre.size() == 1 && bitsRegistre(registre[0])))
+            const QStringView registre = QStringView(op_).sliced(virgule + 1);
+            if (registre != u"PCR"_s && !(registre.size() == 1 && bitsRegistre(registre[0])))
                 return erreurRegistre();
         } else if (indirect) {
             m.PostByteIndexe = u"9F"_s;
@@ -138,7 +149,7 @@ public:
             if (c < -32768) c += 65536;
             const Forme forme = formeDeplacement(deplacement, c, *r, indirect);
             if (forme.postbyte != Inconnu) {
-                m.PostByteIndexe = F_ValeurEnHexa2(forme.postbyte);
+                m.PostByteIndexe = postbyteEnTexte(forme.postbyte);
                 m.TailleDeplacementIndexe = static_cast<std::int16_t>(forme.taille);
             }
         }
@@ -172,11 +183,11 @@ private:
     void verifier() const {
         const ModuleCommun& m = commun();
         const QString& crlf = m.CRLF;
-        if (m.PostByteIndexe == u"??")
+        if (m.PostByteIndexe == u"??"_s)
             encodage::enregistrerErreur(adresse_, u"err S0102 à l'adresse $"_s + adresse_ +
                                                       u" : La valeur du PostByte n'a pas été "
                                                       u"déterminée."_s);
-        else if (m.PostByteIndexe == u"XX")
+        else if (m.PostByteIndexe == u"XX"_s)
             encodage::enregistrerErreur(
                 adresse_, u"err S0103 à l'adresse $"_s + adresse_ +
                               u" : Les formats [,X+]  [,Y+]  [,U+]  [,S+]"_s + crlf +

@@ -33,8 +33,8 @@ public:
     Donnees(const QString& adresse, const QString& mnemonique, const QString& operande,
             const QString& mode)
         : adresse_(texte::sansBlancs(adresse)), mnemo_(texte::sansBlancs(mnemonique)),
-          operande_(texte::sansBlancs(operande)), fcb_(mnemo_ == u"FCB"),
-          recherche_(texte::sansBlancs(mode) == u"SC") {}
+          operande_(texte::sansBlancs(operande)), fcb_(mnemo_ == u"FCB"_s),
+          recherche_(texte::sansBlancs(mode) == u"SC"_s) {}
 
     void coder() {
         ModuleCommun& m = commun();
@@ -172,7 +172,7 @@ private:
         F_HexaEnValeur(item, adresse_); // records F4101 for more than four digits
         const qsizetype L = item.size();
         // "$-" has a sign and no digit: as "$" alone, no value.
-        const bool sansChiffre = item == u"$-";
+        const bool sansChiffre = item == u"$-"_s;
         QString v;
         if (!sansChiffre && (L == 2 || L == 3)) v = F_NormaliseHexa2(item).right(2);
         if (!sansChiffre && (L == 4 || L == 5)) v = F_NormaliseHexa4(item).right(4);

@@ -92,7 +92,11 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
     } else {
         S_EvaluationOperande(op, adr, mnemo);
         if (m.ValeurOperandeHexa.isEmpty()) return; // the evaluator recorded its error
-        const bool pageDirecte = F_NormaliseHexa4(m.ValeurOperandeHexa).left(2) == m.PageDirecte;
+        // The evaluator leaves 4 upper-case digits, which the normalisation keeps as they are.
+        const QString& valeur = m.ValeurOperandeHexa;
+        const bool pageDirecte = valeur.size() == 4
+                                     ? QStringView(valeur).first(2) == m.PageDirecte
+                                     : F_NormaliseHexa4(valeur).left(2) == m.PageDirecte;
         m.ModeAdressage = pageDirecte ? mode::Direct : mode::Etendu;
     }
 }

@@ -205,7 +205,7 @@ private:
             static constexpr std::array<QStringView, 4> Exemptes{u"FCB", u"FDB", u"FCC", u"EQU"};
             const bool exempte =
                 std::find(Exemptes.begin(), Exemptes.end(), mnemo_) != Exemptes.end();
-            if (!exempte && !signe2 && op() != u"*")
+            if (!exempte && !signe2 && op() != u"*"_s)
                 return void(echec(tete(u"S1217") +
                                   u", dans l'opérande, l'adresse courante  *  est mise en 1ière "
                                   u"position."_s +

@@ -9,6 +9,8 @@
 
 namespace olbrask {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using L = LigneCodesOperation;
@@ -186,15 +188,15 @@ const std::array<Colonne, 7>& colonnes() {
 }
 
 const Colonne* colonne(QStringView mode) {
+    // The modes travel as the shared texts of ModesAdressage.h: the same characters first.
+    for (const Colonne& c : colonnes())
+        if (c.mode->constData() == mode.data() && c.mode->size() == mode.size()) return &c;
     const QStringView nom = mode == mode::IndexeIndirectEtendu ? QStringView(mode::Indexe) : mode;
     for (const Colonne& c : colonnes())
         if (*c.mode == nom) return &c;
     return nullptr;
 }
 
-QStringView vue(std::u16string_view texte) {
-    return QStringView(texte.data(), static_cast<qsizetype>(texte.size()));
-}
 
 } // namespace
 
@@ -261,9 +263,19 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
                 const int octetsCode = static_cast<int>(code.size()) / 2;
                 const int operande =
                     col.octetsOperande < 0 ? Table[i].octetsImmediat : col.octetsOperande;
-                QString longueur = QString::number(octetsCode + operande);
-                if (col.indexe) longueur += u'+';
-                r[i][k] = CodeOperationTrouve{vue(code).toString(), longueur};
+                // Texts over the table's own characters and literals: copies of them
+                // share no counted data.
+                static const QString longueurs[] = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
+                                                    u"1+"_s, u"2+"_s, u"3+"_s, u"4+"_s,
+                                                    u"5+"_s};
+                const int octets = octetsCode + operande;
+                const QString longueur = octets >= 1 && octets <= 5
+                                             ? longueurs[(col.indexe ? 5 : 0) + octets - 1]
+                                             : QString::number(octets) + (col.indexe ? u"+"_s : QString());
+                r[i][k] = CodeOperationTrouve{
+                    QString::fromRawData(reinterpret_cast<const QChar*>(code.data()),
+                                         static_cast<qsizetype>(code.size())),
+                    longueur};
             }
         }
         return r;

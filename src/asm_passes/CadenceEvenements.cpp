@@ -5,6 +5,8 @@
 namespace olbrask {
 
 void CadenceEvenements::parLigne() {
+    // The clock is read every few lines only: a line takes far less than the interval.
+    if (++lignes_ % lignesParLecture != 0) return;
     if (enRetard()) maintenant();
 }
 

@@ -20,9 +20,11 @@ public:
 private:
     using Horloge = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds intervalle{50};
+    static constexpr unsigned lignesParLecture = 64;
 
     const std::function<void()>& redessiner_;
     Horloge::time_point derniere_ = Horloge::now();
+    unsigned lignes_ = 0;
 };
 
 } // namespace olbrask

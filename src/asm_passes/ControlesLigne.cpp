@@ -93,7 +93,7 @@ private:
 
     bool operandePresent() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || m == u"END" || estMnemoniqueInherent(m) || !z_.TxOperande.isEmpty())
+        if (m.isEmpty() || m == u"END"_s || estMnemoniqueInherent(m) || !z_.TxOperande.isEmpty())
             return true;
         return erreur(u"err A106 : Pour le mnémonique "_s + m +
                       u" l'opérande n'est pas facultative !"_s);
@@ -101,7 +101,7 @@ private:
 
     bool formeOperande() {
         const QString& m = z_.TxMnemonique;
-        if (m == u"FCB" || m == u"FDB" || m == u"FCC") return true;
+        if (m == u"FCB"_s || m == u"FDB"_s || m == u"FCC"_s) return true;
         const qsizetype virgule = z_.TxOperande.indexOf(u',');
         if (virgule >= 0) {
             // The part from the comma on in capitals.
@@ -131,7 +131,7 @@ private:
             return erreur(u"err A105 : Présence d'un crochet [  sans son crochet ]"_s);
         if (!ouvert && ferme)
             return erreur(u"err A109 : Pas de crochet [ alors qu'il y a un crochet ]"_s);
-        if (t == u"[,]" || t == u"[]")
+        if (t == u"[,]"_s || t == u"[]"_s)
             return erreur(
                 u"err A111 : Entre crochet [ et crochet ] il n'y a pas de valeur à calculer !"_s);
         return true;
@@ -156,7 +156,7 @@ private:
 
     bool registres() {
         const QString& m = z_.TxMnemonique;
-        if (m == u"ANDCC" || m == u"ORCC") {
+        if (m == u"ANDCC"_s || m == u"ORCC"_s) {
             if (z_.ZoneOperande.contains(u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
@@ -219,7 +219,7 @@ private:
     bool entreeDansLesTables() {
         const QString& e = z_.TxEtiquette;
         const auto numero = [&] { return sansBlancs(numLigne_).toString(); };
-        if (z_.TxMnemonique == u"EQU") {
+        if (z_.TxMnemonique == u"EQU"_s) {
             if (e.isEmpty())
                 return erreur(u"err A117 : Lors de la déclaration d'une constante par EQU, "_s
                               u"la zone étiquette ne doit pas être à blanc."_s);

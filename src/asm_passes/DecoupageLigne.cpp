@@ -222,7 +222,7 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
             operandeVide(Zones, d);
             commentaireDans(Zones.ZoneCommentaire, sansBlancs(R));
-        } else if (Zones.TxMnemonique == u"FCC") {
+        } else if (Zones.TxMnemonique == u"FCC"_s) {
             const qsizetype pointVirgule = R.indexOf(u';');
             if (pointVirgule < 0) {
                 encodage::enregistrerErreur(u"    "_s, messageA129());

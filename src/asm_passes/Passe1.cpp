@@ -45,7 +45,7 @@ QString messageTabulations(const QString& ligne, qsizetype nombre) {
 }
 
 bool estDonnee(const QString& mnemonique) {
-    return mnemonique == u"FCB" || mnemonique == u"FDB" || mnemonique == u"FCC";
+    return mnemonique == u"FCB"_s || mnemonique == u"FDB"_s || mnemonique == u"FCC"_s;
 }
 
 } // namespace

@@ -146,7 +146,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     S_LectureAutresZones(Lue, f_.Disposition, z);
 
     if (!z.TxEtiquette.isEmpty()) {
-        if (z.TxMnemonique == u"EQU") {
+        if (z.TxMnemonique == u"EQU"_s) {
             if (const int i = symboles().premiereConstante(z.TxEtiquette))
                 m.TabConstantesNumLigne[i] = l.NumLigne;
         } else if (const int i = symboles().premiereEtiquette(z.TxEtiquette)) {
@@ -164,7 +164,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     const std::int64_t octetsAvant = objet_.octetsRecus();
 
     S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
-    if (!messageEnCours() && z.TxMnemonique != u"END" && m.ModeAdressage != mode::Inherent &&
+    if (!messageEnCours() && z.TxMnemonique != u"END"_s && m.ModeAdressage != mode::Inherent &&
         z.TxOperande.isEmpty()) {
         erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
                u" : Pour un adressage différent de l'adressage Inhérent"_s + suite() +
@@ -176,7 +176,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     ecrireSortieDeLigne();
 
     if (avecAdresse) {
-        const bool avecCode = z.TxMnemonique != u"ORG";
+        const bool avecCode = z.TxMnemonique != u"ORG"_s;
         derniereAdresseCalculee_ =
             adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
     }
@@ -229,7 +229,7 @@ Passe3::Suite Passe3::traiterMnemonique() {
         break;
     case GroupeMnemonique::Aucun:
         // Room reserved by an RMB: the code that follows loads at its own address.
-        if (f_.Zones.TxMnemonique == u"RMB")
+        if (f_.Zones.TxMnemonique == u"RMB"_s)
             objet_.reprendreApresReservation(f_.Options.AvecContinuiteAdresseCodeObjet,
                                              derniereAdresseCalculee_);
         break;
@@ -366,7 +366,7 @@ void Passe3::traiterDonnees() {
     ModuleCommun& m = commun();
     const EnregLigneEnCours& l = f_.LigneEnCours;
     ZonesLigne& z = f_.Zones;
-    if (z.TxMnemonique == u"FCC")
+    if (z.TxMnemonique == u"FCC"_s)
         S_CodesHexaDonneesFCC(z.ZoneOperande, l.AdresseHexa);
     else
         S_CodesHexaDonneesFCB_FDB(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande,
@@ -393,7 +393,7 @@ void Passe3::traiterBranchement() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
-    if (z.TxOperande == u"*") {
+    if (z.TxOperande == u"*"_s) {
         erreur(u"err A311 à l'adresse $"_s + adresse +
                u" : Bouclage Infini ! Cas d'un bouclage sur l'adresse courante."_s);
         return;
@@ -413,7 +413,7 @@ void Passe3::traiterBranchement() {
 
     const std::int32_t a = F_HexaEnValeur(adresse, adresse);
     const QString taille = m.CodeLongueurInstr;
-    if (taille == u"2") {
+    if (taille == u"2"_s) {
         const std::int32_t decalage = m.ValeurOperande - a - 2;
         if (!dansUnOctet(decalage)) {
             erreur(u"err A307 à l'adresse $"_s + adresse +
@@ -424,7 +424,7 @@ void Passe3::traiterBranchement() {
             return;
         }
         l.OperandeHexa = F_ValeurEnHexa2(decalage);
-    } else if (taille == u"3" || taille == u"4") {
+    } else if (taille == u"3"_s || taille == u"4"_s) {
         const std::int32_t decalage = m.ValeurOperande - a - taille.toInt();
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
@@ -460,8 +460,8 @@ void Passe3::traiterAvecOperande() {
     const ZonesLigne& z = f_.Zones;
     if (!envoyerOpcode(z.TxMnemonique)) return;
     const QString taille = m.CodeLongueurInstr;
-    if (taille == u"2+" || taille == u"3+") return traiterIndexe();
-    if (taille != u"1" && taille != u"2" && taille != u"3" && taille != u"4") return;
+    if (taille == u"2+"_s || taille == u"3+"_s) return traiterIndexe();
+    if (taille != u"1"_s && taille != u"2"_s && taille != u"3"_s && taille != u"4"_s) return;
 
     S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
@@ -491,7 +491,7 @@ void Passe3::traiterIndexe() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
-    const int N = m.CodeLongueurInstr == u"2+" ? 2 : 3;
+    const int N = m.CodeLongueurInstr == u"2+"_s ? 2 : 3;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return;
     const int T = m.TailleDeplacementIndexe;
@@ -570,7 +570,7 @@ void Passe3::ecrireSortieDeLigne() {
 }
 
 void Passe3::finDuFichier() {
-    if (sansBlancs(dernierMnemonique_) == u"END") return;
+    if (sansBlancs(dernierMnemonique_) == u"END"_s) return;
     f_.MessageFenetre = u"A358 : Pour Info : absence de directive END à la fin de ce programme !"_s;
     platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
     listing_.writeLine(u"|"_s);

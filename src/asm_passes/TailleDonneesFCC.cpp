@@ -127,7 +127,7 @@ private:
 
     std::optional<int> caractere(const QString& d) {
         if (d.size() == 2) {
-            if (d == u"''")
+            if (d == u"''"_s)
                 return erreur(u"A205"_s,
                               u" Il y a deux apostrophes  '  côte à côte sans aucune donnée !"_s);
             return 1;
