@@ -5,6 +5,9 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,54 +39,50 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
     }
 
     const bool avecNumero = !Options.SansNumeroLigneDansListing;
+    const QStringView apresNumero = avecNumero ? QStringView(u"  ") : QStringView();
+    // The line's number, once it is written for the line in hand.
+    const auto numero = [&] {
+        return avecNumero ? QStringView(LigneEnCours.NumLigne.texte()) : QStringView();
+    };
     const qsizetype octets = cumul.size() / 2;
     AdresseSuivante.clear();
-    QString groupe;
+    // The blanks of a continuation line up to its ";".
+    const QString blancsSuite =
+        blancs(Zones.ZoneEtiquette.size() + 9 + Disposition.TailleZoneOperande);
     for (qsizetype debut = 0; debut < octets; debut += octetsParLigne) {
         const qsizetype dansGroupe = std::min<qsizetype>(octetsParLigne, octets - debut);
-        groupe.clear();
+        char16_t texteGroupe[largeurGroupe];
+        std::fill(std::begin(texteGroupe), std::end(texteGroupe), u' ');
         for (qsizetype k = 0; k < dansGroupe; ++k) {
-            if (k > 0) groupe += u' ';
-            groupe += cumul.sliced(2 * (debut + k), 2);
+            texteGroupe[3 * k] = cumul[2 * (debut + k)].unicode();
+            texteGroupe[3 * k + 1] = cumul[2 * (debut + k) + 1].unicode();
         }
-        groupe.resize(largeurGroupe, u' ');
+        const QStringView groupe(texteGroupe, largeurGroupe);
 
-        QString ligne;
         std::int32_t adresseDuGroupe = 0;
         if (debut == 0) {
             S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
             assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
-            if (avecNumero) ligne += LigneEnCours.NumLigne.texte() + u"  "_s;
-            ligne += LigneEnCours.AdresseHexa.texte();
-            ligne += u' ';
-            ligne += groupe;
-            ligne += u"  "_s;
-            ligne += Zones.ZoneEtiquette;
-            ligne += u' ';
-            ligne += Zones.ZoneMnemonique.Mnemonique.texte();
-            ligne += u' ';
-            ligne += F_CompleteEspacesADroiteMiniUn(
+            const QString operande = F_CompleteEspacesADroiteMiniUn(
                 Zones.ZoneOperande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
-            ligne += Zones.SeparateurCommentaire;
-            ligne += Zones.ZoneCommentaire;
+            if (NumFicListing)
+                NumFicListing->writeLine({numero(), apresNumero, LigneEnCours.AdresseHexa.texte(),
+                                          u" ", groupe, u"  ", Zones.ZoneEtiquette, u" ",
+                                          Zones.ZoneMnemonique.Mnemonique.texte(), u" ", operande,
+                                          Zones.SeparateurCommentaire, Zones.ZoneCommentaire});
             adresseDuGroupe = F_HexaEnValeur(LigneEnCours.AdresseHexa, LigneEnCours.AdresseHexa);
         } else {
             ++m.CompteurLignesListing;
             S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
             assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
-            if (avecNumero) ligne += LigneEnCours.NumLigne.texte() + u"  "_s;
-            ligne += AdresseSuivante;
-            ligne += u' ';
-            ligne += groupe;
-            ligne += u"  "_s;
-            ligne += blancs(Zones.ZoneEtiquette.size() + 9 + Disposition.TailleZoneOperande);
-            ligne += u';';
+            if (NumFicListing)
+                NumFicListing->writeLine({numero(), apresNumero, AdresseSuivante, u" ", groupe,
+                                          u"  ", blancsSuite, u";"});
             adresseDuGroupe = F_HexaEnValeur(AdresseSuivante, AdresseSuivante);
         }
-        if (NumFicListing) NumFicListing->writeLine(ligne);
-        SD_InsertionCodesHexaDansFichierObjet(groupe, 0);
-        AdresseSuivante =
-            F_NormaliseHexa4(F_ValeurEnHexa8(adresseDuGroupe + static_cast<int>(dansGroupe)));
+        SD_InsertionCodesHexaDansFichierObjet(groupe.toString(), 0);
+        // Past FFFF only the last 4 digits stay.
+        AdresseSuivante = F_ValeurEnHexa4(adresseDuGroupe + static_cast<int>(dansGroupe));
     }
 }
 

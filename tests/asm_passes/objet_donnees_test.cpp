@@ -27,7 +27,11 @@ TEST_F(ObjetEtDonnees, TheObjectWriterTrimsThenDropsOrKeepsTheBlanksByItsCode) {
 
 TEST_F(ObjetEtDonnees, DataLinesHoldFourBytesEachAndNumberTheirContinuations) {
     ligne(u"00012"_s, u"0100"_s, u"FCB"_s, u"1,2,3,4,5,6"_s, u"DATA"_s, u"; six"_s);
+    // The label table keeps the line's number as a shared text: the continuation lines
+    // must show their own numbers all the same.
+    const QString numeroDuLibelle = f.LigneEnCours.NumLigne.texte();
     f.SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(u"0100"_s, u"FCB"_s, u"010203040506"_s);
+    EXPECT_EQ(numeroDuLibelle, u"00012"_s);
     ligne(u"00014"_s, u"0106"_s, u"FDB"_s, u"$1234,2"_s);
     f.SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(u"0106"_s, u"FDB"_s, u"12340002"_s);
     ligne(u"00015"_s, u"010A"_s, u"FCC"_s, u"\"ABCDEFGHIJ\""_s);
