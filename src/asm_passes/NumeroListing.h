@@ -7,14 +7,10 @@
 
 namespace olbrask {
 
-// A listing line number in the "00000" format. The listing counts its data lines
-// too, so it may pass 99999: the number then keeps its last five digits.
-inline QString F_NumeroListing(std::int32_t Numero) {
-    return QString::number(Numero % 100000).rightJustified(5, u'0');
-}
-
 // A line number written into its field as "00000" gives it: five digits with leading
-// zeros, or the first five of a longer number. The field's room is used again.
+// zeros, or the first five of a longer number. The field's room is used again. The
+// listing counts its data lines too, so it may pass 99999: pass 3 then hands the
+// number's last five digits.
 inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
     if (Numero < 0 || Numero > 99999) {
         Champ = QString::number(Numero).rightJustified(5, u'0');
