@@ -1,6 +1,6 @@
 #include "CatalogueFormats.h"
 
-#include "Texte.h"
+#include "platform/Texte.h"
 
 #include <algorithm>
 

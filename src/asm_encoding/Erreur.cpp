@@ -1,6 +1,6 @@
 #include "Erreur.h"
 
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask::encodage {

@@ -1,5 +1,6 @@
 #include "NombreDecimal.h"
 
+#include "platform/Texte.h"
 #include "shell/NotationHexa.h"
 
 namespace olbrask::encodage {
@@ -15,10 +16,7 @@ bool estChiffre(QChar c) {
 } // namespace
 
 std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) {
-    while (!texte.isEmpty() && texte.front() == u' ')
-        texte = texte.sliced(1);
-    while (!texte.isEmpty() && texte.back() == u' ')
-        texte.chop(1);
+    texte = texte::sansBlancs(texte);
     qsizetype i = 0;
     bool negatif = false;
     if (i < texte.size() && (texte[i] == u'+' || texte[i] == u'-')) negatif = texte[i++] == u'-';

@@ -1,7 +1,7 @@
 #include "ReferenceEnAvant.h"
 
 #include "TableSymboles.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -17,10 +17,9 @@ bool estSeparateur(QChar c) {
 // name: such a term is looked up in neither table.
 bool peutNommerUnSymbole(QStringView terme) {
     const QChar c = terme.front();
-    if ((c >= u'0' && c <= u'9') || c == u'$' || c == u'%' || c == u'@' || c == u'\'' ||
-        c == u'{')
+    if ((c >= u'0' && c <= u'9') || c == u'$' || c == u'%' || c == u'@' || c == u'\'' || c == u'{')
         return false;
-    static constexpr QStringView registres[] = {u"X", u"Y", u"U", u"S", u"A", u"B",
+    static constexpr QStringView registres[] = {u"X", u"Y",  u"U",   u"S",  u"A", u"B",
                                                 u"D", u"PC", u"PCR", u"CC", u"DP"};
     if (terme.size() <= 3)
         for (QStringView r : registres)

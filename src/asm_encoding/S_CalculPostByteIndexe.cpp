@@ -3,7 +3,7 @@
 #include "Erreur.h"
 #include "ReferenceEnAvant.h"
 #include "S_EvaluationOperande.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -110,7 +110,7 @@ Forme formeDeplacement(const QString& deplacement, std::int64_t c, int r, bool i
 class PostByte {
 public:
     PostByte(const QString& operande, const QString& mnemonique, const QString& adresse)
-        : op_(texte::sansBlancs(operande)), mnemo_(texte::sansBlancs(mnemonique)),
+        : op_(texte::texteSansBlancs(operande)), mnemo_(texte::texteSansBlancs(mnemonique)),
           adresse_(adresse) {}
 
     void calculer() {

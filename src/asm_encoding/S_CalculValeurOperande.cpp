@@ -5,7 +5,7 @@
 #include "FormuleFormat.h"
 #include "NombreDecimal.h"
 #include "TableSymboles.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"

@@ -4,7 +4,7 @@
 #include "NombreDecimal.h"
 #include "S_EvaluationOperande.h"
 #include "TableSymboles.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
@@ -32,8 +32,8 @@ class Donnees {
 public:
     Donnees(const QString& adresse, const QString& mnemonique, const QString& operande,
             const QString& mode)
-        : adresse_(texte::sansBlancs(adresse)), mnemo_(texte::sansBlancs(mnemonique)),
-          operande_(texte::sansBlancs(operande)), fcb_(mnemo_ == u"FCB"_s),
+        : adresse_(texte::texteSansBlancs(adresse)), mnemo_(texte::texteSansBlancs(mnemonique)),
+          operande_(texte::texteSansBlancs(operande)), fcb_(mnemo_ == u"FCB"_s),
           recherche_(texte::sansBlancs(mode) == u"SC"_s) {}
 
     void coder() {
@@ -44,7 +44,7 @@ public:
         if (!decouper(items)) return;
         m.NbDonneesFCB_FDB = static_cast<std::int16_t>(items.size());
         for (const QString& item : items) {
-            const auto valeur = convertir(texte::sansBlancs(item));
+            const auto valeur = convertir(texte::texteSansBlancs(item));
             if (!valeur || !ajouter(*valeur)) return;
         }
     }

@@ -3,7 +3,7 @@
 #include "Erreur.h"
 #include "NombreDecimal.h"
 #include "TableSymboles.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
@@ -57,7 +57,7 @@ QString hexadecimal(const QString& item) {
 
 class Donnees {
 public:
-    explicit Donnees(const QString& adresse) : adresse_(texte::sansBlancs(adresse)) {}
+    explicit Donnees(const QString& adresse) : adresse_(texte::texteSansBlancs(adresse)) {}
 
     // The bytes of one item; false after an error.
     bool ajouter(const QString& item) {
@@ -130,11 +130,11 @@ private:
 } // namespace
 
 void S_CodesHexaDonneesFCC(QString& operande, const QString& adresse) {
-    operande = texte::sansBlancs(operande);
+    operande = texte::texteSansBlancs(operande);
     commun().CodesHexaDonnees.clear();
     Donnees donnees(adresse);
     for (const QString& item : decouper(operande))
-        if (!donnees.ajouter(texte::sansBlancs(item))) return;
+        if (!donnees.ajouter(texte::texteSansBlancs(item))) return;
 }
 
 } // namespace olbrask

@@ -5,7 +5,7 @@
 #include "ReferenceEnAvant.h"
 #include "S_EvaluationOperande.h"
 #include "TableCodesOperation.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -45,9 +45,9 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
                                   const QString& operande) {
     ModuleCommun& m = commun();
     m.ModeAdressage.clear();
-    const QString adr = texte::sansBlancs(adresse);
-    const QString mnemo = texte::sansBlancs(mnemonique);
-    const QString op = texte::sansBlancs(operande);
+    const QString adr = texte::texteSansBlancs(adresse);
+    const QString mnemo = texte::texteSansBlancs(mnemonique);
+    const QString op = texte::texteSansBlancs(operande);
     const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemo);
     const bool aDirect = ligne && !ligne->direct.empty();
     const bool aImmediat = ligne && !ligne->immediat.empty();

@@ -4,7 +4,7 @@
 #include "Erreur.h"
 #include "S_CalculValeurOperande.h"
 #include "TableSymboles.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -66,8 +66,8 @@ constexpr std::array<TexteControle, 15> TextesControles{{
 class Evaluation {
 public:
     Evaluation(const QString& operande, const QString& adresse, const QString& mnemonique)
-        : adresse_(adresse), mnemo_(texte::sansBlancs(mnemonique)) {
-        a_.operande = texte::sansBlancs(operande);
+        : adresse_(adresse), mnemo_(texte::texteSansBlancs(mnemonique)) {
+        a_.operande = texte::texteSansBlancs(operande);
     }
 
     AnalyseOperande analyser() {
@@ -134,7 +134,7 @@ private:
             return echec(u"err S1202 à l'adresse $"_s + adresse_ + u" : Mnémonique = "_s + mnemo_ +
                          u", dans l'opérande un caractère  '  ($27)  se trouve à "
                          u"la fin de l'opérande sans rien derrière !"_s +
-                         commun().CRLF + u"|"_s + QString(37, u' ') +
+                         commun().CRLF + u"|"_s + texte::blancs(37) +
                          u"Pour la déclaration du caractère SPACE utiliser le format  ' '"_s);
         const qsizetype n = L() > 2 && texte::caractere(op(), q + 2) == u'\'' ? 2 : 1;
         const QChar c = texte::caractere(op(), q + 1);
@@ -330,11 +330,7 @@ std::optional<std::int32_t> valeurTermeSimple(QStringView t) {
 // The evaluation of the most frequent operands, a lone number or name behind the
 // prefixes the normalisation drops, done straight: same value, same text.
 bool evaluationDirecte(const QString& operande) {
-    QStringView op = operande;
-    while (!op.isEmpty() && op.front() == u' ')
-        op = op.sliced(1);
-    while (!op.isEmpty() && op.back() == u' ')
-        op.chop(1);
+    QStringView op = texte::sansBlancs(operande);
     if (op.startsWith(u'[') && op.endsWith(u']')) op = op.sliced(1, op.size() - 2);
     for (QChar prefixe : {u'#', u'>', u'<'})
         if (op.startsWith(prefixe)) op = op.sliced(1);
@@ -369,7 +365,7 @@ void S_EvaluationOperande(const QString& operande, const QString& adresse,
     const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
     if (a.erreur) return;
     S_CalculValeurOperande(a.termes[0], a.termes[1], a.termes[2], a.termes[3], a.format, adresse,
-                           texte::sansBlancs(mnemonique), a.operande, a.signe);
+                           texte::texteSansBlancs(mnemonique), a.operande, a.signe);
 }
 
 } // namespace olbrask

@@ -2,7 +2,7 @@
 
 #include "Erreur.h"
 #include "TableCodesOperation.h"
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -15,8 +15,8 @@ void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
     // Emptied first, so that a line whose lookup fails never keeps an earlier opcode.
     m.CodeOperation.clear();
     m.CodeLongueurInstr.clear();
-    const QString mnemo = texte::sansBlancs(mnemonique);
-    const QString nomMode = texte::sansBlancs(mode);
+    const QString mnemo = texte::texteSansBlancs(mnemonique);
+    const QString nomMode = texte::texteSansBlancs(mode);
 
     if (const auto trouve = F_CodeOperation(mnemo, nomMode)) {
         m.CodeOperation = trouve->code;

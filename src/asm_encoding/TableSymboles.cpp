@@ -1,6 +1,6 @@
 #include "TableSymboles.h"
 
-#include "Texte.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 #include <algorithm>
@@ -17,27 +17,22 @@ int entreesValides(std::int16_t nb) {
 
 // A line number of digits between blanks; anything else counts 0.
 int numeroDeLigne(QStringView numLigne) {
-    qsizetype debut = 0;
-    qsizetype fin = numLigne.size();
-    while (debut < fin && numLigne[debut] == u' ')
-        ++debut;
-    while (fin > debut && numLigne[fin - 1] == u' ')
-        --fin;
+    const QStringView net = texte::sansBlancs(numLigne);
     int n = 0;
-    bool chiffres = debut < fin && fin - debut <= 9;
-    for (qsizetype i = debut; chiffres && i < fin; ++i) {
-        const char16_t c = numLigne[i].unicode();
+    bool chiffres = !net.isEmpty() && net.size() <= 9;
+    for (qsizetype i = 0; chiffres && i < net.size(); ++i) {
+        const char16_t c = net[i].unicode();
         chiffres = c >= u'0' && c <= u'9';
         n = n * 10 + (c - u'0');
     }
     if (chiffres) return n;
     bool ok = false;
-    const int v = texte::sansBlancs(numLigne).toInt(&ok);
+    const int v = net.toInt(&ok);
     return ok ? v : 0;
 }
 
 void ajouterAIndex(QHash<QString, std::vector<int>>& parNom, const QString& nom, int i) {
-    const QString cle = texte::sansBlancs(nom);
+    const QString cle = texte::texteSansBlancs(nom);
     if (!cle.isEmpty()) parNom[cle].push_back(i);
 }
 
@@ -147,7 +142,7 @@ void TableSymboles::synchroniserConstantes() {
 }
 
 std::vector<int> TableSymboles::chercher(Index& index, bool etiquettes, const QString& texteNom) {
-    const QString nom = texte::sansBlancs(texteNom);
+    const QString nom = texte::texteSansBlancs(texteNom);
     const auto trouve = index.parNom.constFind(nom);
     if (trouve == index.parNom.cend()) return {};
     // An entry renamed in place behind the index's back: index the table again.

@@ -5,6 +5,7 @@
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -69,9 +70,9 @@ public:
 private:
     // The operand zone is the trimmed operand padded: in capitals, it stays so.
     void operandeEnMajuscules() {
-        enMajusculesSurPlace(z_.TxOperande);
+        texte::majusculesSurPlace(z_.TxOperande);
         S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
-        assignerTexte(z_.TxOperande, sansBlancs(z_.ZoneOperande));
+        assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
     }
 
     bool mnemonique() {
@@ -106,10 +107,10 @@ private:
         if (virgule >= 0) {
             // The part from the comma on in capitals.
             QString apres = z_.TxOperande.sliced(virgule);
-            enMajusculesSurPlace(apres);
+            texte::majusculesSurPlace(apres);
             z_.TxOperande.replace(virgule, apres.size(), apres);
             S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
-            assignerTexte(z_.TxOperande, sansBlancs(z_.ZoneOperande));
+            assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
         }
         const QString& t = z_.TxOperande;
         if (virgule >= 0 && t.contains(u",,"_s))
@@ -160,11 +161,11 @@ private:
             if (z_.ZoneOperande.contains(u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
-            enMajusculesSurPlace(z_.TxOperande);
-            enMajusculesSurPlace(z_.ZoneOperande);
+            texte::majusculesSurPlace(z_.TxOperande);
+            texte::majusculesSurPlace(z_.ZoneOperande);
         } else if (parmi(m, listesDeRegistres)) {
-            enMajusculesSurPlace(z_.TxOperande);
-            enMajusculesSurPlace(z_.ZoneOperande);
+            texte::majusculesSurPlace(z_.TxOperande);
+            texte::majusculesSurPlace(z_.ZoneOperande);
         }
         if (estDeplacementAccumulateur(z_.TxOperande)) operandeEnMajuscules();
         return true;
@@ -218,7 +219,7 @@ private:
 
     bool entreeDansLesTables() {
         const QString& e = z_.TxEtiquette;
-        const auto numero = [&] { return sansBlancs(numLigne_).toString(); };
+        const auto numero = [&] { return texte::sansBlancs(numLigne_).toString(); };
         if (z_.TxMnemonique == u"EQU"_s) {
             if (e.isEmpty())
                 return erreur(u"err A117 : Lors de la déclaration d'une constante par EQU, "_s
@@ -260,7 +261,7 @@ private:
 } // namespace
 
 bool estTexteNumerique(QStringView Texte) {
-    const QStringView t = sansBlancs(Texte);
+    const QStringView t = texte::sansBlancs(Texte);
     qsizetype i = 0;
     const auto chiffres = [&] {
         const qsizetype debut = i;

@@ -3,6 +3,7 @@
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_VerifNomEtiquetteNonReserve.h"
 #include "asm_encoding/TableCodesOperation.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -47,15 +48,15 @@ Rebasage rebaser(const QString& L, const QString& NumLigne, int c, const Disposi
     const int versMnemonique = d.NbEspacesAvantMnemonique - d.NbEspacesAvantEtiquette;
     if (c != 1) {
         const qsizetype n = L.size();
-        if (n < c) return {blancs(versCommentaire) + commentaireOuPointVirgule(L), {}};
+        if (n < c) return {texte::blancs(versCommentaire) + commentaireOuPointVirgule(L), {}};
         if (n == c) return {commentaireOuPointVirgule(L), {}};
         return {L.mid(c - 1), {}};
     }
-    if (L.startsWith(u';')) return {{}, NumLigne + blancs(d.NbEspacesAvantEtiquette) + L};
+    if (L.startsWith(u';')) return {{}, NumLigne + texte::blancs(d.NbEspacesAvantEtiquette) + L};
     if (L.startsWith(u' ')) {
-        const QStringView T = sansBlancs(L);
+        const QStringView T = texte::sansBlancs(L);
         if (T.startsWith(u';'))
-            return {{}, NumLigne + blancs(d.NbEspacesAvantCommentaire) + T.toString()};
+            return {{}, NumLigne + texte::blancs(d.NbEspacesAvantCommentaire) + T.toString()};
         QString rebasee(versMnemonique, u' ');
         rebasee.append(T);
         return {rebasee, {}};
@@ -120,7 +121,7 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
     const QStringView operande = texte.first(finOperande);
     S_CompleteEspacesADroiteDans(z.ZoneOperande, operande,
                                  static_cast<std::int16_t>(d.TailleZoneOperande), true);
-    assignerTexte(z.TxOperande, sansBlancs(z.ZoneOperande));
+    assignerTexte(z.TxOperande, texte::sansBlancs(z.ZoneOperande));
     if (finOperande == texte.size()) {
         assignerTexte(z.ZoneCommentaire, u";");
         return;
@@ -144,7 +145,7 @@ void restaurerFormesProtegees(ZonesLigne& z) {
         if (p < 0) continue;
         z.ZoneOperande = z.TxOperande;
         z.ZoneOperande.replace(p, f.jeton.size(), f.forme.toString());
-        z.TxOperande = sansBlancs(z.ZoneOperande).toString();
+        z.TxOperande = texte::sansBlancs(z.ZoneOperande).toString();
     }
 }
 
@@ -167,7 +168,7 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
     if (rebasage.ligneCommentaire) return {Genre::LigneCommentaire, *rebasage.ligneCommentaire};
     const QString& S = rebasage.depuisColonneEtiquette;
     if (S.startsWith(u';'))
-        return {Genre::LigneCommentaire, NumLigne + blancs(d.NbEspacesAvantEtiquette) + S};
+        return {Genre::LigneCommentaire, NumLigne + texte::blancs(d.NbEspacesAvantEtiquette) + S};
 
     // Label: the characters before the first blank. Positions below are from 0.
     const qsizetype m = S.size();
@@ -184,7 +185,7 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
     } else {
         assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
     }
-    assignerTexte(Zones.TxEtiquette, sansBlancs(Zones.ZoneEtiquette));
+    assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
     if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
 
@@ -208,9 +209,10 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         r = finMot < 0 ? m - 1 : finMot;
         const QStringView mot = QStringView(S).sliced(q, (finMot < 0 ? m : finMot) - q);
         assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
-        enMajusculesSurPlace(Zones.TxMnemonique);
+        texte::majusculesSurPlace(Zones.TxMnemonique);
         Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
-        assignerTexte(Zones.TxMnemonique, sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
+        assignerTexte(Zones.TxMnemonique,
+                      texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
     }
 
     // Operand and comment.
@@ -221,19 +223,19 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         const QStringView R = QStringView(S).sliced(premierNonBlanc(S, r));
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
             operandeVide(Zones, d);
-            commentaireDans(Zones.ZoneCommentaire, sansBlancs(R));
+            commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
         } else if (Zones.TxMnemonique == u"FCC"_s) {
             const qsizetype pointVirgule = R.indexOf(u';');
             if (pointVirgule < 0) {
                 encodage::enregistrerErreur(u"    "_s, messageA129());
                 return {Genre::Erreur, {}};
             }
-            Zones.TxOperande = sansBlancs(R.first(pointVirgule)).toString();
+            Zones.TxOperande = texte::sansBlancs(R.first(pointVirgule)).toString();
             Zones.ZoneOperande = Zones.TxOperande.size() > O
                                      ? Zones.TxOperande
                                      : F_CompleteEspacesADroiteMiniUn(Zones.TxOperande,
                                                                       static_cast<std::int16_t>(O));
-            Zones.ZoneCommentaire = sansBlancs(R.sliced(pointVirgule)).toString();
+            Zones.ZoneCommentaire = texte::sansBlancs(R.sliced(pointVirgule)).toString();
         } else {
             decouperOperande(R, d, Zones);
         }

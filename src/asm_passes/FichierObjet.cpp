@@ -1,8 +1,8 @@
 #include "FichierObjet.h"
 
-#include "TexteFixe.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -15,7 +15,7 @@ QString remplissageFF(std::int32_t Octets) {
 }
 
 void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
-    const QStringView texte = sansBlancs(CodeHexaATraiter);
+    const QStringView texte = texte::sansBlancs(CodeHexaATraiter);
     if (code == 1) {
         fichier_.write(texte);
         return;

@@ -3,12 +3,12 @@
 #include "CadenceEvenements.h"
 #include "EchecFichier.h"
 #include "TableauSymboles.h"
-#include "TexteFixe.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
@@ -81,7 +81,7 @@ Symboles etiquettes(frm_Affich_Assembleur& f) {
 }
 
 QString cheminFichier(const frm_Affich_Assembleur& f, const Symboles& s) {
-    return platform::outputPathBeside(sansBlancs(f.ChemFicSource).toString(),
+    return platform::outputPathBeside(texte::sansBlancs(f.ChemFicSource).toString(),
                                       u" ["_s + commun().NumVersion + s.tag + u"].txt"_s);
 }
 
@@ -112,7 +112,7 @@ bool fermer(frm_Affich_Assembleur& f, Symboles& s) {
 // system's character set, so capitals come before small letters and accented
 // letters after "z".
 QByteArray cleDeTri(QStringView enregistrement) {
-    return platform::encodeCp1252(sansBlancs(QStringView(enregistrement).first(largeurNom)));
+    return platform::encodeCp1252(texte::sansBlancs(QStringView(enregistrement).first(largeurNom)));
 }
 
 // Shell's method with a halving gap, as it runs on the file two records at a time;

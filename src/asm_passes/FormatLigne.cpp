@@ -1,6 +1,7 @@
 #include "FormatLigne.h"
 
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ std::array<int, 9> debutsDesZones(const DispositionZones& d) {
 QString marques(const std::array<int, 9>& debuts, int n) {
     QString texte;
     for (int i = 0; i < n; ++i) {
-        texte += blancs(debuts[static_cast<std::size_t>(i)] - 1 - texte.size());
+        texte += texte::blancs(debuts[static_cast<std::size_t>(i)] - 1 - texte.size());
         texte += u'|';
     }
     return texte;
@@ -54,7 +55,7 @@ QString marques(const std::array<int, 9>& debuts, int n) {
 // Blanks after the text up to the column before colonne, so that the next text
 // starts in colonne.
 QString jusquA(QString texte, int colonne) {
-    texte += blancs(colonne - 1 - texte.size());
+    texte += texte::blancs(colonne - 1 - texte.size());
     return texte;
 }
 
@@ -71,13 +72,16 @@ QStringList lignesFormatLigne(const DispositionZones& d) {
     lignes << u"1        10        20        30        40        50        60        "_s
               u"70        80        90        100       110"_s;
     lignes << u"----+----|"_s.repeated(11) + u"---"_s;
-    lignes << fois(largeurNumero, u'L') + blancs(EnregLigneEnCours::separateurApresNumero) +
-                  fois(largeurAdresse, u'A') + blancs(EnregLigneEnCours::separateurApresAdresse) +
-                  fois(largeurCodeOp, u'c') + blancs(EnregLigneEnCours::separateurApresMnemonique) +
-                  fois(largeurOperandeHexa, u'o') + blancs(largeurExtension) +
-                  fois(largeurBranchement, u'B') + blancs(EnregLigneEnCours::separateurFinal) +
-                  fois(E, u'E') + u' ' + fois(largeurMnemonique, u'M') + u' ' + fois(O, u'O') +
-                  u' ' + fois(largeurCommentaire, u'C');
+    lignes << fois(largeurNumero, u'L') + texte::blancs(EnregLigneEnCours::separateurApresNumero) +
+                  fois(largeurAdresse, u'A') +
+                  texte::blancs(EnregLigneEnCours::separateurApresAdresse) +
+                  fois(largeurCodeOp, u'c') +
+                  texte::blancs(EnregLigneEnCours::separateurApresMnemonique) +
+                  fois(largeurOperandeHexa, u'o') + texte::blancs(largeurExtension) +
+                  fois(largeurBranchement, u'B') +
+                  texte::blancs(EnregLigneEnCours::separateurFinal) + fois(E, u'E') + u' ' +
+                  fois(largeurMnemonique, u'M') + u' ' + fois(O, u'O') + u' ' +
+                  fois(largeurCommentaire, u'C');
     lignes << marques(debuts, 9);
     lignes << jusquA(marques(debuts, 8), debuts[8]) + fois(largeurCommentaire, u'C') +
                   u" = Commentaire (Nb Car. Variable)"_s;
@@ -87,7 +91,7 @@ QStringList lignesFormatLigne(const DispositionZones& d) {
                   u" = Mnémonique ("_s + n(largeurMnemonique) + u" car)"_s;
     lignes << jusquA(marques(debuts, 5), debuts[5]) + fois(E, u'E') + u" = Etiquette ("_s + n(E) +
                   u" car)  (Etiquette mini 6, maxi 20)"_s;
-    lignes << marques(debuts, 5) + blancs(4);
+    lignes << marques(debuts, 5) + texte::blancs(4);
     lignes << jusquA(marques(debuts, 4), debuts[4]) + fois(largeurBranchement, u'B') +
                   u" = Adresse Branchement en Hexa ("_s + n(largeurBranchement) + u" car)"_s;
     // The operand cell and the one after it: eight letters, seven counted.

@@ -1,6 +1,6 @@
-#include "TexteFixe.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "frm_Affich_Assembleur.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 
@@ -125,7 +125,7 @@ ResultatListe postbyteListe(const QString& TxOperande, const Pile& pile) {
 
     std::array<int, ordreListe.size()> comptes{};
     for (const QString& item : items) {
-        const QStringView nom = sansBlancs(item);
+        const QStringView nom = texte::sansBlancs(item);
         const int rang = rangDansListe(nom, pile);
         if (rang >= 0) {
             ++comptes[static_cast<std::size_t>(rang)];

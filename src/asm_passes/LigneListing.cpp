@@ -1,6 +1,7 @@
 #include "LigneListing.h"
 
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Lig
 
 void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,
                                   bool MiniUn) {
-    const QStringView net = sansBlancs(Texte);
+    const QStringView net = texte::sansBlancs(Texte);
     const qsizetype n = net.size();
     const qsizetype total = n > Largeur ? (MiniUn ? n + 1 : n) : Largeur;
     assignerTexte(Cible, net);
@@ -91,8 +92,8 @@ DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande)
     DispositionZones d;
     d.TailleZoneEtiquette = TailleEtiquette;
     d.TailleZoneOperande = TailleOperande;
-    d.ZoneEtiquetteVide = blancs(TailleEtiquette);
-    d.ZoneOperandeVide = blancs(TailleOperande);
+    d.ZoneEtiquetteVide = texte::blancs(TailleEtiquette);
+    d.ZoneOperandeVide = texte::blancs(TailleOperande);
     d.ColonneEtiquette = EnregLigneEnCours::longueur + 1;
     d.ColonneMnemonique = EnregLigneEnCours::longueur + TailleEtiquette + 1 + 1;
     d.ColonneOperande = d.ColonneMnemonique + ChampFixe<6>::largeur + 1;
@@ -116,14 +117,14 @@ void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Dispositi
                             ZonesLigne& Zones) {
     assignerTexte(Zones.ZoneEtiquette, depuisColonne(Ligne, Disposition.ColonneEtiquette,
                                                      Disposition.TailleZoneEtiquette));
-    assignerTexte(Zones.TxEtiquette, sansBlancs(Zones.ZoneEtiquette));
+    assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
 }
 
 void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
                           ZonesLigne& Zones) {
     Zones.ZoneMnemonique.Mnemonique =
         depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
-    assignerTexte(Zones.TxMnemonique, sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
+    assignerTexte(Zones.TxMnemonique, texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
 
     const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
     const qsizetype p = debutCommentaire(queue);
@@ -131,7 +132,7 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
     S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
                                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
-    assignerTexte(Zones.TxOperande, sansBlancs(Zones.ZoneOperande));
+    assignerTexte(Zones.TxOperande, texte::sansBlancs(Zones.ZoneOperande));
     assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexteFixe.h"
+#include "ChampFixe.h"
 
 #include <QString>
 #include <cstdint>

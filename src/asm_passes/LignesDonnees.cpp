@@ -2,6 +2,7 @@
 #include "NumeroListing.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -26,9 +27,9 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
     const QString& AdresseATraiter, const QString& MnémoniqueATraiter,
     const QString& CumulCodeHexaATraiter) {
     ModuleCommun& m = commun();
-    const QString adresse = sansBlancs(AdresseATraiter).toString();
-    const QString mnemonique = sansBlancs(MnémoniqueATraiter).toString();
-    const QStringView cumul = sansBlancs(CumulCodeHexaATraiter);
+    const QString adresse = texte::sansBlancs(AdresseATraiter).toString();
+    const QString mnemonique = texte::sansBlancs(MnémoniqueATraiter).toString();
+    const QStringView cumul = texte::sansBlancs(CumulCodeHexaATraiter);
     if (cumul.size() % 2 != 0) {
         m.MessageErreurEnCours =
             u"err A014 en $"_s + adresse +
@@ -48,7 +49,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
     AdresseSuivante.clear();
     // The blanks of a continuation line up to its ";".
     const QString blancsSuite =
-        blancs(Zones.ZoneEtiquette.size() + 9 + Disposition.TailleZoneOperande);
+        texte::blancs(Zones.ZoneEtiquette.size() + 9 + Disposition.TailleZoneOperande);
     for (qsizetype debut = 0; debut < octets; debut += octetsParLigne) {
         const qsizetype dansGroupe = std::min<qsizetype>(octetsParLigne, octets - debut);
         char16_t texteGroupe[largeurGroupe];

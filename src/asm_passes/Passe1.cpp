@@ -9,6 +9,7 @@
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/OutputName.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -81,7 +82,7 @@ bool Passe1::ouvrirFichiers() {
         arret(messageOuverture(u"A150"_s, erreur, f_.ChemFicSource));
         return false;
     }
-    const QString chemin = sansBlancs(f_.ChemFicSource).toString();
+    const QString chemin = texte::sansBlancs(f_.ChemFicSource).toString();
     f_.ChemFicSansExtension = platform::outputPathBeside(chemin, QString());
     f_.ChemFicLect01 =
         platform::outputPathBeside(chemin, u" ["_s + commun().NumVersion + u"Ass01].txt"_s);
@@ -94,7 +95,7 @@ bool Passe1::ouvrirFichiers() {
 }
 
 bool Passe1::adresseDebutCorrecte() {
-    const QString adresse = sansBlancs(f_.Options.AdresseDebutAssemblage).toString();
+    const QString adresse = texte::sansBlancs(f_.Options.AdresseDebutAssemblage).toString();
     if (adresse.isEmpty()) return true;
     const QString& crlf = commun().CRLF;
     const QString debut = u" : Si le champ [Adresse Début d'Assemblage] est"_s + crlf +
@@ -213,18 +214,18 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
     if (pointVirgule >= 0 && pointVirgule < 6) return false;
     const QStringView avant =
         QStringView(Brute).sliced(5, (pointVirgule < 0 ? Brute.size() : pointVirgule) - 5);
-    return !sansBlancs(avant).isEmpty();
+    return !texte::sansBlancs(avant).isEmpty();
 }
 
 bool Passe1::traiterLigne(const QString& Brute) {
     reinitialiserLigne();
-    const QString ligne = Brute.endsWith(u' ') ? sansBlancsADroite(Brute).toString() : Brute;
+    const QString ligne = Brute.endsWith(u' ') ? texte::sansBlancsADroite(Brute).toString() : Brute;
     if (ligne.startsWith(u'|')) return true;
     if (tabulationsSignalees(ligne)) return true;
     if (!numeroter()) return false;
     const QString& numero = f_.LigneEnCours.NumLigne;
-    if (sansBlancs(ligne).isEmpty()) {
-        sortie_.writeLine(numero + blancs(f_.Disposition.NbEspacesAvantCommentaire) + u';');
+    if (texte::sansBlancs(ligne).isEmpty()) {
+        sortie_.writeLine(numero + texte::blancs(f_.Disposition.NbEspacesAvantCommentaire) + u';');
         return true;
     }
     const ResultatDecoupage decoupage =

@@ -13,6 +13,7 @@
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/OutputName.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -52,7 +53,7 @@ bool Passe2::ouvrirFichiers() {
               crlf + u"Fichier concerné : "_s + cheminLect01_);
         return false;
     }
-    f_.ChemFicLect02 = platform::outputPathBeside(sansBlancs(f_.ChemFicSource).toString(),
+    f_.ChemFicLect02 = platform::outputPathBeside(texte::sansBlancs(f_.ChemFicSource).toString(),
                                                   u" ["_s + commun().NumVersion + u"Ass02].txt"_s);
     erreur = sortie_.open(f_.ChemFicLect02);
     if (erreur.failed()) {
@@ -78,7 +79,7 @@ void Passe2::reinitialiser() {
 // own directive moves it: a label on an ORG line keeps the address before the ORG.
 void Passe2::adresserEtiquette() {
     ModuleCommun& m = commun();
-    const QString adresse = sansBlancs(f_.LigneEnCours.AdresseHexa.texte()).toString();
+    const QString adresse = texte::sansBlancs(f_.LigneEnCours.AdresseHexa.texte()).toString();
     for (int i : symboles().etiquettes(f_.Zones.TxEtiquette)) {
         m.TabEtiquettesNumLigne[i] = f_.LigneEnCours.NumLigne;
         m.TabEtiquettesAdresse[i] = adresse;
@@ -204,7 +205,7 @@ std::optional<std::int32_t> Passe2::traiterMnemonique() {
 void Passe2::avancerCompteur(std::int32_t Taille) {
     const QString& adresse = f_.LigneEnCours.AdresseHexa;
     const std::int32_t depart =
-        sansBlancs(adresse).isEmpty() ? 0 : F_HexaEnValeur(adresse, adresse);
+        texte::sansBlancs(adresse).isEmpty() ? 0 : F_HexaEnValeur(adresse, adresse);
     f_.ValAdresseSuivante = depart + Taille;
     if (!messageEnCours()) f_.AdresseSuivante = F_ValeurEnHexa4(f_.ValAdresseSuivante);
 }
@@ -222,7 +223,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     EnregLigneEnCours& l = f_.LigneEnCours;
     l.AdresseHexa = f_.AdresseSuivante;
 
-    const QString ligne = sansBlancsADroite(Lue).toString();
+    const QString ligne = texte::sansBlancsADroite(Lue).toString();
     ++compteurLignes_;
     S_NumeroDansChamp(l.NumLigne, compteurLignes_);
     // Copies, not shares: the number's field is written again at every line.

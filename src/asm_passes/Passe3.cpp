@@ -13,7 +13,9 @@
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
+#include "platform/Couleurs.h"
 #include "platform/OutputName.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -65,7 +67,7 @@ bool Passe3::ouvrirFichiers() {
               crlf + u"Fichier concerné : "_s + cheminLect02_);
         return false;
     }
-    const QString source = sansBlancs(f_.ChemFicSource).toString();
+    const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
     const QString& version = commun().NumVersion;
     f_.ChemFicListing =
         platform::outputPathBeside(source, u" ["_s + version + u"Assemblage].txt"_s);
@@ -88,7 +90,7 @@ bool Passe3::ouvrirFichiers() {
 
 void Passe3::executer() {
     f_.Led_Phase_3.FillColor = f_.Led_Phase_4.FillColor = f_.Led_Phase_5.FillColor =
-        platform::rgb(0x40, 0x00, 0x00);
+        couleurs::RougeSombre;
     if (!ouvrirFichiers()) return;
     // The window's procedures write through these while the pass runs.
     f_.NumFicListing = &listing_;
@@ -137,10 +139,10 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     if (z.TxEtiquette.startsWith(u';')) {
         const QString texte = Lue.mid(f_.Disposition.ColonneEtiquette - 1);
         if (f_.Options.SansNumeroLigneDansListing)
-            listing_.writeLine(blancs(24) + texte);
+            listing_.writeLine(texte::blancs(24) + texte);
         else
-            listing_.writeLine(l.NumLigne.texte() + blancs(f_.Disposition.NbEspacesAvantEtiquette) +
-                               texte);
+            listing_.writeLine(l.NumLigne.texte() +
+                               texte::blancs(f_.Disposition.NbEspacesAvantEtiquette) + texte);
         return Suite::Continuer;
     }
     S_LectureAutresZones(Lue, f_.Disposition, z);
@@ -158,7 +160,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
         return Suite::Continuer;
     }
 
-    const bool avecAdresse = !sansBlancs(l.AdresseHexa.texte()).isEmpty();
+    const bool avecAdresse = !texte::sansBlancs(l.AdresseHexa.texte()).isEmpty();
     const std::int32_t adresse = avecAdresse ? F_HexaEnValeur(l.AdresseHexa, l.AdresseHexa) : 0;
     objet_.adresseLigne(adresse);
     const std::int64_t octetsAvant = objet_.octetsRecus();
@@ -180,7 +182,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
         derniereAdresseCalculee_ =
             adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
     }
-    if (!sansBlancs(z.ZoneMnemonique.Mnemonique.texte()).isEmpty())
+    if (!texte::sansBlancs(z.ZoneMnemonique.Mnemonique.texte()).isEmpty())
         dernierMnemonique_ = z.ZoneMnemonique.Mnemonique;
     return Suite::Continuer;
 }
@@ -252,7 +254,7 @@ Passe3::Suite Passe3::traiterORG() {
         const QString& crlf = commun().CRLF;
         f_.SD_InsertionCodesHexaDansFichierObjet(
             crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s +
-                F_NormaliseHexa4(sansBlancs(l.AdresseHexa.texte()).toString()) + crlf +
+                F_NormaliseHexa4(texte::sansBlancs(l.AdresseHexa.texte()).toString()) + crlf +
                 QString(41, u'-') + crlf,
             1);
         return Suite::Continuer;
@@ -267,7 +269,7 @@ Passe3::Suite Passe3::remplirAvecContinuite(std::int32_t v) {
     const QString& crlf = commun().CRLF;
     if (premierOrgEnAttente_) {
         premierOrgEnAttente_ = false;
-        const QString debut = sansBlancs(f_.Options.AdresseDebutAssemblage).toString();
+        const QString debut = texte::sansBlancs(f_.Options.AdresseDebutAssemblage).toString();
         if (debut.isEmpty()) return Suite::Continuer;
         const std::int32_t s = F_HexaEnValeur(debut, l.AdresseHexa);
         if (messageEnCours()) return Suite::Continuer;
@@ -359,7 +361,7 @@ void Passe3::traiterSETDP() {
     if (messageEnCours()) return;
     const QString page = F_NormaliseHexa4(m.ValeurOperandeHexa);
     l.AdresseBranchementHexa = page;
-    m.PageDirecte = sansBlancs(page).isEmpty() ? u"00"_s : F_NormaliseHexa2(page);
+    m.PageDirecte = texte::sansBlancs(page).isEmpty() ? u"00"_s : F_NormaliseHexa2(page);
 }
 
 void Passe3::traiterDonnees() {
@@ -476,7 +478,7 @@ void Passe3::traiterAvecOperande() {
             m.ModeAdressage != mode::Direct && l.OperandeHexa.texte().left(2) == m.PageDirecte) {
             erreur(u"err A300 à l'adresse $"_s + l.AdresseHexa.texte() +
                    u" : Après optimisation de l'opérande ($"_s +
-                   sansBlancs(l.OperandeHexa.texte()).toString() + u"),"_s + suite() +
+                   texte::sansBlancs(l.OperandeHexa.texte()).toString() + u"),"_s + suite() +
                    u"le poids fort de ce dernier est égal à la valeur déclarée par SETDP ($"_s +
                    m.PageDirecte + u")"_s + commun().CRLF +
                    u"|     Par contre le type d'adressage détecté (adressage "_s + m.ModeAdressage +
@@ -570,7 +572,7 @@ void Passe3::ecrireSortieDeLigne() {
 }
 
 void Passe3::finDuFichier() {
-    if (sansBlancs(dernierMnemonique_) == u"END"_s) return;
+    if (texte::sansBlancs(dernierMnemonique_) == u"END"_s) return;
     f_.MessageFenetre = u"A358 : Pour Info : absence de directive END à la fin de ce programme !"_s;
     platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
     listing_.writeLine(u"|"_s);

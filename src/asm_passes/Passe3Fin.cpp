@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
@@ -138,7 +139,7 @@ void Passe3::ecrireRepertoires() {
     listing_.writeLine(u"|  ------------------------------------------"_s);
     const QStringList parties = f_.ChemFicListing.split(u'\\');
     for (qsizetype k = 1; k < parties.size(); ++k)
-        listing_.writeLine(u"|"_s + blancs(5 * k) + u"\\ "_s + parties[k - 1]);
+        listing_.writeLine(u"|"_s + texte::blancs(5 * k) + u"\\ "_s + parties[k - 1]);
     listing_.writeLine(u"|"_s);
     listing_.writeLine(u"|         Nom du fichier sélectionné :    "_s +
                        f_.filChoixFichier.FileName());
@@ -148,7 +149,7 @@ void Passe3::ecrireRepertoires() {
 
 void Passe3::ecrireVersion() {
     const ModuleCommun& m = commun();
-    const QString cadre = u"|"_s + blancs(20) + QString(42, u'#');
+    const QString cadre = u"|"_s + texte::blancs(20) + QString(42, u'#');
     listing_.writeLine(barreBloc(u"C06"_s));
     listing_.writeLine(u"|"_s);
     listing_.writeLine(cadre);
@@ -174,7 +175,7 @@ void Passe3::fermerFichiers() {
 // The source copied beside itself under a name that holds its date: only the file
 // name is split at its last ".", so a folder named A.B keeps the copy in place.
 void Passe3::copieDeSauvegarde() {
-    const QString source = sansBlancs(f_.ChemFicSource).toString();
+    const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
     const platform::FileDate date = platform::fileDateTime(source);
     QString texteDate =
         date.error.failed() ? QString() : platform::generalDateTimeText(date.dateTime);

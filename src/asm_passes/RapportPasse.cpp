@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -15,7 +16,7 @@ QString barreBloc(const QString& Code) {
 void S_EcritureBlocErreur(platform::TextWriter& Fichier, const QString& NumLigne,
                           const ZonesLigne& Zones, const QString& Message) {
     Fichier.writeLine(u"|"_s + QString(150, u'#'));
-    Fichier.writeLine(u"|"_s + NumLigne + blancs(25) + Zones.ZoneEtiquette + u' ' +
+    Fichier.writeLine(u"|"_s + NumLigne + texte::blancs(25) + Zones.ZoneEtiquette + u' ' +
                       Zones.ZoneMnemonique.Mnemonique.texte() + u' ' + Zones.ZoneOperande + u' ' +
                       Zones.ZoneCommentaire);
     Fichier.writeLine(u"|       "_s + Message);
@@ -32,7 +33,7 @@ void S_EcritureEnTeteRapport(platform::TextWriter& Fichier, const QString& Code,
     Fichier.writeLine(u"|programme "_s + m.NumVersion + u' ' + m.TitreLogiciel + u' ' +
                       m.IdentAuteur);
     Fichier.writeLine(u"|"_s);
-    Fichier.writeLine(u"|"_s + blancs(26) + u"Assemblage phase "_s + Phase + u" du "_s +
+    Fichier.writeLine(u"|"_s + texte::blancs(26) + u"Assemblage phase "_s + Phase + u" du "_s +
                       platform::generalDateTimeText(platform::now()));
     Fichier.writeLine(u"|"_s);
     Fichier.writeLine(u"|         chemin : "_s + Repertoire);

@@ -1,6 +1,7 @@
 #include "TableauSymboles.h"
 
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 
 namespace olbrask {
 
@@ -44,7 +45,7 @@ bool CellulesTableau::ajouter(const QString& Nom, const QString& Val, const QStr
 }
 
 bool CellulesTableau::premierNomRempli() const {
-    return !sansBlancs(CelluleNom[0].texte()).isEmpty();
+    return !texte::sansBlancs(CelluleNom[0].texte()).isEmpty();
 }
 
 QString ligneSoulignementTableau() {

@@ -1,9 +1,9 @@
 #include "TailleDonneesFCC.h"
 
-#include "TexteFixe.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/NombreDecimal.h"
 #include "asm_encoding/TableSymboles.h"
+#include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
@@ -40,7 +40,7 @@ public:
         int total = 0;
         bool erreurDeConversion = false;
         for (int k = 1; k <= static_cast<int>(donnees_.size()); ++k) {
-            const QString donnee = sansBlancs(donnees_[k - 1]).toString();
+            const QString donnee = texte::sansBlancs(donnees_[k - 1]).toString();
             const std::optional<int> octets = octetsDe(donnee, k, erreurDeConversion);
             if (!octets) return std::nullopt;
             total += *octets;

@@ -1,7 +1,9 @@
 #include "frm_Affich_Assembleur.h"
 
 #include "platform/Clock.h"
+#include "platform/Couleurs.h"
 #include "platform/FileOps.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
@@ -13,23 +15,16 @@
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-using platform::rgb;
+using namespace couleurs;
 
 namespace {
-
-constexpr platform::Rgb sarcelle = rgb(0x00, 0x40, 0x40);
-constexpr platform::Rgb jaune = rgb(0xFF, 0xFF, 0x00);
-constexpr platform::Rgb cyan = rgb(0x00, 0xFF, 0xFF);
-constexpr platform::Rgb gris = rgb(0x80, 0x80, 0x80);
-constexpr platform::Rgb rougeEteint = rgb(0x40, 0x00, 0x00);
-constexpr platform::Rgb rougeAllume = rgb(0xFF, 0x00, 0x00);
 
 constexpr int tailleEtiquetteParDefaut = 10;
 constexpr int tailleOperandeParDefaut = 20;
 
 // A width as the boxes take it: digits only once trimmed.
 std::optional<int> nombreEntier(const QString& texte) {
-    const QStringView net = sansBlancs(texte);
+    const QStringView net = texte::sansBlancs(texte);
     if (net.isEmpty() || net.size() > 4) return std::nullopt;
     int valeur = 0;
     for (QChar c : net) {
@@ -56,12 +51,12 @@ void boite(frm_Affich_Assembleur& f, const QString& texte, int style) {
 void initialiserOption(platform::CheckBox& option, const QString& libelle) {
     option.Caption = libelle;
     option.Value = 0;
-    option.ForeColor = gris;
+    option.ForeColor = Gris;
 }
 
 void initialiserAffichage(platform::Label& label, platform::Rgb texte) {
     label.ForeColor = texte;
-    label.BackColor = sarcelle;
+    label.BackColor = SarcelleSombre;
 }
 
 } // namespace
@@ -87,16 +82,16 @@ frm_Affich_Assembleur::frm_Affich_Assembleur() {
                       u"AVEC  valeur du PCR dans les commentaires"_s);
 
     txtChemFicAAssembler.Visible = false;
-    initialiserAffichage(lbl_AffichFicSélectionné, cyan);
-    initialiserAffichage(lbl_AffichDateTimeFicSélectionné, cyan);
+    initialiserAffichage(lbl_AffichFicSélectionné, Cyan);
+    initialiserAffichage(lbl_AffichDateTimeFicSélectionné, Cyan);
     txt_ChoixTailleEtiquette.MaxLength = 4;
     txt_ChoixTailleOpérande.MaxLength = 4;
-    initialiserAffichage(lbl_Affich_NbCar_Zone_Etiquette, jaune);
-    initialiserAffichage(lbl_Affich_NbCar_Zone_Mnémonique, jaune);
-    initialiserAffichage(lbl_Affich_NbCar_Zone_Opérande, jaune);
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Etiquette, Jaune);
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Mnémonique, Jaune);
+    initialiserAffichage(lbl_Affich_NbCar_Zone_Opérande, Jaune);
 
     lbl_AdresseDébutAssemblage.Caption = u"Adresse Début d'Assemblage"_s;
-    initialiserAffichage(lbl_AdresseDébutAssemblage, gris);
+    initialiserAffichage(lbl_AdresseDébutAssemblage, Gris);
     lbl_AdresseDébutAssemblage.Visible = false;
     txt_AdresseDébutAssemblage.MaxLength = 4;
     txt_AdresseDébutAssemblage.Visible = false;
@@ -104,7 +99,7 @@ frm_Affich_Assembleur::frm_Affich_Assembleur() {
 
     cmdLancementAssemblage.Caption = u"Lancement Assemblage"_s;
     cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
-    initialiserAffichage(lbl_AffichVersionProg, cyan);
+    initialiserAffichage(lbl_AffichVersionProg, Cyan);
 
     const QString libelles[5] = {
         u"1ière Lecture terminée"_s,
@@ -115,11 +110,11 @@ frm_Affich_Assembleur::frm_Affich_Assembleur() {
     };
     for (int phase = 1; phase <= 5; ++phase) {
         lampe(phase).second->Caption = libelles[phase - 1];
-        initialiserAffichage(*lampe(phase).second, gris);
+        initialiserAffichage(*lampe(phase).second, Gris);
     }
     S_EteintToutesLesLampes();
-    initialiserAffichage(lblAffichNumLigneEnCoursTrait, jaune);
-    initialiserAffichage(lblAffichNumEnregTriFicEtiquettes, jaune);
+    initialiserAffichage(lblAffichNumLigneEnCoursTrait, Jaune);
+    initialiserAffichage(lblAffichNumEnregTriFicEtiquettes, Jaune);
 
     Disposition = DispositionZones::pour(tailleEtiquetteParDefaut, tailleOperandeParDefaut);
     Zones.ZoneEtiquette = Disposition.ZoneEtiquetteVide;
@@ -151,19 +146,19 @@ std::pair<platform::Shape*, platform::Label*> frm_Affich_Assembleur::lampe(int P
 }
 
 void frm_Affich_Assembleur::S_AllumeLampe(int Phase) {
-    lampe(Phase).first->FillColor = rougeAllume;
-    lampe(Phase).second->ForeColor = jaune;
+    lampe(Phase).first->FillColor = Rouge;
+    lampe(Phase).second->ForeColor = Jaune;
 }
 
 void frm_Affich_Assembleur::S_EteintToutesLesLampes() {
     for (int phase = 1; phase <= 5; ++phase) {
-        lampe(phase).first->FillColor = rougeEteint;
-        lampe(phase).second->ForeColor = gris;
+        lampe(phase).first->FillColor = RougeSombre;
+        lampe(phase).second->ForeColor = Gris;
     }
 }
 
 bool frm_Affich_Assembleur::lampeAllumee(int Phase) {
-    return lampe(Phase).first->FillColor == rougeAllume;
+    return lampe(Phase).first->FillColor == Rouge;
 }
 
 // ---- load and lists ----
@@ -237,7 +232,7 @@ void frm_Affich_Assembleur::filChoixFichier_Click() {
 
 void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
     if (AssemblageEnCours) return;
-    if (sansBlancs(txtChemFicAAssembler.Text).isEmpty()) {
+    if (texte::sansBlancs(txtChemFicAAssembler.Text).isEmpty()) {
         boite(*this, u"A051 : Veuillez sélectionner un fichier à Assembler !"_s,
               platform::StyleExclamation);
         return;
@@ -346,7 +341,7 @@ void frm_Affich_Assembleur::txt_ChoixTailleOpérande_LostFocus() {
 
 void frm_Affich_Assembleur::chk_Option_Click(platform::CheckBox& Option) {
     if (AssemblageEnCours) return;
-    Option.ForeColor = Option.Value != 0 ? jaune : gris;
+    Option.ForeColor = Option.Value != 0 ? Jaune : Gris;
     if (Redessiner) Redessiner();
     platform::ui().processEvents();
     if (&Option != &chk_AvecContinuitéAdresseCodeObjet) return;

@@ -2,6 +2,7 @@
 
 #include "ModuleCommun.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 
 #include <array>
@@ -33,7 +34,7 @@ const std::array<CleIni, 11> kCles = {{
     {u"[Choix de la taille de l'opérande]=", &ModuleCommun::TailleOperande},
 }};
 
-const QString kRetrait = QString(12, u' ');
+const QString kRetrait = texte::blancs(12);
 
 [[noreturn]] void messageFatal(const QString& texte, const QString& suffixeTitre) {
     platform::ui().messageBox(texte, commun().NumVersion + suffixeTitre,
@@ -61,16 +62,6 @@ QString texteErreur(const FileError& erreur) {
                  u" : Lecture Fichier INI"_s);
 }
 
-QString sansBlancsAuxBouts(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 // The structure tests of one trimmed line, in their order; empty when it holds.
 QString defautDeStructure(const QString& ligne) {
     const qsizetype p1 = ligne.indexOf(u'[') + 1;
@@ -88,7 +79,7 @@ QString defautDeStructure(const QString& ligne) {
 }
 
 void lireLigne(const QString& ligneLue) {
-    const QString ligne = sansBlancsAuxBouts(ligneLue);
+    const QString ligne = texte::texteSansBlancs(ligneLue);
     const QString defaut = defautDeStructure(ligne);
     if (!defaut.isEmpty()) ligneIncorrecte(defaut, ligne, true);
     const qsizetype p3 = ligne.indexOf(u'=') + 1;

@@ -3,6 +3,7 @@
 #include "ModuleCommun.h"
 #include "NotationHexa.h"
 #include "NotationOutils.h"
+#include "platform/Texte.h"
 
 namespace olbrask {
 
@@ -12,7 +13,7 @@ using namespace notation;
 namespace {
 
 void retireBlancsAuxBouts(QString& texte) {
-    const QStringView reste = sansBlancsAuxBouts(texte);
+    const QStringView reste = texte::sansBlancs(texte);
     if (reste.size() != texte.size()) texte = reste.toString();
 }
 
@@ -95,7 +96,7 @@ QString F_Binaire16EnHexa4(QString& Texte) {
 }
 
 QString F_ComplementBinaire8(const QString& Texte) {
-    const QString bits = sansBlancsAuxBouts(Texte).toString().rightJustified(8, u'0');
+    const QString bits = texte::sansBlancs(Texte).toString().rightJustified(8, u'0');
     QString complement(bits.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bits.size(); ++i)
         complement[i] = bits[i] == u'0' ? u'1' : u'0';
@@ -115,7 +116,7 @@ QString F_MotHexaEnBinaireGroupe(const QString& Texte) {
 }
 
 QString F_OctetHexaEnBinaire(const QString& Texte, const QString& Adresse) {
-    const QStringView octet = sansBlancsAuxBouts(Texte);
+    const QStringView octet = texte::sansBlancs(Texte);
     if (octet.size() != 2) {
         enregistreErreur(
             Adresse,
@@ -127,13 +128,13 @@ QString F_OctetHexaEnBinaire(const QString& Texte, const QString& Adresse) {
 }
 
 std::int16_t F_OctetHexaEnDecimalSigne(const QString& Texte, const QString& Adresse) {
-    const QStringView octet = sansBlancsAuxBouts(Texte);
+    const QStringView octet = texte::sansBlancs(Texte);
     if (octet.isEmpty() || octet.size() > 2) {
         enregistreErreur(
             Adresse, u"err F4301 à l'adresse $"_s + Adresse +
                          u" : L'octet à convertir en décimal, doit être sur 2 caractères HEXA !"_s +
                          commun().CRLF + u"|          La donnée à traiter est "_s +
-                         enMajuscules(octet));
+                         texte::majuscules(octet));
         return 0;
     }
     std::int32_t valeur = 0;

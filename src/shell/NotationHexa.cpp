@@ -2,6 +2,7 @@
 
 #include "ModuleCommun.h"
 #include "NotationOutils.h"
+#include "platform/Texte.h"
 
 namespace olbrask {
 
@@ -11,7 +12,7 @@ using namespace notation;
 namespace {
 
 QString normaliseHexa(const QString& Texte, qsizetype n) {
-    QStringView reste = sansBlancsAuxBouts(Texte);
+    QStringView reste = texte::sansBlancs(Texte);
     const bool dollar = retireEnTete(reste, u'$');
     QString resultat;
     resultat.reserve(n + 1);
@@ -19,7 +20,7 @@ QString normaliseHexa(const QString& Texte, qsizetype n) {
     for (qsizetype i = reste.size(); i < n; ++i)
         resultat += u'0';
     for (QChar c : reste.right(n))
-        resultat += majuscule(c);
+        resultat += texte::majuscule(c);
     return resultat;
 }
 
@@ -39,7 +40,7 @@ std::int32_t valeurHexa(QStringView chiffres) {
 
 // Prepared, one "$" removed, then one "-" taken as the sign.
 QStringView sansDollarNiSigne(const QString& Texte, int& signe) {
-    QStringView reste = sansBlancsAuxBouts(Texte);
+    QStringView reste = texte::sansBlancs(Texte);
     retireEnTete(reste, u'$');
     signe = retireEnTete(reste, u'-') ? -1 : 1;
     return reste;
@@ -52,7 +53,7 @@ QString F_NormaliseHexa2(const QString& Texte) {
 }
 
 QString F_NormaliseHexa4(const QString& Texte) {
-    if (sansBlancsAuxBouts(Texte).isEmpty()) return QString();
+    if (texte::sansBlancs(Texte).isEmpty()) return QString();
     return normaliseHexa(Texte, 4);
 }
 
@@ -74,7 +75,7 @@ bool F_EstHexa(const QString& Texte) {
 }
 
 bool F_EstHexaOuEspace(const QString& Texte) {
-    QStringView reste = sansBlancsAuxBouts(Texte);
+    QStringView reste = texte::sansBlancs(Texte);
     retireEnTete(reste, u'$');
     return tousChiffresHexa(reste, true);
 }
@@ -99,7 +100,7 @@ std::int16_t F_OctetHexaEnValeurSignee(const QString& Texte) {
 }
 
 std::int16_t F_MotHexaEnDecimalSigne(const QString& Texte) {
-    QStringView reste = sansBlancsAuxBouts(Texte);
+    QStringView reste = texte::sansBlancs(Texte);
     retireEnTete(reste, u'$');
     // Fewer than 4 characters are padded on the left, which leaves the value as it is.
     const std::int32_t mot = valeurHexa(reste.left(4));
@@ -108,7 +109,7 @@ std::int16_t F_MotHexaEnDecimalSigne(const QString& Texte) {
 
 QString F_SupprimeEspacesEtTirets(const QString& Texte) {
     QString resultat;
-    const QStringView reste = sansBlancsAuxBouts(Texte);
+    const QStringView reste = texte::sansBlancs(Texte);
     resultat.reserve(reste.size());
     for (QChar c : reste)
         if (c != u' ' && c != u'-') resultat += c;

@@ -7,46 +7,6 @@
 // Small pieces shared by the notation functions; not for other callers.
 namespace olbrask::notation {
 
-// The text without its blanks at both ends (blanks only: tabulations stay).
-inline QStringView sansBlancsAuxBouts(QStringView texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut);
-}
-
-// One character in upper case within the program's character set, code page 1252:
-// a letter whose capital that set lacks ("ß", "µ") stays as it is.
-inline QChar majuscule(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z') return QChar(u - 32);
-    if (u < 0xE0) return c;
-    if (u <= 0xFE && u != 0xF7) return QChar(u - 32); // à to þ, not ÷
-    switch (u) {
-    case 0xFF:
-        return QChar(0x178); // ÿ
-    case 0x153:
-        return QChar(0x152); // œ
-    case 0x161:
-        return QChar(0x160); // š
-    case 0x17E:
-        return QChar(0x17D); // ž
-    default:
-        return c;
-    }
-}
-
-inline QString enMajuscules(QStringView texte) {
-    QString resultat(texte.size(), Qt::Uninitialized);
-    QChar* sortie = resultat.data();
-    for (QChar c : texte)
-        *sortie++ = majuscule(c);
-    return resultat;
-}
-
 // Removes the first character when it is c.
 inline bool retireEnTete(QStringView& texte, char16_t c) {
     if (texte.isEmpty() || texte.front() != c) return false;

@@ -2,6 +2,7 @@
 
 #include "ModuleCommun.h"
 #include "NotationOutils.h"
+#include "platform/Texte.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ constexpr std::array<char16_t, 256> Table = construireTable();
 } // namespace
 
 QString F_OctetHexaEnCaractere(const QString& Texte, const QString& Adresse) {
-    const QStringView octet = sansBlancsAuxBouts(Texte);
+    const QStringView octet = texte::sansBlancs(Texte);
     if (octet.size() != 2) {
         ModuleCommun& m = commun();
         m.MessageErreurEnCours =

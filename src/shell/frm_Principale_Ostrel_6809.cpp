@@ -5,26 +5,16 @@
 #include "ModuleCommun.h"
 #include "Navigation.h"
 #include "NotationHexa.h"
-#include "NotationOutils.h"
+#include "platform/Couleurs.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-using platform::rgb;
+using namespace couleurs;
 
 namespace {
-
-constexpr platform::Rgb Vert = rgb(0, 192, 0);
-constexpr platform::Rgb Orange = rgb(255, 128, 0);
-constexpr platform::Rgb Rouge = rgb(255, 0, 0);
-constexpr platform::Rgb RougeSombre = rgb(64, 0, 0);
-constexpr platform::Rgb Noir = rgb(0, 0, 0);
-constexpr platform::Rgb Blanc = rgb(255, 255, 255);
-constexpr platform::Rgb Jaune = rgb(255, 255, 0);
-constexpr platform::Rgb Sarcelle = rgb(0, 128, 128);
-constexpr platform::Rgb Pourpre = rgb(128, 0, 128);
-constexpr platform::Rgb SarcelleSombre = rgb(0, 64, 64);
 
 platform::Label etiquette(platform::Rgb fond, bool visible = true) {
     platform::Label label;
@@ -248,7 +238,7 @@ void frm_Principale_Ostrel_6809::afficherMessage(const QString& texte) {
 
 void frm_Principale_Ostrel_6809::cmdConversionAdressSaisie_Click() {
     QString& saisie = txt_Saisie_Adress_A_Convertir.Text;
-    saisie = notation::enMajuscules(saisie);
+    saisie = texte::majuscules(saisie);
     const auto options = optionsBase();
     const auto drapeaux = drapeauxBase();
     BaseSaisie base = BaseSaisie::Hexa;
@@ -257,8 +247,7 @@ void frm_Principale_Ostrel_6809::cmdConversionAdressSaisie_Click() {
         if (options[o]->Value) base = static_cast<BaseSaisie>(o);
     }
 
-    const LectureSaisie lecture =
-        F_LectureSaisie(base, notation::sansBlancsAuxBouts(saisie).toString());
+    const LectureSaisie lecture = F_LectureSaisie(base, texte::sansBlancs(saisie).toString());
     if (!lecture.Message.isEmpty()) {
         afficherMessage(lecture.Message);
         return;

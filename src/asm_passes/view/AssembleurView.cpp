@@ -1,6 +1,7 @@
 #include "AssembleurView.h"
 
 #include "asm_passes/frm_Affich_Assembleur.h"
+#include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/FileListWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
@@ -18,16 +19,10 @@ static void chargerIcones() {
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-using platform::rgb;
+using namespace couleurs;
 using platform::twipsRect;
 
 namespace {
-
-constexpr platform::Rgb sarcelle = rgb(0x00, 0x40, 0x40);
-constexpr platform::Rgb jaune = rgb(0xFF, 0xFF, 0x00);
-constexpr platform::Rgb cyan = rgb(0x00, 0xFF, 0xFF);
-constexpr platform::Rgb gris = rgb(0x80, 0x80, 0x80);
-constexpr platform::Rgb grisClair = rgb(0xC0, 0xC0, 0xC0);
 
 // Sizes in points as the window gives them, drawn at 96 pixels an inch like its
 // twips, whatever the screen's resolution.
@@ -70,14 +65,14 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
         if (forme_ == Forme::Puce) {
             p.setPen(Qt::NoPen);
-            p.setBrush(platform::colourOf(cyan));
+            p.setBrush(platform::colourOf(Cyan));
             p.drawEllipse(r);
             return;
         }
-        p.setPen(QPen(platform::colourOf(cyan), 1.5));
+        p.setPen(QPen(platform::colourOf(Cyan), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r, 3, 3);
-        p.setPen(QPen(platform::colourOf(jaune), 2));
+        p.setPen(QPen(platform::colourOf(Jaune), 2));
         const qreal cy = r.center().y();
         p.drawPolyline(QPolygonF({{r.left() + r.width() * 0.35, r.top() + r.height() * 0.25},
                                   {r.left() + r.width() * 0.65, cy},
@@ -94,7 +89,7 @@ QLabel* texteFixe(QWidget* parent, const QString& texte, QRect place, platform::
     auto* label = new QLabel(texte, parent);
     label->setGeometry(place);
     label->setFont(font);
-    platform::applyColours(*label, couleur, sarcelle);
+    platform::applyColours(*label, couleur, SarcelleSombre);
     label->setAutoFillBackground(false);
     return label;
 }
@@ -117,7 +112,7 @@ AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
       form_(form) {
     chargerIcones();
     setFixedSize(platform::twips(15315), platform::twips(10740));
-    platform::applyColours(*this, jaune, sarcelle);
+    platform::applyColours(*this, Jaune, SarcelleSombre);
     buildDecoration();
     buildLists();
     buildOptions();
@@ -162,7 +157,7 @@ void AssembleurView::buildLists() {
     files->setGeometry(twipsRect(135, 4590, 9960, 6135));
     files->setFont(courier(9));
     for (QWidget* list : std::initializer_list<QWidget*>{drive, directory, files})
-        platform::applyColours(*list, jaune, sarcelle);
+        platform::applyColours(*list, Jaune, SarcelleSombre);
     // The lists' own events ran the handlers already; the window redraws after them.
     drive->Handled = [this] { refresh(); };
     directory->Handled = [this] { refresh(); };
@@ -204,7 +199,7 @@ void AssembleurView::buildOptions() {
     const auto options = form_.optionsAaH();
     for (std::size_t i = 0; i < options.size(); ++i) {
         platform::CheckBox& option = *options[i];
-        auto* box = new platform::CheckBoxWidget(option, sarcelle, this);
+        auto* box = new platform::CheckBoxWidget(option, SarcelleSombre, this);
         box->setObjectName(u"option"_s + QChar(u'A' + static_cast<int>(i)));
         const Place& p = places[i];
         box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
@@ -224,7 +219,7 @@ void AssembleurView::buildOptions() {
     adresse->setGeometry(twipsRect(13920, 6840, 855, 390));
     adresse->setFont(courier(12));
     adresse->setAlignment(Qt::AlignCenter);
-    platform::applyColours(*adresse, jaune, sarcelle);
+    platform::applyColours(*adresse, Jaune, SarcelleSombre);
     auto* raz = new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
                                           u":/assembleur/raz.svg"_s, this);
     raz->setGeometry(twipsRect(14775, 6825, 315, 405));
@@ -249,7 +244,7 @@ void AssembleurView::buildWidths() {
     for (platform::TextBoxWidget* box : {etiquette, operande}) {
         box->setFont(courier(12, true));
         box->setAlignment(Qt::AlignCenter);
-        platform::applyColours(*box, jaune, sarcelle);
+        platform::applyColours(*box, Jaune, SarcelleSombre);
     }
     platform::Label* tailles[3] = {&form_.lbl_Affich_NbCar_Zone_Etiquette,
                                    &form_.lbl_Affich_NbCar_Zone_Mnémonique,
@@ -321,7 +316,7 @@ void AssembleurView::buildCommands() {
     for (QWidget* button : std::initializer_list<QWidget*>{lancement, retour}) {
         button->setFont(sansSerif(8.25, false));
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, platform::colourOf(grisClair));
+        palette.setColor(QPalette::Button, platform::colourOf(GrisClair));
         palette.setColor(QPalette::ButtonText, Qt::black);
         button->setPalette(palette);
     }
@@ -341,7 +336,7 @@ void AssembleurView::buildCommands() {
 void AssembleurView::buildDecoration() {
     const QFont titre = sansSerif(14, true);
     const QFont normal = sansSerif(8.25, false);
-    texteFixe(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), cyan, titre);
+    texteFixe(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), Cyan, titre);
 
     // The bullets beside the options (one a caption line: eleven for the eight) and
     // the pictures at their right.
@@ -359,29 +354,29 @@ void AssembleurView::buildDecoration() {
     }
 
     // The width panel.
-    cadre(this, twipsRect(10185, 5355, 2160, 1395), cyan);
-    texteFixe(this, u"Choix des Tailles pour :"_s, twipsRect(10260, 5400, 2040, 330), cyan, normal);
-    texteFixe(this, u"Etiquette (6 à 20)"_s, twipsRect(10260, 5850, 1440, 330), cyan, normal);
-    texteFixe(this, u"Opérande (10 à 70)"_s, twipsRect(10260, 6375, 1440, 330), cyan, normal);
+    cadre(this, twipsRect(10185, 5355, 2160, 1395), Cyan);
+    texteFixe(this, u"Choix des Tailles pour :"_s, twipsRect(10260, 5400, 2040, 330), Cyan, normal);
+    texteFixe(this, u"Etiquette (6 à 20)"_s, twipsRect(10260, 5850, 1440, 330), Cyan, normal);
+    texteFixe(this, u"Opérande (10 à 70)"_s, twipsRect(10260, 6375, 1440, 330), Cyan, normal);
 
-    texteFixe(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), gris, normal);
+    texteFixe(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), Gris, normal);
     const QString zones[3] = {u"Zone Etiquette sur  "_s, u"Zone Mnémonique sur  "_s,
                               u"Zone Opérande sur  "_s};
     const int hautsZones[3] = {5790, 6045, 6315};
     for (int i = 0; i < 3; ++i) {
-        texteFixe(this, zones[i], twipsRect(12390, hautsZones[i], 1650, 285), gris,
+        texteFixe(this, zones[i], twipsRect(12390, hautsZones[i], 1650, 285), Gris,
                   sansSerif(7.5, false));
-        texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), gris, normal);
+        texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), Gris, normal);
     }
 
-    texteFixe(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), grisClair, normal);
+    texteFixe(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), GrisClair, normal);
     texteFixe(this, u"Date Heure Fichier Sélectionné"_s, twipsRect(10200, 8265, 2500, 240),
-              grisClair, normal);
-    texteFixe(this, u"Nbre de lignes traitées"_s, twipsRect(10560, 9945, 2000, 240), grisClair,
+              GrisClair, normal);
+    texteFixe(this, u"Nbre de lignes traitées"_s, twipsRect(10560, 9945, 2000, 240), GrisClair,
               normal);
 
     // The frame around the lamps.
-    cadre(this, twipsRect(12690, 8265, 2565, 2415), cyan);
+    cadre(this, twipsRect(12690, 8265, 2565, 2415), Cyan);
 }
 
 } // namespace olbrask

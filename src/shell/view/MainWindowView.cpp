@@ -1,6 +1,7 @@
 #include "MainWindowView.h"
 
 #include "Icones.h"
+#include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
@@ -262,8 +263,7 @@ void MainWindowView::construireCarte() {
         texte(this, u"8 ko"_s, QRect(LegendeX + 52, (debut + fin) / 2 - 8, 44, 16),
               chasseFixe(8, true));
     }
-    boite(this, QRect(CaseX, 46, CaseLargeur, CaseHauteur),
-          platform::colourOf(platform::rgb(0, 192, 0)));
+    boite(this, QRect(CaseX, 46, CaseLargeur, CaseHauteur), platform::colourOf(couleurs::Vert));
     texte(this, u"= 1 ko"_s, QRect(PlageX, 40, 80, 20), chasseFixe(8, true));
     texte(this, u"Au total  8 x 8 ko"_s, QRect(LegendeX, 40, 170, 20), chasseFixe(8, true));
 }

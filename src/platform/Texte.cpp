@@ -1,41 +1,8 @@
 #include "Texte.h"
 
-#include "platform/Cp1252.h"
+#include "Cp1252.h"
 
 namespace olbrask::texte {
-
-QString sansBlancs(QStringView texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut).toString();
-}
-
-QString sansBlancs(const QString& texte) {
-    if (texte.isEmpty() || (texte.front() != u' ' && texte.back() != u' ')) return texte;
-    return sansBlancs(QStringView(texte));
-}
-
-bool aUnNonBlanc(QStringView texte) {
-    for (QChar c : texte)
-        if (c != u' ') return true;
-    return false;
-}
-
-QChar caractere(QStringView texte, qsizetype position) {
-    if (position < 1 || position > texte.size()) return QChar();
-    return texte[position - 1];
-}
-
-QString plage(QStringView texte, qsizetype de, qsizetype a) {
-    if (de < 1) de = 1;
-    if (a > texte.size()) a = texte.size();
-    if (a < de) return QString();
-    return texte.sliced(de - 1, a - de + 1).toString();
-}
 
 qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     if (de < 1) de = 1;

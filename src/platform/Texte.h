@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The small text functions of the original runtime, as the whole program counts:
+// blanks are the only characters a trim takes off (tabulations stay), positions are
+// 1-based, and the characters are those of code page 1252.
+namespace olbrask::texte {
+
+// The text without the blanks at both ends.
+inline QStringView sansBlancs(QStringView texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.sliced(debut, fin - debut);
+}
+
+// The same as a text of its own; a text with no blank at its ends comes back shared.
+inline QString texteSansBlancs(const QString& texte) {
+    if (texte.isEmpty() || (texte.front() != u' ' && texte.back() != u' ')) return texte;
+    return sansBlancs(QStringView(texte)).toString();
+}
+
+inline QStringView sansBlancsADroite(QStringView texte) {
+    qsizetype fin = texte.size();
+    while (fin > 0 && texte[fin - 1] == u' ')
+        --fin;
+    return texte.first(fin);
+}
+
+// True when the text holds at least one character other than a blank.
+inline bool aUnNonBlanc(QStringView texte) {
+    for (QChar c : texte)
+        if (c != u' ') return true;
+    return false;
+}
+
+inline QString blancs(qsizetype nombre) {
+    return QString(nombre > 0 ? nombre : 0, u' ');
+}
+
+// The character at a 1-based position; the null character outside the text.
+inline QChar caractere(QStringView texte, qsizetype position) {
+    if (position < 1 || position > texte.size()) return QChar();
+    return texte[position - 1];
+}
+
+// The characters from position de to position a, both included (1-based); the part
+// outside the text is left out, and a > de gives the empty text.
+inline QString plage(QStringView texte, qsizetype de, qsizetype a) {
+    if (de < 1) de = 1;
+    if (a > texte.size()) a = texte.size();
+    if (a < de) return QString();
+    return texte.sliced(de - 1, a - de + 1).toString();
+}
+
+// The 1-based position of the first occurrence of motif from position de on; 0 if none.
+qsizetype position(QStringView texte, QStringView motif, qsizetype de = 1);
+
+// One character in upper case within code page 1252: a letter whose capital that
+// set lacks ("ß", "µ") stays as it is, so that no text changes its length.
+inline QChar majuscule(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') return QChar(u - 32);
+    if (u < 0xE0) return c;
+    if (u <= 0xFE && u != 0xF7) return QChar(u - 32); // à to þ, not ÷
+    switch (u) {
+    case 0xFF:
+        return QChar(0x178); // ÿ
+    case 0x153:
+        return QChar(0x152); // œ
+    case 0x161:
+        return QChar(0x160); // š
+    case 0x17E:
+        return QChar(0x17D); // ž
+    default:
+        return c;
+    }
+}
+
+inline QString majuscules(QStringView texte) {
+    QString resultat(texte.size(), Qt::Uninitialized);
+    QChar* sortie = resultat.data();
+    for (QChar c : texte)
+        *sortie++ = majuscule(c);
+    return resultat;
+}
+
+inline void majusculesSurPlace(QString& texte) {
+    for (QChar& c : texte)
+        c = majuscule(c);
+}
+
+// The letters a to z in capitals, every other character as it is: for the words
+// of the assembler's own notation (hexadecimal digits, register names).
+QString majusculesAscii(QStringView texte);
+
+// The code of a character in code page 1252; a character outside it counts as "?".
+int codeCaractere(QChar c);
+
+} // namespace olbrask::texte
