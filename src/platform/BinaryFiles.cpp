@@ -4,6 +4,7 @@
 #include "PosixFile.h"
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,12 +63,17 @@ void BinaryReader::close() {
 // ---- RecordFile ----
 
 RecordFile::~RecordFile() {
+    if (std::uncaught_exceptions() > exceptionsAtOpen_ && replacement_.active()) {
+        posix::closeFd(fd_);
+        replacement_.abandon();
+    }
     close();
 }
 
 FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied) {
     close();
     length_ = recordLength;
+    exceptionsAtOpen_ = std::uncaught_exceptions();
     QByteArray host;
     error_ = posix::hostPath(drivePath, host);
     if (error_.failed()) return error_;
@@ -76,8 +82,8 @@ FileError RecordFile::open(const QString& drivePath, int recordLength, bool empt
     posix::closeFd(probe);
     if (error_.failed() && !error_.isMissingFile()) return error_;
     error_ = {};
-    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (emptied ? O_TRUNC : 0);
-    fd_ = ::open(host.constData(), flags, 0666);
+    if (emptied) return error_ = replacement_.begin(host, fd_, true);
+    fd_ = ::open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) error_ = FileError::fromErrno(errno);
     return error_;
 }
@@ -144,8 +150,13 @@ void RecordFile::putRange(qint64 first, QStringView records) {
 }
 
 FileError RecordFile::close() {
+    if (fd_ < 0) return error_;
     const FileError closing = posix::closeFd(fd_);
     if (!error_.failed()) error_ = closing;
+    if (error_.failed())
+        replacement_.abandon();
+    else
+        error_ = replacement_.commit();
     return error_;
 }
 

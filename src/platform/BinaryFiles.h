@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "PosixFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,8 @@ private:
 };
 
 // A file of fixed-length records, numbered from 1, each one line of text in
-// the file's code page. Closed when it goes out of scope.
+// the file's code page. Closed when it goes out of scope. Opened emptied, it
+// replaces the earlier file only when closed, as a text file written anew does.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -55,6 +57,8 @@ public:
 private:
     int fd_ = -1;
     int length_ = 0;
+    int exceptionsAtOpen_ = 0;
+    posix::Replacement replacement_;
     FileError error_;
 };
 

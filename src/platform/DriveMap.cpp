@@ -107,7 +107,9 @@ ResolvedPath DriveMap::resolve(const QString& drivePath) const {
     if (letter.isNull() || drivePath.contains(QChar(0)))
         return {{}, FileError::nomFichierIncorrect()};
     const auto root = roots_.find(letter.unicode());
-    if (root == roots_.end()) return {{}, FileError::peripheriqueAbsent()};
+    // A drive whose folder is gone is a drive that is not there.
+    if (root == roots_.end() || !QFileInfo(root->second).isDir())
+        return {{}, FileError::peripheriqueAbsent()};
 
     QStringList names = namesAfterDrive(QStringView(drivePath).mid(2));
     QString host = root->second;

@@ -36,9 +36,6 @@ struct Folder {
 Folder folderOf(const QString& path) {
     const QChar letter = letterOf(path);
     if (letter.isNull()) return {{}, {}, FileError::nomFichierIncorrect()};
-    if (!drives().hasDrive(letter)) return {{}, {}, FileError::peripheriqueAbsent()};
-    if (!QFileInfo(drives().resolve(rootOf(letter)).host).isDir())
-        return {{}, {}, FileError::peripheriqueAbsent()};
     const ResolvedPath resolved = drives().resolve(path);
     if (resolved.error.failed()) return {{}, {}, resolved.error};
     if (!QFileInfo(resolved.host).isDir()) return {{}, {}, FileError::cheminIntrouvable()};

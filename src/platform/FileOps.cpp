@@ -69,9 +69,9 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     int in = -1;
     error = posix::openForReading(source, in);
     if (error.failed()) return error;
-    QByteArray temporary;
+    posix::Replacement replacement;
     int out = -1;
-    error = posix::createTemporaryBeside(target, temporary, out);
+    error = replacement.begin(target, out);
     if (!error.failed()) {
         char chunk[1 << 16];
         for (;;) {
@@ -84,9 +84,10 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
         }
         const FileError closing = posix::closeFd(out);
         if (!error.failed()) error = closing;
-        if (!error.failed() && ::rename(temporary.constData(), target.constData()) != 0)
-            error = FileError::fromErrno(errno);
-        if (error.failed()) ::unlink(temporary.constData());
+        if (error.failed())
+            replacement.abandon();
+        else
+            error = replacement.commit();
     }
     posix::closeFd(in);
     return error;

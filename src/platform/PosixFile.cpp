@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,24 +54,47 @@ FileError openForReading(const QByteArray& host, int& fd) {
     return FileError::none();
 }
 
-FileError createTemporaryBeside(const QByteArray& target, QByteArray& temporary, int& fd) {
+FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
+    temporary.clear();
+    target = host;
+    char real[PATH_MAX];
+    struct stat st {};
+    if (::lstat(host.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(host, real))
+        target = real;
     const QByteArray folder = parentOf(target);
     if (!isFolder(folder)) return FileError::cheminIntrouvable();
-    struct stat st {};
     const bool exists = ::stat(target.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return FileError::accesCheminFichier();
+    if (exists && ::access(target.constData(), W_OK) != 0) return FileError::fromErrno(errno);
     const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "/." + name + '.' +
-                    QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray candidate =
+            folder + "/." + name + '.' +
+            QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        fd = ::open(candidate.constData(), flags, 0666);
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
+            temporary = candidate;
             return FileError::none();
         }
         if (errno != EEXIST) return FileError::fromErrno(errno);
     }
     return FileError::erreurEntreeSortie();
+}
+
+FileError Replacement::commit() {
+    if (!active()) return FileError::none();
+    const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
+    const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
+    if (!renamed) ::unlink(temporary.constData());
+    temporary.clear();
+    return error;
+}
+
+void Replacement::abandon() {
+    if (active()) ::unlink(temporary.constData());
+    temporary.clear();
 }
 
 FileError writeAll(int fd, const char* data, qsizetype size) {

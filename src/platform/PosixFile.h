@@ -15,8 +15,22 @@ FileError hostPath(const QString& drivePath, QByteArray& host);
 // folder (53) from a missing folder (76) and other failures.
 FileError openForReading(const QByteArray& host, int& fd);
 
-// Creates a new temporary file beside target, with target's permissions when it exists.
-FileError createTemporaryBeside(const QByteArray& target, QByteArray& temporary, int& fd);
+// A file that replaces its target whole: written beside it under a temporary name,
+// then renamed over it, so a failure half-way leaves the earlier file as it was.
+// A symbolic link is followed: the file it names is the one replaced.
+struct Replacement {
+    QByteArray target;
+    QByteArray temporary;
+
+    // Creates the temporary file, with the target's permissions when it exists;
+    // a target that may not be written is refused (70), as opening it would be.
+    FileError begin(const QByteArray& host, int& fd, bool readable = false);
+    // Renames the temporary file over the target.
+    FileError commit();
+    // Forgets the temporary file; the target stays as it was.
+    void abandon();
+    bool active() const { return !temporary.isEmpty(); }
+};
 
 FileError writeAll(int fd, const char* data, qsizetype size);
 FileError closeFd(int& fd);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,17 +91,21 @@ bool TextReader::readLine(QString& line) {
 // ---- TextWriter ----
 
 TextWriter::~TextWriter() {
+    if (std::uncaught_exceptions() > exceptionsAtOpen_ && replacement_.active()) {
+        posix::closeFd(fd_);
+        replacement_.abandon();
+    }
     close();
 }
 
 FileError TextWriter::open(const QString& drivePath, Mode mode) {
     close();
     error_ = {};
-    temporary_.clear();
+    exceptionsAtOpen_ = std::uncaught_exceptions();
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
     if (mode == Mode::Remplacer) {
-        error_ = posix::createTemporaryBeside(target_, temporary_, fd_);
+        error_ = replacement_.begin(target_, fd_);
     } else {
         int fd = -1;
         // Appending to a missing folder tells which part is missing, as reading does.
@@ -166,12 +171,10 @@ FileError TextWriter::close() {
     flush();
     const FileError closing = posix::closeFd(fd_);
     if (!error_.failed()) error_ = closing;
-    if (!temporary_.isEmpty()) {
-        if (!error_.failed() && ::rename(temporary_.constData(), target_.constData()) != 0)
-            error_ = FileError::fromErrno(errno);
-        if (error_.failed()) ::unlink(temporary_.constData());
-        temporary_.clear();
-    }
+    if (error_.failed())
+        replacement_.abandon();
+    else
+        error_ = replacement_.commit();
     return error_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "PosixFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,7 +37,8 @@ private:
 
 // Writes a text file. Replacing a file goes through a temporary file beside it,
 // renamed over it when closed, so a failure half-way leaves the earlier file whole.
-// Closed (and committed) when it goes out of scope.
+// Closed (and committed) when it goes out of scope, except when an exception (the end
+// of the program) unwinds it: a replacement is then dropped, the earlier file kept.
 class TextWriter {
 public:
     enum class Mode { Remplacer, Ajouter };
@@ -63,8 +65,9 @@ private:
     void flush();
 
     int fd_ = -1;
+    int exceptionsAtOpen_ = 0;
     QByteArray target_;
-    QByteArray temporary_;
+    posix::Replacement replacement_;
     QByteArray buffer_;
     qsizetype used_ = 0; // bytes of buffer_ waiting to be written
     FileError error_;

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -9,9 +10,16 @@ using namespace olbrask::platform;
 using namespace Qt::Literals::StringLiterals;
 
 TEST(DriveMap, ParsesPairsAndIgnoresMalformedOnes) {
-    const DriveMap map = DriveMap::parse(u"C:=/tmp/c;d:=/tmp/d;X=/nope;E:=;;F:=/tmp/f/"_s);
+    QTemporaryDir dir;
+    const DriveMap map =
+        DriveMap::parse(u"C:=/tmp/c;d:=/tmp/d;X=/nope;E:=;;F:="_s + dir.path() + u"/"_s);
     EXPECT_EQ(map.roots(), (QStringList{u"C:\\"_s, u"D:\\"_s, u"F:\\"_s}));
-    EXPECT_EQ(map.resolve(u"F:\\x"_s).host, u"/tmp/f/x"_s);
+    EXPECT_EQ(map.resolve(u"F:\\x"_s).host, dir.path() + u"/x"_s);
+}
+
+TEST(DriveMap, ADriveWhoseFolderIsGoneIsNotThere) {
+    const DriveMap map = DriveMap::parse(u"C:=/nonexistent/olbrask-drive"_s);
+    EXPECT_EQ(map.resolve(u"C:\\WINDOWS\\OLBRASK.ini"_s).error.numero, 68);
 }
 
 TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
@@ -70,9 +78,10 @@ TEST(DriveMap, GivesTheDrivePathOfAHostPathUnderTheDeepestDrive) {
 }
 
 TEST(DriveMap, EnvironmentChoosesTheMap) {
-    qputenv("OLBRASK_LECTEURS", "C:=/tmp/olbrask-c");
+    QTemporaryDir dir;
+    qputenv("OLBRASK_LECTEURS", (u"C:="_s + dir.path()).toUtf8());
     EXPECT_TRUE(drivesFromEnvironment().configFolder().isEmpty());
-    EXPECT_EQ(drivesFromEnvironment().resolve(u"C:\\WINDOWS"_s).host, u"/tmp/olbrask-c/WINDOWS"_s);
+    EXPECT_EQ(drivesFromEnvironment().resolve(u"C:\\WINDOWS"_s).host, dir.path() + u"/WINDOWS"_s);
     qunsetenv("OLBRASK_LECTEURS");
     qputenv("XDG_CONFIG_HOME", "/tmp/xdg-olbrask");
     EXPECT_EQ(drivesFromEnvironment().configFolder(), u"/tmp/xdg-olbrask/olbrask"_s);

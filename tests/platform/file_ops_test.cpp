@@ -59,6 +59,7 @@ TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
         EXPECT_EQ(records.get(1), u"abcde"_s);
         EXPECT_EQ(records.get(2), u"bé   "_s);
         EXPECT_EQ(records.get(3), u"     "_s);
+        EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("stale records"));
         EXPECT_FALSE(records.close().failed());
     }
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("abcdeb\xE9   "));

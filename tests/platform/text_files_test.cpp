@@ -3,7 +3,10 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace olbrask;
 using namespace olbrask::platform;
@@ -138,4 +141,42 @@ TEST(TextWriter, ReportsAFullDiskAtClose) {
     writer.writeLine(u"x"_s);
     EXPECT_EQ(writer.close().numero, 61);
     setDrives(DriveMap::parse(QString()));
+}
+
+TEST(TextWriter, DropsAReplacementThatAnExceptionUnwinds) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    try {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        writer.writeLine(u"half"_s);
+        endProgram();
+    } catch (const ProgramExit&) {
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"out.txt"_s});
+}
+
+TEST(TextWriter, ReplacesTheFileALinkNamesAndKeepsTheLink) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"real.txt"_s, "old");
+    ASSERT_TRUE(QFile::link(drives.host('C', u"real.txt"_s), drives.host('C', u"link.txt"_s)));
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\link.txt"_s).failed());
+        writer.writeLine(u"new"_s);
+    }
+    EXPECT_TRUE(QFileInfo(drives.host('C', u"link.txt"_s)).isSymLink());
+    EXPECT_EQ(drives.readBytes('C', u"real.txt"_s), QByteArray("new\r\n"));
+}
+
+TEST(TextWriter, RefusesToReplaceAFileThatMayNotBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    test::TempDrives drives;
+    drives.writeBytes('C', u"ro.txt"_s, "kept");
+    QFile::setPermissions(drives.host('C', u"ro.txt"_s), QFile::ReadOwner);
+    TextWriter writer;
+    EXPECT_EQ(writer.open(u"C:\\ro.txt"_s).numero, 70);
+    EXPECT_EQ(drives.readBytes('C', u"ro.txt"_s), QByteArray("kept"));
 }

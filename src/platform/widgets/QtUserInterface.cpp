@@ -38,6 +38,7 @@ void QtUserInterface::messageBox(const QString& text, const QString& title, int 
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(iconOf(style), title, shown, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     unwindIfEnding();
 }
