@@ -25,12 +25,12 @@ int startup(const QStringList& arguments) {
     QDir().mkpath(dir.path() + QStringLiteral("/F/WINDOWS"));
     platform::setDrives(platform::DriveMap::parse(spec));
     S_InitialisationVariables();
-    S_RechercheFichierIniAuDemarrage(QStringLiteral("bench")); // creates the file
+    rechercheFichierIniAuDemarrage(QStringLiteral("bench")); // creates the file
 
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i)
-        S_RechercheFichierIniAuDemarrage(QStringLiteral("bench"));
+        rechercheFichierIniAuDemarrage(QStringLiteral("bench"));
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("startup: %d searches and reads in %.3f s, %.1f us each\n", rounds, seconds,
                 seconds * 1e6 / rounds);

@@ -28,20 +28,18 @@ QString messageEchecRepertoire(const QString& code, const QString& repertoire,
 const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
     static const std::vector<DescriptionFenetreOutil> descriptions = {
         {u"frm_Affich_Fic_En_Hexa"_s, u" : Affichage Fichier en HEXA"_s,
-         u"  Fenêtre Affichage Fichier en HEXA"_s, false, true, &ModuleCommun::RepertoireVisuHexa,
+         u"  Fenêtre Affichage Fichier en HEXA"_s, true, &ModuleCommun::RepertoireVisuHexa,
          u"V002"_s, true},
         {u"frm_Affich_Trait_Fic_S1S9"_s, u" : Affichage Traitement fichier S1S9"_s,
-         u"  Fenêtre Affichage Traitement fichier S1S9"_s, false, true,
-         &ModuleCommun::RepertoireS1S9, u"M013"_s, true},
-        {u"frm_Affich_Désassembleur"_s, u" : Désassembleur"_s, u"  Fenêtre Désassembleur"_s, false,
-         true, &ModuleCommun::RepertoireDesassembleur, u"D061"_s, true},
-        {u"frm_Affich_Assembleur"_s, u": Assembleur"_s, u"  Fenêtre Assembleur"_s, true, true,
-         &ModuleCommun::RepertoireAssembleur, QString(), true},
+         u"  Fenêtre Affichage Traitement fichier S1S9"_s, true, &ModuleCommun::RepertoireS1S9,
+         u"M013"_s, true},
+        {u"frm_Affich_Désassembleur"_s, u" : Désassembleur"_s, u"  Fenêtre Désassembleur"_s, true,
+         &ModuleCommun::RepertoireDesassembleur, u"D061"_s, true},
         {u"frm_Trait_Sur_Fichiers"_s, u" : Traitement Sur Fichiers"_s,
-         u"  Fenêtre Traitement Sur Fichiers"_s, false, true,
-         &ModuleCommun::RepertoireTraitFichiers, QString(), false},
+         u"  Fenêtre Traitement Sur Fichiers"_s, true, &ModuleCommun::RepertoireTraitFichiers,
+         QString(), false},
         {u"frm_Affich_Fichier_Aide"_s, u": Aide du OLBRASK"_s, u"  Fenêtre Fichiers d'Aide"_s,
-         false, false, nullptr, QString(), true},
+         false, nullptr, QString(), true},
     };
     return descriptions;
 }
@@ -62,8 +60,7 @@ void CadreFenetreOutil::Form_Load() {
     const DescriptionFenetreOutil& d = Description;
     ModuleCommun& m = commun();
     TitreFenetre = m.NumVersion + d.SuffixeTitre;
-    Caption = d.CaptionCompacte ? m.NumVersion + m.TitreLogiciel + m.IdentAuteur + d.QueueCaption
-                                : m.NumVersion + u' ' + m.TitreLogiciel + u' ' + d.QueueCaption;
+    Caption = m.NumVersion + u' ' + m.TitreLogiciel + u' ' + d.QueueCaption;
     if (d.LitFichierIni) S_LectureFichierIni();
     if (!d.Repertoire) return;
     const QString& repertoire = m.*d.Repertoire;

@@ -17,7 +17,6 @@ struct DescriptionFenetreOutil {
     QString Nom;
     QString SuffixeTitre; // TitreFenetre := NumVersion + this
     QString QueueCaption; // the last words of the caption
-    bool CaptionCompacte; // NumVersion & TitreLogiciel & IdentAuteur & queue, no blanks added
     bool LitFichierIni;
     QString ModuleCommun::*Repertoire; // nullptr: no directory
     QString CodeEchecRepertoire;       // empty: an unreachable directory is passed over

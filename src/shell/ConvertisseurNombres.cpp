@@ -86,8 +86,7 @@ LectureSaisie lectureBinaire(const QString& s) {
     for (QChar c : s)
         if (c != u'0' && c != u'1')
             return {u"P008 : Seul les chiffres 0 et 1 sont autorisés !"_s, 0, {}};
-    // Only 16 bits fit the value; the entry holds no more.
-    QString chiffres = s.right(16);
+    QString chiffres = s;
     return {{}, F_BinaireEnDecimal(chiffres).toInt(), {}};
 }
 
@@ -110,7 +109,7 @@ QString enMilliers(const QString& texte) {
 
 } // namespace
 
-LectureSaisie F_LectureSaisie(BaseSaisie Base, const QString& s) {
+LectureSaisie lectureSaisieConvertisseur(BaseSaisie Base, const QString& s) {
     if (s.isEmpty()) return {u"P001 : Veuillez saisir une valeur !"_s, 0, {}};
     switch (Base) {
     case BaseSaisie::Hexa:
@@ -125,7 +124,7 @@ LectureSaisie F_LectureSaisie(BaseSaisie Base, const QString& s) {
     return {};
 }
 
-AffichagesConversion F_AffichagesConversion(std::int32_t Valeur, const QString& TexteOctal) {
+AffichagesConversion affichagesConversion(std::int32_t Valeur, const QString& TexteOctal) {
     AffichagesConversion a;
     const QString hexa = QString::number(Valeur, 16).toUpper();
     const QString h = hexa.rightJustified(4, u'0');
@@ -149,7 +148,7 @@ AffichagesConversion F_AffichagesConversion(std::int32_t Valeur, const QString& 
     return a;
 }
 
-std::uint8_t F_SegmentsAllumes(QChar Chiffre) {
+std::uint8_t segmentsAllumes(QChar Chiffre) {
     // One row per digit 0 to F: the segments a to g of the display.
     static constexpr std::uint8_t a = 1, b = 2, c = 4, d = 8, e = 16, f = 32, g = 64;
     static constexpr std::uint8_t segments[16] = {

@@ -17,7 +17,7 @@ struct LectureSaisie {
 };
 
 // s: the upper-cased entry without blanks at both ends.
-LectureSaisie F_LectureSaisie(BaseSaisie Base, const QString& s);
+LectureSaisie lectureSaisieConvertisseur(BaseSaisie Base, const QString& s);
 
 struct AffichagesConversion {
     QString Hexa, Octal, Binaire, Decimal;          // the four displays
@@ -28,9 +28,9 @@ struct AffichagesConversion {
 };
 
 // texteOctal: the octal text when the entry gave one, else empty.
-AffichagesConversion F_AffichagesConversion(std::int32_t Valeur, const QString& TexteOctal);
+AffichagesConversion affichagesConversion(std::int32_t Valeur, const QString& TexteOctal);
 
 // The lit segments of a hexadecimal digit: bit 0 is segment a ... bit 6 segment g.
-std::uint8_t F_SegmentsAllumes(QChar Chiffre);
+std::uint8_t segmentsAllumes(QChar Chiffre);
 
 } // namespace olbrask

@@ -26,7 +26,7 @@ namespace {
 
 } // namespace
 
-void S_RechercheFichierIniAuDemarrage(const QString& TitreFenetre) {
+void rechercheFichierIniAuDemarrage(const QString& TitreFenetre) {
     ModuleCommun& m = commun();
     FileError erreur;
     for (const QString& racine : {u"C:\\"_s, u"D:\\"_s, u"E:\\"_s, u"F:\\"_s}) {

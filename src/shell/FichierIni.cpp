@@ -133,6 +133,10 @@ void S_LectureFichierIni() {
     QString ligne;
     while (fichier.readLine(ligne))
         lireLigne(ligne);
+    // A file cut short by a failing disk is not taken as read whole.
+    if (fichier.error().failed())
+        echecAccesFichier(u"F0701 : Impossible de lire le fichier "_s, fichier.error(),
+                          u" : Lecture Fichier INI"_s);
 }
 
 } // namespace olbrask

@@ -4,9 +4,13 @@ namespace olbrask {
 
 namespace {
 
+RecordingNavigation& silencieuse() {
+    static RecordingNavigation navigation;
+    return navigation;
+}
+
 Navigation*& courante() {
-    static RecordingNavigation silencieuse;
-    static Navigation* navigation = &silencieuse;
+    static Navigation* navigation = &silencieuse();
     return navigation;
 }
 
@@ -25,8 +29,7 @@ Navigation& navigation() {
 }
 
 void setNavigation(Navigation* navigation) {
-    static RecordingNavigation silencieuse;
-    courante() = navigation ? navigation : &silencieuse;
+    courante() = navigation ? navigation : &silencieuse();
 }
 
 void RetourFenetrePrincipale(const QString& NomFenetreOutil) {

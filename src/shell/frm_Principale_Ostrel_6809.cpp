@@ -91,7 +91,7 @@ void frm_Principale_Ostrel_6809::Form_Load() {
               u"  Fenêtre Principale"_s;
     lblAffichNumVersion.Caption = m.NumVersion;
     txt_Saisie_Adress_A_Convertir.MaxLength = 4;
-    S_RechercheFichierIniAuDemarrage(TitreFenetre);
+    rechercheFichierIniAuDemarrage(TitreFenetre);
     Left = 0;
     Top = 0;
 }
@@ -247,12 +247,13 @@ void frm_Principale_Ostrel_6809::cmdConversionAdressSaisie_Click() {
         if (options[o]->Value) base = static_cast<BaseSaisie>(o);
     }
 
-    const LectureSaisie lecture = F_LectureSaisie(base, texte::sansBlancs(saisie).toString());
+    const LectureSaisie lecture =
+        lectureSaisieConvertisseur(base, texte::sansBlancs(saisie).toString());
     if (!lecture.Message.isEmpty()) {
         afficherMessage(lecture.Message);
         return;
     }
-    const AffichagesConversion a = F_AffichagesConversion(lecture.Valeur, lecture.TexteOctal);
+    const AffichagesConversion a = affichagesConversion(lecture.Valeur, lecture.TexteOctal);
     lbl_Affich_Hexa_1.Caption = a.Hexa;
     lbl_Affich_8_ou_16_Bits.Caption = a.NbBits;
     lbl_Affich_Positif_Negatif.Caption = a.Signe;
@@ -276,7 +277,7 @@ void frm_Principale_Ostrel_6809::cmdConversionAdressSaisie_Click() {
 
     const auto chiffres = segments();
     for (std::size_t c = 0; c < chiffres.size(); ++c) {
-        const std::uint8_t allumes = F_SegmentsAllumes(a.Chiffres[c]);
+        const std::uint8_t allumes = segmentsAllumes(a.Chiffres[c]);
         for (std::size_t s = 0; s < 7; ++s)
             chiffres[c][s]->BorderColor = (allumes >> s) & 1 ? Rouge : Noir;
     }

@@ -54,8 +54,6 @@ TEST_F(CadreFenetreOutilTest, CaptionsOfEachToolWindow) {
          v + u" "_s + t + u" "_s + u"  Fenêtre Affichage Traitement fichier S1S9"_s},
         {u"frm_Affich_Désassembleur"_s, v + u" : Désassembleur"_s,
          v + u" "_s + t + u" "_s + u"  Fenêtre Désassembleur"_s},
-        {u"frm_Affich_Assembleur"_s, v + u": Assembleur"_s,
-         v + t + commun().IdentAuteur + u"  Fenêtre Assembleur"_s},
         {u"frm_Trait_Sur_Fichiers"_s, v + u" : Traitement Sur Fichiers"_s,
          v + u" "_s + t + u" "_s + u"  Fenêtre Traitement Sur Fichiers"_s},
         {u"frm_Affich_Fichier_Aide"_s, v + u": Aide du OLBRASK"_s,

@@ -53,7 +53,7 @@ protected:
                 if (chiffre[s]->BorderColor == platform::rgb(255, 0, 0)) allumes |= 1u << s;
             QChar lu = u'?';
             for (QChar c : u"0123456789ABCDEF"_s)
-                if (F_SegmentsAllumes(c) == allumes) lu = c;
+                if (segmentsAllumes(c) == allumes) lu = c;
             resultat += lu;
         }
         return resultat;

@@ -39,11 +39,6 @@ ToolWindowFrameView::ToolWindowFrameView(std::unique_ptr<CadreFenetreOutil> cadr
     gras.setPointSize(gras.pointSize() + 2);
     nom->setFont(gras);
     nom->setGeometry(24, 90, Largeur - 48, 30);
-
-    if (cadre_->Description.Repertoire) {
-        auto* repertoire = new QLabel(u"Répertoire : "_s + cadre_->dirChoixRépertoire.Path(), this);
-        repertoire->setGeometry(24, 130, Largeur - 48, 24);
-    }
 }
 
 ToolWindowFrameView::~ToolWindowFrameView() = default;

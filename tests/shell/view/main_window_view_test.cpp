@@ -135,11 +135,11 @@ TEST_F(MainWindowViewTest, AToolWindowOpenedTwiceIsLoadedOnce) {
     EXPECT_EQ(m.Reserve01, avant);
 
     // Another tool window opens beside it; the main window stays.
-    form.Image1_Click();
-    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Assembleur"_s), nullptr);
+    form.Image13_Click();
+    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Désassembleur"_s), nullptr);
     EXPECT_TRUE(premiere->isVisible());
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(m.Reserve01, u"changé"_s); // the assembler's load step read the file
+    EXPECT_EQ(m.Reserve01, u"changé"_s); // the disassembler's load step read the file
 }
 
 TEST_F(MainWindowViewTest, TheReturnButtonUnloadsTheToolWindow) {
