@@ -2,10 +2,6 @@
 
 #include <array>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace olbrask::platform {
 
 namespace {
@@ -16,14 +12,14 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char byteFor(char16_t u) {
+} // namespace
+
+char cp1252ByteOutsideAscii(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == u) return static_cast<char>(0x80 + i);
     return '?';
 }
-
-} // namespace
 
 QString decodeCp1252(const char* data, qsizetype size) {
     QString text = QString::fromLatin1(data, size);
@@ -43,7 +39,20 @@ void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
     // Widened as Latin-1 first, in one plain loop; only a line with high bytes is
     // gone through again for the 0x80..0x9F ones.
     unsigned haut = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    __m128i hauts = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        hauts = _mm_or_si128(hauts, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + i),
+                         _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + i + 8),
+                         _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+    }
+    haut = static_cast<unsigned>(_mm_movemask_epi8(hauts)) ? 0x80 : 0;
+#endif
+    for (; i < size; ++i) {
         chars[i] = bytes[i];
         haut |= bytes[i];
     }
@@ -56,24 +65,10 @@ QString decodeCp1252(const QByteArray& bytes) {
     return decodeCp1252(bytes.constData(), bytes.size());
 }
 
-void encodeCp1252Into(char* dest, QStringView text) {
-    const char16_t* src = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-#ifdef __SSE2__
-    // Eight characters at a time while they are ASCII, the usual case.
-    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, horsAscii), zero);
-        if (_mm_movemask_epi8(ascii) != 0xFFFF) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(v, v));
-    }
-#endif
-    for (; i < n; ++i) {
+void encodeCp1252Long(char* dest, const char16_t* src, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = src[i];
-        dest[i] = u < 0x80 ? static_cast<char>(u) : byteFor(u);
+        dest[i] = u < 0x80 ? static_cast<char>(u) : cp1252ByteOutsideAscii(u);
     }
 }
 

@@ -3,6 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace olbrask::platform {
 
@@ -16,8 +22,63 @@ void decodeCp1252Into(QString& text, const char* data, qsizetype size);
 
 // Characters with no byte in the code page are written as '?'.
 void appendCp1252(QByteArray& out, QStringView text);
-// One byte per character at dest, which has room for them.
-void encodeCp1252Into(char* dest, QStringView text);
 QByteArray encodeCp1252(QStringView text);
+
+// The byte of one character outside ASCII.
+char cp1252ByteOutsideAscii(char16_t c);
+// Any text, one character at a time past its first one outside ASCII.
+void encodeCp1252Long(char* dest, const char16_t* text, qsizetype size);
+
+namespace detail {
+
+// Four ASCII characters into four bytes; false when one of them is not ASCII.
+inline bool encodeAscii4(char* dest, const char16_t* src) {
+    std::uint64_t x;
+    std::memcpy(&x, src, 8);
+    if (x & 0xFF80FF80FF80FF80u) return false;
+    const auto y = static_cast<std::uint32_t>((x & 0xFF) | ((x >> 8) & 0xFF00) |
+                                              ((x >> 16) & 0xFF0000) | ((x >> 24) & 0xFF000000));
+    std::memcpy(dest, &y, 4);
+    return true;
+}
+
+#ifdef __SSE2__
+inline bool encodeAscii8(char* dest, const char16_t* src) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i ascii = _mm_cmpeq_epi16(
+        _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+    if (_mm_movemask_epi8(ascii) != 0xFFFF) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(v, v));
+    return true;
+}
+#else
+inline bool encodeAscii8(char* dest, const char16_t* src) {
+    return encodeAscii4(dest, src) && encodeAscii4(dest + 4, src + 4);
+}
+#endif
+
+// An ASCII text of n characters, in blocks that may overlap; false when one is not ASCII.
+inline bool encodeAscii(char* dest, const char16_t* src, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            if (!encodeAscii8(dest + i, src + i)) return false;
+        return (n % 8) == 0 || encodeAscii8(dest + n - 8, src + n - 8);
+    }
+    if (n >= 4) return encodeAscii4(dest, src) && encodeAscii4(dest + n - 4, src + n - 4);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (src[i] >= 0x80) return false;
+        dest[i] = static_cast<char>(src[i]);
+    }
+    return true;
+}
+
+} // namespace detail
+
+// One byte per character at dest, which has room for them. The pieces of a line are
+// mostly short and ASCII: they take the inline path.
+inline void encodeCp1252Into(char* dest, QStringView text) {
+    const char16_t* src = text.utf16();
+    if (!detail::encodeAscii(dest, src, text.size())) encodeCp1252Long(dest, src, text.size());
+}
 
 } // namespace olbrask::platform

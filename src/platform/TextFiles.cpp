@@ -11,11 +11,33 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace olbrask::platform {
 
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
+
+// The position of the first CR or LF from pos on, or size when there is none.
+qsizetype lineEnd(const char* data, qsizetype pos, qsizetype size) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (found != 0) return pos + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    for (; pos < size; ++pos)
+        if (data[pos] == '\r' || data[pos] == '\n') return pos;
+    return size;
 }
+
+} // namespace
 
 // ---- TextReader ----
 
@@ -62,11 +84,7 @@ bool TextReader::readLine(QString& line) {
         }
         const char* data = buffer_.constData();
         const qsizetype size = buffer_.size();
-        // The first LF, then a CR before it, each found by the library's fast search.
-        const void* lf = std::memchr(data + pos_, '\n', static_cast<size_t>(size - pos_));
-        const qsizetype limit = lf ? static_cast<const char*>(lf) - data : size;
-        const void* cr = std::memchr(data + pos_, '\r', static_cast<size_t>(limit - pos_));
-        const qsizetype end = cr ? static_cast<const char*>(cr) - data : limit;
+        const qsizetype end = lineEnd(data, pos_, size);
         if (end == size) {
             pending.append(data + pos_, size - pos_);
             pos_ = size;
