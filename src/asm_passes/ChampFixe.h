@@ -19,7 +19,7 @@ public:
 
     ChampFixe& operator=(QStringView texte) {
         const qsizetype pris = texte.size() < Largeur ? texte.size() : Largeur;
-        texte_.resize(Largeur);
+        if (texte_.size() != Largeur) texte_.resize(Largeur);
         QChar* sortie = texte_.data();
         for (qsizetype i = 0; i < pris; ++i)
             sortie[i] = texte[i];

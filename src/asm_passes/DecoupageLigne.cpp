@@ -83,7 +83,7 @@ QString messageA129() {
 
 void operandeVide(ZonesLigne& z, const DispositionZones& d) {
     assignerTexte(z.ZoneOperande, d.ZoneOperandeVide);
-    z.TxOperande.resize(0);
+    viderTexte(z.TxOperande);
 }
 
 // The comment zone from a text: it always begins with ";".
@@ -92,7 +92,7 @@ void commentaireDans(QString& zone, QStringView texte) {
         assignerTexte(zone, texte);
         return;
     }
-    zone.resize(0);
+    viderTexte(zone);
     zone.append(u';');
     zone.append(texte);
 }
@@ -195,7 +195,7 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         q = premierNonBlanc(S, p);
         if (S[q] == u';') {
             Zones.ZoneMnemonique.Mnemonique = QStringView();
-            Zones.TxMnemonique.resize(0);
+            viderTexte(Zones.TxMnemonique);
             operandeVide(Zones, d);
             assignerTexte(Zones.ZoneCommentaire, QStringView(S).sliced(q));
             return {Genre::Zones, {}};

@@ -73,19 +73,14 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
     const QStringView net = texte::sansBlancs(Texte);
     const qsizetype n = net.size();
     const qsizetype total = n > Largeur ? (MiniUn ? n + 1 : n) : Largeur;
-    assignerTexte(Cible, net);
-    Cible.resize(total, u' ');
-}
-
-void assignerTexte(QString& Cible, QStringView Source) {
-    const QChar* debut = Cible.constData();
-    if (Source.data() >= debut && Source.data() < debut + Cible.capacity()) {
-        Cible = Source.toString(); // the view lies in the text itself
+    if (vueDans(net, Cible)) {
+        assignerTexte(Cible, net);
+        Cible.resize(total, u' ');
         return;
     }
-    // Most zones keep their length from line to line: the text is then only written over.
-    if (Cible.size() != Source.size() || !Cible.isDetached()) Cible.resize(Source.size());
-    std::copy(Source.begin(), Source.end(), Cible.data());
+    if (Cible.size() != total) Cible.resize(total);
+    QChar* sortie = std::copy(net.begin(), net.end(), Cible.data());
+    std::fill(sortie, sortie + (total - n), QChar(u' '));
 }
 
 DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {

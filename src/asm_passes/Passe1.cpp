@@ -154,10 +154,10 @@ void Passe1::reinitialiserLigne() {
     assignerTexte(z.ZoneEtiquette, f_.Disposition.ZoneEtiquetteVide);
     z.ZoneMnemonique.Mnemonique = QStringView();
     assignerTexte(z.ZoneOperande, f_.Disposition.ZoneOperandeVide);
-    z.ZoneCommentaire.resize(0);
-    z.TxEtiquette.resize(0);
-    z.TxMnemonique.resize(0);
-    z.TxOperande.resize(0);
+    viderTexte(z.ZoneCommentaire);
+    viderTexte(z.TxEtiquette);
+    viderTexte(z.TxMnemonique);
+    viderTexte(z.TxOperande);
 }
 
 void Passe1::ecrireBlocErreur() {
