@@ -36,7 +36,7 @@ bool unTermeNommeEtiquette(QStringView operande, Predicat etiquette) {
     for (qsizetype i = 0; i <= operande.size(); ++i) {
         if (i < operande.size() && !estSeparateur(operande[i])) continue;
         if (i > debut && peutNommerUnSymbole(operande.sliced(debut, i - debut))) {
-            const QString terme = operande.sliced(debut, i - debut).toString();
+            const QStringView terme = operande.sliced(debut, i - debut);
             if (table.premiereConstante(terme) == 0) {
                 const int n = table.premiereEtiquette(terme);
                 if (n != 0 && etiquette(n)) return true;

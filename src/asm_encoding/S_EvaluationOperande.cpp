@@ -307,13 +307,12 @@ std::optional<std::int32_t> valeurTermeSimple(QStringView t) {
                                                            u"A",  u"B", u"D", u"CC", u"PCR"};
     for (QStringView r : Registres)
         if (t == r) return std::nullopt;
-    const QString nom = t.toString();
     const ModuleCommun& m = commun();
     TableSymboles& table = symboles();
     const QString* stocke = nullptr;
-    if (const int i = table.premiereConstante(nom))
+    if (const int i = table.premiereConstante(t))
         stocke = &m.TabConstantesValeur[i];
-    else if (const int i = table.premiereEtiquette(nom))
+    else if (const int i = table.premiereEtiquette(t))
         stocke = &m.TabEtiquettesAdresse[i];
     if (!stocke) return std::nullopt;
     // A stored value is 4 hexadecimal digits, or empty for a label not placed yet.

@@ -31,7 +31,8 @@ int numeroDeLigne(QStringView numLigne) {
     return ok ? v : 0;
 }
 
-void ajouterAIndex(QHash<QString, std::vector<int>>& parNom, const QString& nom, int i) {
+template <typename ParNom>
+void ajouterAIndex(ParNom& parNom, const QString& nom, int i) {
     const QString cle = texte::texteSansBlancs(nom);
     if (!cle.isEmpty()) parNom[cle].push_back(i);
 }
@@ -83,24 +84,28 @@ int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne)
     return n;
 }
 
-int TableSymboles::premiereEtiquette(const QString& nom) {
-    const auto liste = etiquettes(nom);
-    return liste.empty() ? 0 : liste.front();
-}
-
-int TableSymboles::premiereConstante(const QString& nom) {
-    const auto liste = constantes(nom);
-    return liste.empty() ? 0 : liste.front();
-}
-
-std::vector<int> TableSymboles::etiquettes(const QString& nom) {
+int TableSymboles::premiereEtiquette(QStringView nom) {
     synchroniserEtiquettes();
-    return chercher(etiquettes_, true, nom);
+    const std::vector<int>* liste = chercher(etiquettes_, true, nom);
+    return liste ? liste->front() : 0;
 }
 
-std::vector<int> TableSymboles::constantes(const QString& nom) {
+int TableSymboles::premiereConstante(QStringView nom) {
     synchroniserConstantes();
-    return chercher(constantes_, false, nom);
+    const std::vector<int>* liste = chercher(constantes_, false, nom);
+    return liste ? liste->front() : 0;
+}
+
+std::vector<int> TableSymboles::etiquettes(QStringView nom) {
+    synchroniserEtiquettes();
+    const std::vector<int>* liste = chercher(etiquettes_, true, nom);
+    return liste ? *liste : std::vector<int>();
+}
+
+std::vector<int> TableSymboles::constantes(QStringView nom) {
+    synchroniserConstantes();
+    const std::vector<int>* liste = chercher(constantes_, false, nom);
+    return liste ? *liste : std::vector<int>();
 }
 
 void TableSymboles::fixerLigneEnCours(QStringView numLigne) {
@@ -141,23 +146,23 @@ void TableSymboles::synchroniserConstantes() {
     constantes_.nb = nb;
 }
 
-std::vector<int> TableSymboles::chercher(Index& index, bool etiquettes, const QString& texteNom) {
-    const QString nom = texte::texteSansBlancs(texteNom);
-    const auto trouve = index.parNom.constFind(nom);
-    if (trouve == index.parNom.cend()) return {};
+const std::vector<int>* TableSymboles::chercher(Index& index, bool etiquettes,
+                                                QStringView texteNom) {
+    const QStringView nom = texte::sansBlancs(texteNom);
+    const auto trouve = index.parNom.find(nom);
+    if (trouve == index.parNom.end()) return nullptr;
     // An entry renamed in place behind the index's back: index the table again.
     const Noms& noms = etiquettes ? commun().TabEtiquettesNom : commun().TabConstantesNom;
-    if (texte::sansBlancs(noms[trouve->front()]) != nom) {
+    if (texte::sansBlancs(noms[trouve->second.front()]) != nom) {
         index = Index();
         if (etiquettes)
             synchroniserEtiquettes();
         else
             synchroniserConstantes();
-        const auto encore = index.parNom.constFind(nom);
-        if (encore == index.parNom.cend()) return {};
-        return *encore;
+        const auto encore = index.parNom.find(nom);
+        return encore == index.parNom.end() ? nullptr : &encore->second;
     }
-    return *trouve;
+    return &trouve->second;
 }
 
 TableSymboles& symboles() {

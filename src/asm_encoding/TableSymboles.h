@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace olbrask {
@@ -32,11 +35,11 @@ public:
     int ajouterConstante(const QString& nom, const QString& numLigne);
 
     // The first entry of that name; 0 when there is none.
-    int premiereEtiquette(const QString& nom);
-    int premiereConstante(const QString& nom);
+    int premiereEtiquette(QStringView nom);
+    int premiereConstante(QStringView nom);
     // Every entry of that name, in table order.
-    std::vector<int> etiquettes(const QString& nom);
-    std::vector<int> constantes(const QString& nom);
+    std::vector<int> etiquettes(QStringView nom);
+    std::vector<int> constantes(QStringView nom);
 
     // Forward references. The line being assembled, as pass 1 numbered it: pass 2
     // gives its NumLigne, pass 3 the number that the pass-2 line carries in its first
@@ -50,15 +53,21 @@ public:
     int ligneDefinition(int i);
 
 private:
+    // Names are looked up as views, without a text of their own.
+    struct Hachage {
+        using is_transparent = void;
+        std::size_t operator()(QStringView nom) const noexcept { return qHash(nom); }
+    };
     struct Index {
-        QHash<QString, std::vector<int>> parNom;
+        std::unordered_map<QString, std::vector<int>, Hachage, std::equal_to<>> parNom;
         std::vector<int> ligneDefinition{0}; // per entry; [0] unused
         int nb = 0;                          // entries 1 to nb are indexed
     };
 
     void synchroniserEtiquettes();
     void synchroniserConstantes();
-    std::vector<int> chercher(Index& index, bool etiquettes, const QString& nom);
+    // The entries of that name; nullptr when there is none.
+    const std::vector<int>* chercher(Index& index, bool etiquettes, QStringView nom);
 
     Index etiquettes_;
     Index constantes_;

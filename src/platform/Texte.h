@@ -2,21 +2,46 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
 
 // The small text functions of the original runtime, as the whole program counts:
 // blanks are the only characters a trim takes off (tabulations stay), positions are
 // 1-based, and the characters are those of code page 1252.
 namespace olbrask::texte {
 
+namespace detail {
+
+// Zones are padded with blanks: they are passed over four at a time.
+inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype fin) {
+    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
+    for (std::uint64_t x; fin - debut >= 4; debut += 4) {
+        std::memcpy(&x, t + debut, 8);
+        if (x != quatreBlancs) break;
+    }
+    while (debut < fin && t[debut] == u' ')
+        ++debut;
+    return debut;
+}
+
+inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin) {
+    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
+    for (std::uint64_t x; fin - debut >= 4; fin -= 4) {
+        std::memcpy(&x, t + fin - 4, 8);
+        if (x != quatreBlancs) break;
+    }
+    while (fin > debut && t[fin - 1] == u' ')
+        --fin;
+    return fin;
+}
+
+} // namespace detail
+
 // The text without the blanks at both ends.
 inline QStringView sansBlancs(QStringView texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut);
+    const char16_t* t = texte.utf16();
+    const qsizetype debut = detail::premierNonBlanc(t, 0, texte.size());
+    return texte.sliced(debut, detail::finSansBlancs(t, debut, texte.size()) - debut);
 }
 
 // The same as a text of its own; a text with no blank at its ends comes back shared.
@@ -26,10 +51,7 @@ inline QString texteSansBlancs(const QString& texte) {
 }
 
 inline QStringView sansBlancsADroite(QStringView texte) {
-    qsizetype fin = texte.size();
-    while (fin > 0 && texte[fin - 1] == u' ')
-        --fin;
-    return texte.first(fin);
+    return texte.first(detail::finSansBlancs(texte.utf16(), 0, texte.size()));
 }
 
 // True when the text holds at least one character other than a blank.
