@@ -18,6 +18,7 @@ constexpr std::array<QStringView, 8> Directives{u"END", u"EQU", u"FCB", u"FDB",
                                                 u"FCC", u"ORG", u"RMB", u"SETDP"};
 
 bool estReserve(const QString& nom) {
+    if (nom.isEmpty()) return false; // no reserved name is empty
     for (QStringView r : Registres)
         if (nom == r) return true;
     for (QStringView d : Directives)

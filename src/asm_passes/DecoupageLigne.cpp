@@ -25,9 +25,9 @@ constexpr FormeProtegee formesProtegees[] = {
 };
 
 // The text from the line's first ";" to its end, or ";" when it has none.
-QString commentaireOuPointVirgule(QStringView ligne) {
+QStringView commentaireOuPointVirgule(QStringView ligne) {
     const qsizetype p = ligne.indexOf(u';');
-    return p < 0 ? u";"_s : ligne.sliced(p).toString();
+    return p < 0 ? QStringView(u";") : ligne.sliced(p);
 }
 
 qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
@@ -36,32 +36,13 @@ qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
     return depuis;
 }
 
-// The text from the label column on: what stands left of the source's label column
-// is dropped, and a free-form line keeps its label in column 1.
-struct Rebasage {
-    QString depuisColonneEtiquette;
-    std::optional<QString> ligneCommentaire; // a comment line written as it is
-};
-
-Rebasage rebaser(const QString& L, const QString& NumLigne, int c, const DispositionZones& d) {
-    const int versCommentaire = d.NbEspacesAvantCommentaire - d.NbEspacesAvantEtiquette;
-    const int versMnemonique = d.NbEspacesAvantMnemonique - d.NbEspacesAvantEtiquette;
-    if (c != 1) {
-        const qsizetype n = L.size();
-        if (n < c) return {texte::blancs(versCommentaire) + commentaireOuPointVirgule(L), {}};
-        if (n == c) return {commentaireOuPointVirgule(L), {}};
-        return {L.mid(c - 1), {}};
-    }
-    if (L.startsWith(u';')) return {{}, NumLigne + texte::blancs(d.NbEspacesAvantEtiquette) + L};
-    if (L.startsWith(u' ')) {
-        const QStringView T = texte::sansBlancs(L);
-        if (T.startsWith(u';'))
-            return {{}, NumLigne + texte::blancs(d.NbEspacesAvantCommentaire) + T.toString()};
-        QString rebasee(versMnemonique, u' ');
-        rebasee.append(T);
-        return {rebasee, {}};
-    }
-    return {L, {}};
+ResultatDecoupage ligneCommentaire(const QString& NumLigne, int blancs, QStringView texte) {
+    QString ligne;
+    ligne.reserve(NumLigne.size() + blancs + texte.size());
+    ligne += NumLigne;
+    ligne.resize(NumLigne.size() + blancs, u' ');
+    ligne += texte;
+    return {ResultatDecoupage::Genre::LigneCommentaire, ligne};
 }
 
 QString messageA100(const QString& etiquette, int E) {
@@ -121,7 +102,8 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
     const QStringView operande = texte.first(finOperande);
     S_CompleteEspacesADroiteDans(z.ZoneOperande, operande,
                                  static_cast<std::int16_t>(d.TailleZoneOperande), true);
-    assignerTexte(z.TxOperande, texte::sansBlancs(z.ZoneOperande));
+    // The operand holds no blank: it is its zone trimmed.
+    assignerTexte(z.TxOperande, operande);
     if (finOperande == texte.size()) {
         assignerTexte(z.ZoneCommentaire, u";");
         return;
@@ -156,38 +138,24 @@ bool estMnemoniqueInherent(QStringView Mnemonique) {
     return ligne != nullptr && !ligne->inherent.empty();
 }
 
-ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
-                                         int ColonneEtiquetteSource,
-                                         const DispositionZones& Disposition, ZonesLigne& Zones) {
-    using Genre = ResultatDecoupage::Genre;
-    const DispositionZones& d = Disposition;
-    const int E = d.TailleZoneEtiquette;
-    const int O = d.TailleZoneOperande;
+namespace {
 
-    Rebasage rebasage = rebaser(Ligne, NumLigne, ColonneEtiquetteSource, d);
-    if (rebasage.ligneCommentaire) return {Genre::LigneCommentaire, *rebasage.ligneCommentaire};
-    const QString& S = rebasage.depuisColonneEtiquette;
-    if (S.startsWith(u';'))
-        return {Genre::LigneCommentaire, NumLigne + texte::blancs(d.NbEspacesAvantEtiquette) + S};
+using Genre = ResultatDecoupage::Genre;
 
-    // Label: the characters before the first blank. Positions below are from 0.
-    const qsizetype m = S.size();
-    const qsizetype blanc = S.indexOf(u' ');
-    const qsizetype p = blanc < 0 ? m - 1 : blanc;
-    if (!S.startsWith(u' ')) {
-        const QStringView etiquette = QStringView(S).left(p + (blanc < 0 ? 1 : 0));
-        if (etiquette.size() > E) {
-            encodage::enregistrerErreur(u"    "_s, messageA100(etiquette.toString(), E));
-            return {Genre::Erreur, {}};
-        }
-        S_CompleteEspacesADroiteDans(Zones.ZoneEtiquette, etiquette, static_cast<std::int16_t>(E),
-                                     false);
-    } else {
-        assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
-    }
-    assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
+// The label zone of a line that has none; false after an error.
+bool sansEtiquette(const DispositionZones& d, ZonesLigne& Zones) {
+    assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
+    viderTexte(Zones.TxEtiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
-    if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
+    return commun().MessageErreurEnCours.isEmpty();
+}
+
+// The zones from the label's end on: S is the text from the label column, p the
+// position of the blank after the label (from 0), or the last position without one.
+ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZones& d,
+                                 ZonesLigne& Zones) {
+    const qsizetype m = S.size();
+    const int O = d.TailleZoneOperande;
 
     // A comment right after the label.
     qsizetype q = p;
@@ -197,22 +165,21 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
             Zones.ZoneMnemonique.Mnemonique = QStringView();
             viderTexte(Zones.TxMnemonique);
             operandeVide(Zones, d);
-            assignerTexte(Zones.ZoneCommentaire, QStringView(S).sliced(q));
+            assignerTexte(Zones.ZoneCommentaire, S.sliced(q));
             return {Genre::Zones, {}};
         }
     }
 
-    // Mnemonic: a single character that ends the line is no mnemonic.
+    // Mnemonic: a single character that ends the line is no mnemonic. The word holds
+    // no blank: its text is the trimmed mnemonic cell.
     qsizetype r = m - 1;
     if (q < m - 1) {
         const qsizetype finMot = S.indexOf(u' ', q);
         r = finMot < 0 ? m - 1 : finMot;
-        const QStringView mot = QStringView(S).sliced(q, (finMot < 0 ? m : finMot) - q);
+        const QStringView mot = S.sliced(q, (finMot < 0 ? m : finMot) - q);
         assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
         texte::majusculesSurPlace(Zones.TxMnemonique);
         Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
-        assignerTexte(Zones.TxMnemonique,
-                      texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
     }
 
     // Operand and comment.
@@ -220,7 +187,7 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         operandeVide(Zones, d);
         assignerTexte(Zones.ZoneCommentaire, u";");
     } else {
-        const QStringView R = QStringView(S).sliced(premierNonBlanc(S, r));
+        const QStringView R = S.sliced(premierNonBlanc(S, r));
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
             operandeVide(Zones, d);
             commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
@@ -230,18 +197,80 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
                 encodage::enregistrerErreur(u"    "_s, messageA129());
                 return {Genre::Erreur, {}};
             }
-            Zones.TxOperande = texte::sansBlancs(R.first(pointVirgule)).toString();
-            Zones.ZoneOperande = Zones.TxOperande.size() > O
-                                     ? Zones.TxOperande
-                                     : F_CompleteEspacesADroiteMiniUn(Zones.TxOperande,
-                                                                      static_cast<std::int16_t>(O));
-            Zones.ZoneCommentaire = texte::sansBlancs(R.sliced(pointVirgule)).toString();
+            assignerTexte(Zones.TxOperande, texte::sansBlancs(R.first(pointVirgule)));
+            if (Zones.TxOperande.size() > O)
+                assignerTexte(Zones.ZoneOperande, Zones.TxOperande);
+            else
+                S_CompleteEspacesADroiteDans(Zones.ZoneOperande, Zones.TxOperande,
+                                             static_cast<std::int16_t>(O), true);
+            assignerTexte(Zones.ZoneCommentaire, texte::sansBlancs(R.sliced(pointVirgule)));
         } else {
             decouperOperande(R, d, Zones);
         }
     }
     restaurerFormesProtegees(Zones);
     return {Genre::Zones, {}};
+}
+
+// The zones of S, the text from the label column on.
+ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const DispositionZones& d,
+                                  ZonesLigne& Zones) {
+    if (S.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, S);
+
+    // Label: the characters before the first blank. Positions below are from 0.
+    const int E = d.TailleZoneEtiquette;
+    const qsizetype m = S.size();
+    const qsizetype blanc = S.indexOf(u' ');
+    const qsizetype p = blanc < 0 ? m - 1 : blanc;
+    if (S.startsWith(u' ')) {
+        if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+        return apresEtiquette(S, p, d, Zones);
+    }
+    const QStringView etiquette = S.left(p + (blanc < 0 ? 1 : 0));
+    if (etiquette.size() > E) {
+        encodage::enregistrerErreur(u"    "_s, messageA100(etiquette.toString(), E));
+        return {Genre::Erreur, {}};
+    }
+    S_CompleteEspacesADroiteDans(Zones.ZoneEtiquette, etiquette, static_cast<std::int16_t>(E),
+                                 false);
+    // The label holds no blank: it is its zone trimmed.
+    assignerTexte(Zones.TxEtiquette, etiquette);
+    S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
+    if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
+    return apresEtiquette(S, p, d, Zones);
+}
+
+} // namespace
+
+// The line is moved so that the source's label column becomes the layout's: what
+// stands left of it is dropped; a line of column 1 that begins with a blank is read
+// as blanks up to the mnemonic column, then its text.
+ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
+                                         int ColonneEtiquetteSource,
+                                         const DispositionZones& Disposition, ZonesLigne& Zones) {
+    const DispositionZones& d = Disposition;
+    const QStringView L = Ligne;
+    const int c = ColonneEtiquetteSource;
+    if (c != 1) {
+        const qsizetype n = L.size();
+        if (n == c)
+            return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette,
+                                    commentaireOuPointVirgule(L));
+        if (n > c) return depuisEtiquette(L.sliced(c - 1), NumLigne, d, Zones);
+        // Shorter than the label column: blanks up to the comment column, then the comment.
+        if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+        Zones.ZoneMnemonique.Mnemonique = QStringView();
+        viderTexte(Zones.TxMnemonique);
+        operandeVide(Zones, d);
+        assignerTexte(Zones.ZoneCommentaire, commentaireOuPointVirgule(L));
+        return {Genre::Zones, {}};
+    }
+    if (L.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, L);
+    if (!L.startsWith(u' ')) return depuisEtiquette(L, NumLigne, d, Zones);
+    const QStringView T = texte::sansBlancs(L);
+    if (T.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantCommentaire, T);
+    if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+    return apresEtiquette(T, 0, d, Zones);
 }
 
 } // namespace olbrask
