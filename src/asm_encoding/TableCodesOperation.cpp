@@ -197,7 +197,6 @@ const Colonne* colonne(QStringView mode) {
     return nullptr;
 }
 
-
 } // namespace
 
 std::span<const LigneCodesOperation> F_TableCodesOperation() {
@@ -230,17 +229,49 @@ std::uint64_t cleMnemonique(const Texte& texte) {
 
 } // namespace
 
+namespace {
+
+// The rows by the number of their mnemonic, in a table of four slots a row or more: a
+// lookup goes to the slot of its number and on to the next ones until it meets its
+// number or an empty slot.
+class IndexMnemoniques {
+public:
+    IndexMnemoniques() {
+        for (std::size_t i = 0; i < Table.size(); ++i) {
+            const std::uint64_t cle = cleMnemonique(Table[i].mnemonique);
+            std::size_t k = place(cle);
+            while (cles_[k] != 0)
+                k = (k + 1) % Taille;
+            cles_[k] = cle;
+            rangs_[k] = static_cast<std::uint8_t>(i);
+        }
+    }
+
+    const LigneCodesOperation* chercher(std::uint64_t cle) const {
+        if (cle == 0) return nullptr;
+        for (std::size_t k = place(cle);; k = (k + 1) % Taille) {
+            if (cles_[k] == cle) return &Table[rangs_[k]];
+            if (cles_[k] == 0) return nullptr;
+        }
+    }
+
+private:
+    static constexpr std::size_t Taille = 1024;
+    static_assert(Table.size() * 4 <= Taille && Table.size() <= 256);
+
+    static std::size_t place(std::uint64_t cle) {
+        return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15u) >> 54);
+    }
+
+    std::array<std::uint64_t, Taille> cles_{};
+    std::array<std::uint8_t, Taille> rangs_{};
+};
+
+} // namespace
+
 const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique) {
-    static const auto cles = [] {
-        std::array<std::uint64_t, Table.size()> c{};
-        for (std::size_t i = 0; i < Table.size(); ++i)
-            c[i] = cleMnemonique(Table[i].mnemonique);
-        return c;
-    }();
-    const std::uint64_t cle = cleMnemonique(mnemonique);
-    if (cle == 0) return nullptr;
-    const auto trouve = std::lower_bound(cles.begin(), cles.end(), cle);
-    return trouve != cles.end() && *trouve == cle ? &Table[trouve - cles.begin()] : nullptr;
+    static const IndexMnemoniques index;
+    return index.chercher(cleMnemonique(mnemonique));
 }
 
 std::u16string_view F_CodeDansMode(const LigneCodesOperation& ligne, QStringView mode) {
@@ -265,13 +296,13 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
                     col.octetsOperande < 0 ? Table[i].octetsImmediat : col.octetsOperande;
                 // Texts over the table's own characters and literals: copies of them
                 // share no counted data.
-                static const QString longueurs[] = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
-                                                    u"1+"_s, u"2+"_s, u"3+"_s, u"4+"_s,
-                                                    u"5+"_s};
+                static const QString longueurs[] = {u"1"_s,  u"2"_s,  u"3"_s,  u"4"_s,  u"5"_s,
+                                                    u"1+"_s, u"2+"_s, u"3+"_s, u"4+"_s, u"5+"_s};
                 const int octets = octetsCode + operande;
-                const QString longueur = octets >= 1 && octets <= 5
-                                             ? longueurs[(col.indexe ? 5 : 0) + octets - 1]
-                                             : QString::number(octets) + (col.indexe ? u"+"_s : QString());
+                const QString longueur =
+                    octets >= 1 && octets <= 5
+                        ? longueurs[(col.indexe ? 5 : 0) + octets - 1]
+                        : QString::number(octets) + (col.indexe ? u"+"_s : QString());
                 r[i][k] = CodeOperationTrouve{
                     QString::fromRawData(reinterpret_cast<const QChar*>(code.data()),
                                          static_cast<qsizetype>(code.size())),

@@ -1,9 +1,12 @@
 #include "GroupesMnemoniques.h"
 
-#include <QHash>
+#include "asm_encoding/TableCodesOperation.h"
+
 #include <QString>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace olbrask {
 
@@ -42,23 +45,37 @@ const Groupe groupes[] = {
       u"STS",  u"STU",  u"STX",  u"STY",  u"SUBA", u"SUBB", u"SUBD", u"TST"}},
 };
 
-const QHash<QString, GroupeMnemonique>& parMnemonique() {
-    static const QHash<QString, GroupeMnemonique> table = [] {
-        QHash<QString, GroupeMnemonique> t;
-        for (const Groupe& g : groupes)
-            for (std::u16string_view m : g.mnemoniques)
-                t.insert(QStringView(m).toString(), g.groupe);
-        return t;
+// The group of each row of the opcode table, and the directives that are no row.
+struct Groupes {
+    std::vector<GroupeMnemonique> parLigne;
+    std::vector<std::pair<std::u16string_view, GroupeMnemonique>> directives;
+};
+
+const Groupes& lesGroupes() {
+    static const Groupes g = [] {
+        const std::span<const LigneCodesOperation> table = F_TableCodesOperation();
+        Groupes r{std::vector<GroupeMnemonique>(table.size(), GroupeMnemonique::Aucun), {}};
+        for (const Groupe& groupe : groupes)
+            for (std::u16string_view m : groupe.mnemoniques) {
+                if (const LigneCodesOperation* ligne = F_LigneCodesOperation(m))
+                    r.parLigne[static_cast<std::size_t>(ligne - table.data())] = groupe.groupe;
+                else
+                    r.directives.emplace_back(m, groupe.groupe);
+            }
+        return r;
     }();
-    return table;
+    return g;
 }
 
 } // namespace
 
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique) {
-    const auto& table = parMnemonique();
-    const auto trouve = table.constFind(Mnemonique);
-    return trouve == table.cend() ? GroupeMnemonique::Aucun : *trouve;
+    const Groupes& g = lesGroupes();
+    if (const LigneCodesOperation* ligne = F_LigneCodesOperation(Mnemonique))
+        return g.parLigne[static_cast<std::size_t>(ligne - F_TableCodesOperation().data())];
+    for (const auto& [nom, groupe] : g.directives)
+        if (QStringView(Mnemonique) == QStringView(nom)) return groupe;
+    return GroupeMnemonique::Aucun;
 }
 
 } // namespace olbrask
