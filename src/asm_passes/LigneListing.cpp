@@ -4,6 +4,7 @@
 #include "platform/Texte.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace olbrask {
 
@@ -56,16 +57,38 @@ QString EnregLigneEnCours::prefixe() const {
     return NumLigne.texte() + u"  "_s + prefixeSansNumero();
 }
 
+namespace {
+
+// A fixed field at its place in a line being laid out.
+template <int Largeur>
+char16_t* poser(char16_t* ligne, const ChampFixe<Largeur>& champ) {
+    std::memcpy(ligne, champ.texte().constData(), Largeur * sizeof(char16_t));
+    return ligne + Largeur;
+}
+
+char16_t* poser(char16_t* ligne, char16_t c) {
+    *ligne = c;
+    return ligne + 1;
+}
+
+} // namespace
+
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones) {
-    const QStringView numero = AvecNumero ? QStringView(Ligne.NumLigne.texte()) : QStringView();
-    const QStringView separateur = AvecNumero ? QStringView(u"  ") : QStringView();
-    Fichier.writeLine({numero, separateur, Ligne.AdresseHexa.texte(), u" ",
-                       Ligne.MnemoniqueHexa.texte(), u" ", Ligne.OperandeHexa.texte(),
-                       Ligne.ExtensionOperandeHexa.texte(), Ligne.AdresseBranchementHexa.texte(),
-                       u"  ", Zones.ZoneEtiquette, u" ", Zones.ZoneMnemonique.Mnemonique.texte(),
-                       u" ", Zones.ZoneOperande, Zones.SeparateurCommentaire,
-                       Zones.ZoneCommentaire});
+    // The prefix and the mnemonic cell have fixed widths: they are laid out here and
+    // go to the file as two pieces.
+    char16_t prefixe[EnregLigneEnCours::longueur];
+    char16_t* p = prefixe;
+    if (AvecNumero) p = poser(poser(poser(p, Ligne.NumLigne), u' '), u' ');
+    p = poser(poser(p, Ligne.AdresseHexa), u' ');
+    p = poser(poser(p, Ligne.MnemoniqueHexa), u' ');
+    p = poser(poser(p, Ligne.OperandeHexa), Ligne.ExtensionOperandeHexa);
+    p = poser(poser(poser(p, Ligne.AdresseBranchementHexa), u' '), u' ');
+    char16_t mnemonique[EnregZoneMnemonique::largeur];
+    poser(poser(poser(mnemonique, u' '), Zones.ZoneMnemonique.Mnemonique), u' ');
+    Fichier.writeLine({QStringView(prefixe, p - prefixe), Zones.ZoneEtiquette,
+                       QStringView(mnemonique, EnregZoneMnemonique::largeur), Zones.ZoneOperande,
+                       Zones.SeparateurCommentaire, Zones.ZoneCommentaire});
 }
 
 void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,
