@@ -198,7 +198,7 @@ void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QStrin
                             std::int16_t signe) {
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
-    m.ValeurOperandeHexa.clear();
+    texte::viderTexte(m.ValeurOperandeHexa);
     const Termes termes(adresse, mnemonique);
 
     std::array<std::int64_t, 4> valeurs{};
@@ -234,7 +234,7 @@ void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QStrin
         return;
     }
     m.ValeurOperande = static_cast<std::int32_t>(v);
-    m.ValeurOperandeHexa = F_ValeurEnHexa4(m.ValeurOperande);
+    texte::assignerTexte(m.ValeurOperandeHexa, hexa4(m.ValeurOperande));
 }
 
 } // namespace olbrask

@@ -344,7 +344,7 @@ bool evaluationDirecte(const QString& operande) {
     if (v > 65535) v -= 65536;
     ModuleCommun& m = commun();
     m.ValeurOperande = static_cast<std::int32_t>(v);
-    m.ValeurOperandeHexa = F_ValeurEnHexa4(m.ValeurOperande);
+    texte::assignerTexte(m.ValeurOperandeHexa, hexa4(m.ValeurOperande));
     return true;
 }
 
@@ -359,7 +359,7 @@ void S_EvaluationOperande(const QString& operande, const QString& adresse,
                           const QString& mnemonique) {
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
-    m.ValeurOperandeHexa.clear();
+    texte::viderTexte(m.ValeurOperandeHexa);
     if (evaluationDirecte(operande)) return;
     const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
     if (a.erreur) return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -53,10 +53,16 @@ public:
     int ligneDefinition(int i);
 
 private:
-    // Names are looked up as views, without a text of their own.
+    // Names are looked up as views, without a text of their own. They are a few
+    // characters long: a plain multiplicative hash serves them.
     struct Hachage {
         using is_transparent = void;
-        std::size_t operator()(QStringView nom) const noexcept { return qHash(nom); }
+        std::size_t operator()(QStringView nom) const noexcept {
+            std::uint64_t h = 14695981039346656037u;
+            for (QChar c : nom)
+                h = (h ^ c.unicode()) * 1099511628211u;
+            return static_cast<std::size_t>(h);
+        }
     };
     struct Index {
         std::unordered_map<QString, std::vector<int>, Hachage, std::equal_to<>> parNom;

@@ -72,7 +72,7 @@ private:
     void operandeEnMajuscules() {
         texte::majusculesSurPlace(z_.TxOperande);
         S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
-        assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
+        texte::assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
     }
 
     bool mnemonique() {
@@ -110,7 +110,7 @@ private:
             texte::majusculesSurPlace(apres);
             z_.TxOperande.replace(virgule, apres.size(), apres);
             S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
-            assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
+            texte::assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
         }
         const QString& t = z_.TxOperande;
         if (virgule >= 0 && t.contains(u",,"_s))

@@ -63,17 +63,17 @@ QString messageA129() {
 }
 
 void operandeVide(ZonesLigne& z, const DispositionZones& d) {
-    assignerTexte(z.ZoneOperande, d.ZoneOperandeVide);
-    viderTexte(z.TxOperande);
+    texte::assignerTexte(z.ZoneOperande, d.ZoneOperandeVide);
+    texte::viderTexte(z.TxOperande);
 }
 
 // The comment zone from a text: it always begins with ";".
 void commentaireDans(QString& zone, QStringView texte) {
     if (texte.startsWith(u';')) {
-        assignerTexte(zone, texte);
+        texte::assignerTexte(zone, texte);
         return;
     }
-    viderTexte(zone);
+    texte::viderTexte(zone);
     zone.append(u';');
     zone.append(texte);
 }
@@ -103,9 +103,9 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
     S_CompleteEspacesADroiteDans(z.ZoneOperande, operande,
                                  static_cast<std::int16_t>(d.TailleZoneOperande), true);
     // The operand holds no blank: it is its zone trimmed.
-    assignerTexte(z.TxOperande, operande);
+    texte::assignerTexte(z.TxOperande, operande);
     if (finOperande == texte.size()) {
-        assignerTexte(z.ZoneCommentaire, u";");
+        texte::assignerTexte(z.ZoneCommentaire, u";");
         return;
     }
     commentaireDans(z.ZoneCommentaire, texte.sliced(premierNonBlanc(texte, finOperande)));
@@ -144,8 +144,8 @@ using Genre = ResultatDecoupage::Genre;
 
 // The label zone of a line that has none; false after an error.
 bool sansEtiquette(const DispositionZones& d, ZonesLigne& Zones) {
-    assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
-    viderTexte(Zones.TxEtiquette);
+    texte::assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
+    texte::viderTexte(Zones.TxEtiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
     return commun().MessageErreurEnCours.isEmpty();
 }
@@ -163,9 +163,9 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
         q = premierNonBlanc(S, p);
         if (S[q] == u';') {
             Zones.ZoneMnemonique.Mnemonique = QStringView();
-            viderTexte(Zones.TxMnemonique);
+            texte::viderTexte(Zones.TxMnemonique);
             operandeVide(Zones, d);
-            assignerTexte(Zones.ZoneCommentaire, S.sliced(q));
+            texte::assignerTexte(Zones.ZoneCommentaire, S.sliced(q));
             return {Genre::Zones, {}};
         }
     }
@@ -177,7 +177,7 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
         const qsizetype finMot = S.indexOf(u' ', q);
         r = finMot < 0 ? m - 1 : finMot;
         const QStringView mot = S.sliced(q, (finMot < 0 ? m : finMot) - q);
-        assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
+        texte::assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
         texte::majusculesSurPlace(Zones.TxMnemonique);
         Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
     }
@@ -185,7 +185,7 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
     // Operand and comment.
     if (r == m - 1) {
         operandeVide(Zones, d);
-        assignerTexte(Zones.ZoneCommentaire, u";");
+        texte::assignerTexte(Zones.ZoneCommentaire, u";");
     } else {
         const QStringView R = S.sliced(premierNonBlanc(S, r));
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
@@ -197,13 +197,13 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
                 encodage::enregistrerErreur(u"    "_s, messageA129());
                 return {Genre::Erreur, {}};
             }
-            assignerTexte(Zones.TxOperande, texte::sansBlancs(R.first(pointVirgule)));
+            texte::assignerTexte(Zones.TxOperande, texte::sansBlancs(R.first(pointVirgule)));
             if (Zones.TxOperande.size() > O)
-                assignerTexte(Zones.ZoneOperande, Zones.TxOperande);
+                texte::assignerTexte(Zones.ZoneOperande, Zones.TxOperande);
             else
                 S_CompleteEspacesADroiteDans(Zones.ZoneOperande, Zones.TxOperande,
                                              static_cast<std::int16_t>(O), true);
-            assignerTexte(Zones.ZoneCommentaire, texte::sansBlancs(R.sliced(pointVirgule)));
+            texte::assignerTexte(Zones.ZoneCommentaire, texte::sansBlancs(R.sliced(pointVirgule)));
         } else {
             decouperOperande(R, d, Zones);
         }
@@ -234,7 +234,7 @@ ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const 
     S_CompleteEspacesADroiteDans(Zones.ZoneEtiquette, etiquette, static_cast<std::int16_t>(E),
                                  false);
     // The label holds no blank: it is its zone trimmed.
-    assignerTexte(Zones.TxEtiquette, etiquette);
+    texte::assignerTexte(Zones.TxEtiquette, etiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
     if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
     return apresEtiquette(S, p, d, Zones);
@@ -260,9 +260,9 @@ ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& Nu
         // Shorter than the label column: blanks up to the comment column, then the comment.
         if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
         Zones.ZoneMnemonique.Mnemonique = QStringView();
-        viderTexte(Zones.TxMnemonique);
+        texte::viderTexte(Zones.TxMnemonique);
         operandeVide(Zones, d);
-        assignerTexte(Zones.ZoneCommentaire, commentaireOuPointVirgule(L));
+        texte::assignerTexte(Zones.ZoneCommentaire, commentaireOuPointVirgule(L));
         return {Genre::Zones, {}};
     }
     if (L.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, L);

@@ -96,8 +96,8 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
     const QStringView net = texte::sansBlancs(Texte);
     const qsizetype n = net.size();
     const qsizetype total = n > Largeur ? (MiniUn ? n + 1 : n) : Largeur;
-    if (vueDans(net, Cible)) {
-        assignerTexte(Cible, net);
+    if (texte::vueDans(net, Cible)) {
+        texte::assignerTexte(Cible, net);
         Cible.resize(total, u' ');
         return;
     }
@@ -133,16 +133,17 @@ QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur) 
 
 void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
                             ZonesLigne& Zones) {
-    assignerTexte(Zones.ZoneEtiquette, depuisColonne(Ligne, Disposition.ColonneEtiquette,
-                                                     Disposition.TailleZoneEtiquette));
-    assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
+    texte::assignerTexte(Zones.ZoneEtiquette, depuisColonne(Ligne, Disposition.ColonneEtiquette,
+                                                            Disposition.TailleZoneEtiquette));
+    texte::assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
 }
 
 void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
                           ZonesLigne& Zones) {
     Zones.ZoneMnemonique.Mnemonique =
         depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
-    assignerTexte(Zones.TxMnemonique, texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
+    texte::assignerTexte(Zones.TxMnemonique,
+                         texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
 
     const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
     const qsizetype p = debutCommentaire(queue);
@@ -150,8 +151,8 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
     S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
                                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
-    assignerTexte(Zones.TxOperande, texte::sansBlancs(Zones.ZoneOperande));
-    assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
+    texte::assignerTexte(Zones.TxOperande, texte::sansBlancs(Zones.ZoneOperande));
+    texte::assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }
 
 QString zonesEnTexte(const ZonesLigne& Zones) {

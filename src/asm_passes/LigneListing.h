@@ -3,7 +3,6 @@
 #include "ChampFixe.h"
 
 #include <QString>
-#include <algorithm>
 #include <cstdint>
 
 namespace olbrask::platform {
@@ -97,28 +96,6 @@ QString zonesEnTexte(const ZonesLigne& Zones);
 // A whole line, the prefix (with or without its number) and the zones, into a file.
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones);
-
-// True when the view lies in the text's own room.
-inline bool vueDans(QStringView Vue, const QString& Texte) {
-    const QChar* debut = Texte.constData();
-    return Vue.data() >= debut && Vue.data() < debut + Texte.capacity();
-}
-
-// The text takes the characters of the view, in the room it already has: most zones
-// keep their length from line to line and are only written over.
-inline void assignerTexte(QString& Cible, QStringView Source) {
-    if (vueDans(Source, Cible)) {
-        Cible = Source.toString();
-        return;
-    }
-    if (Cible.size() != Source.size()) Cible.resize(Source.size());
-    std::copy(Source.begin(), Source.end(), Cible.data());
-}
-
-// The text emptied, keeping its room.
-inline void viderTexte(QString& Texte) {
-    if (!Texte.isEmpty()) Texte.resize(0);
-}
 
 // F_CompleteEspacesADroite (MiniUn) into an existing text, in the room it already has.
 void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,

@@ -63,7 +63,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
         std::int32_t adresseDuGroupe = 0;
         if (debut == 0) {
             S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
-            assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
+            texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             const QString operande = F_CompleteEspacesADroiteMiniUn(
                 Zones.ZoneOperande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
             if (NumFicListing)
@@ -75,7 +75,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
         } else {
             ++m.CompteurLignesListing;
             S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
-            assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
+            texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             if (NumFicListing)
                 NumFicListing->writeLine({numero(), apresNumero, AdresseSuivante, u" ", groupe,
                                           u"  ", blancsSuite, u";"});
@@ -83,7 +83,8 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
         }
         SD_InsertionCodesHexaDansFichierObjet(groupe.toString(), 0);
         // Past FFFF only the last 4 digits stay.
-        AdresseSuivante = F_ValeurEnHexa4(adresseDuGroupe + static_cast<int>(dansGroupe));
+        texte::assignerTexte(AdresseSuivante,
+                             hexa4(adresseDuGroupe + static_cast<int>(dansGroupe)));
     }
 }
 

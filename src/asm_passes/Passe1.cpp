@@ -151,13 +151,13 @@ void Passe1::reinitialiserLigne() {
     l.AdresseBranchementHexa = QStringView();
     // The zones keep their room from line to line.
     ZonesLigne& z = f_.Zones;
-    assignerTexte(z.ZoneEtiquette, f_.Disposition.ZoneEtiquetteVide);
+    texte::assignerTexte(z.ZoneEtiquette, f_.Disposition.ZoneEtiquetteVide);
     z.ZoneMnemonique.Mnemonique = QStringView();
-    assignerTexte(z.ZoneOperande, f_.Disposition.ZoneOperandeVide);
-    viderTexte(z.ZoneCommentaire);
-    viderTexte(z.TxEtiquette);
-    viderTexte(z.TxMnemonique);
-    viderTexte(z.TxOperande);
+    texte::assignerTexte(z.ZoneOperande, f_.Disposition.ZoneOperandeVide);
+    texte::viderTexte(z.ZoneCommentaire);
+    texte::viderTexte(z.TxEtiquette);
+    texte::viderTexte(z.TxMnemonique);
+    texte::viderTexte(z.TxOperande);
 }
 
 void Passe1::ecrireBlocErreur() {
@@ -190,8 +190,9 @@ bool Passe1::numeroter() {
     ++compteurLignes_;
     S_NumeroDansChamp(f_.LigneEnCours.NumLigne, compteurLignes_);
     // Copies, not shares: the number's field is written again at every line.
-    assignerTexte(m.NumLigneEnCours, f_.LigneEnCours.NumLigne.texte());
-    assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, f_.LigneEnCours.NumLigne.texte());
+    texte::assignerTexte(m.NumLigneEnCours, f_.LigneEnCours.NumLigne.texte());
+    texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption,
+                         f_.LigneEnCours.NumLigne.texte());
     cadence_.parLigne();
     return true;
 }

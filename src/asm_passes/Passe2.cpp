@@ -207,7 +207,7 @@ void Passe2::avancerCompteur(std::int32_t Taille) {
     const std::int32_t depart =
         texte::sansBlancs(adresse).isEmpty() ? 0 : F_HexaEnValeur(adresse, adresse);
     f_.ValAdresseSuivante = depart + Taille;
-    if (!messageEnCours()) f_.AdresseSuivante = F_ValeurEnHexa4(f_.ValAdresseSuivante);
+    if (!messageEnCours()) texte::assignerTexte(f_.AdresseSuivante, hexa4(f_.ValAdresseSuivante));
 }
 
 // A line that places nothing is copied with this pass's number: pass 1 leaves a gap
@@ -227,9 +227,9 @@ void Passe2::traiterLigne(const QString& Lue) {
     ++compteurLignes_;
     S_NumeroDansChamp(l.NumLigne, compteurLignes_);
     // Copies, not shares: the number's field is written again at every line.
-    assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
+    texte::assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
     symboles().fixerLigneEnCours(l.NumLigne.texte());
-    assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
+    texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
     cadence_.parLigne();
     if (ligne.startsWith(u'|')) return;
 

@@ -123,7 +123,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
     S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing % 100000);
-    assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
+    texte::assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
     // Forward references are judged by the number pass 2 gave the line.
     symboles().fixerLigneEnCours(QStringView(Lue).left(5));
 
@@ -132,7 +132,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     l.OperandeHexa = QStringView();
     l.AdresseBranchementHexa = QStringView();
     m.ValeurOperande = 0;
-    m.ValeurOperandeHexa.clear();
+    texte::viderTexte(m.ValeurOperandeHexa);
 
     ZonesLigne& z = f_.Zones;
     S_LectureZoneEtiquette(Lue, f_.Disposition, z);
@@ -425,7 +425,7 @@ void Passe3::traiterBranchement() {
                    u"Choisir un mnémonique de branchement LONG et relancer l'assemblage."_s);
             return;
         }
-        l.OperandeHexa = F_ValeurEnHexa2(decalage);
+        l.OperandeHexa = hexa2(decalage);
     } else if (taille == u"3"_s || taille == u"4"_s) {
         const std::int32_t decalage = m.ValeurOperande - a - taille.toInt();
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
@@ -436,7 +436,7 @@ void Passe3::traiterBranchement() {
                    u"Choisir un mnémonique de branchement COURT et relancer l'assemblage."_s);
             return;
         }
-        l.OperandeHexa = F_ValeurEnHexa4(decalage);
+        l.OperandeHexa = hexa4(decalage);
     }
     f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
 }
@@ -469,10 +469,10 @@ void Passe3::traiterAvecOperande() {
     if (messageEnCours()) return;
     const int k = taille.toInt() - static_cast<int>(m.CodeOperation.size() / 2);
     if (k == 1) {
-        l.OperandeHexa = F_ValeurEnHexa2(m.ValeurOperande);
+        l.OperandeHexa = hexa2(m.ValeurOperande);
         f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
     } else if (k == 2) {
-        l.OperandeHexa = F_ValeurEnHexa4(m.ValeurOperande);
+        l.OperandeHexa = hexa4(m.ValeurOperande);
         f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
         if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::Immediat &&
             m.ModeAdressage != mode::Direct && l.OperandeHexa.texte().left(2) == m.PageDirecte) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -52,6 +53,28 @@ inline QString texteSansBlancs(const QString& texte) {
 
 inline QStringView sansBlancsADroite(QStringView texte) {
     return texte.first(detail::finSansBlancs(texte.utf16(), 0, texte.size()));
+}
+
+// True when the view lies in the text's own room.
+inline bool vueDans(QStringView Vue, const QString& Texte) {
+    const QChar* debut = Texte.constData();
+    return Vue.data() >= debut && Vue.data() < debut + Texte.capacity();
+}
+
+// The text takes the characters of the view, in the room it already has: most zones
+// keep their length from line to line and are only written over.
+inline void assignerTexte(QString& Cible, QStringView Source) {
+    if (vueDans(Source, Cible)) {
+        Cible = Source.toString();
+        return;
+    }
+    if (Cible.size() != Source.size()) Cible.resize(Source.size());
+    std::copy(Source.begin(), Source.end(), Cible.data());
+}
+
+// The text emptied, keeping its room.
+inline void viderTexte(QString& Texte) {
+    if (!Texte.isEmpty()) Texte.resize(0);
 }
 
 // True when the text holds at least one character other than a blank.

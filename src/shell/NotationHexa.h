@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // Hexadecimal text and values. Values travel between the parts of the program as
@@ -17,6 +18,28 @@ QString F_NormaliseHexa4(const QString& Texte);
 QString F_ValeurEnHexa2(std::int32_t Valeur);
 QString F_ValeurEnHexa4(std::int32_t Valeur);
 QString F_ValeurEnHexa8(std::int32_t Valeur);
+
+// The digits of F_ValeurEnHexa2 and F_ValeurEnHexa4 held on the stack, read as a view:
+// for the callers that copy them into a text or a field they already have.
+class ChiffresHexa {
+public:
+    ChiffresHexa(std::int32_t Valeur, int Chiffres) : nombre_(Chiffres) {
+        const auto v = static_cast<std::uint32_t>(Valeur);
+        for (int i = 0; i < Chiffres; ++i)
+            chiffres_[i] = u"0123456789ABCDEF"[(v >> (4 * (Chiffres - 1 - i))) & 0xF];
+    }
+    operator QStringView() const { return QStringView(chiffres_, nombre_); }
+
+private:
+    char16_t chiffres_[4];
+    int nombre_;
+};
+inline ChiffresHexa hexa2(std::int32_t Valeur) {
+    return ChiffresHexa(Valeur, 2);
+}
+inline ChiffresHexa hexa4(std::int32_t Valeur) {
+    return ChiffresHexa(Valeur, 4);
+}
 
 // Hexadecimal digits only once one "$" and then one "-" are removed; empty is true.
 bool F_EstHexa(const QString& Texte);
