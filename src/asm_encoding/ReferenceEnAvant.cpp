@@ -9,8 +9,7 @@ namespace olbrask {
 namespace {
 
 bool estSeparateur(QChar c) {
-    static constexpr QStringView separateurs = u"+-*/(),[]#<> ";
-    return separateurs.contains(c);
+    return texte::contient(u"+-*/(),[]#<> ", c.unicode());
 }
 
 // Pass 1 enters no name that begins with a digit or a notation sign, nor a register

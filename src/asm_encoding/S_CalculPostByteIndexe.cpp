@@ -118,16 +118,17 @@ public:
         m.PostByteIndexe = u"??"_s;
         m.TailleDeplacementIndexe = 0;
         m.IndicateurPCR = Faux;
-        const bool indirect = op_.contains(u'[') && op_.contains(u']');
+        const bool indirect = texte::contient(op_, u'[') && texte::contient(op_, u']');
         if (indirect) op_ = op_.mid(1, op_.size() - 2);
 
         if (const auto fixe = formeFixe(op_, indirect)) {
             m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : postbyteEnTexte(*fixe);
             return verifier();
         }
-        if (const qsizetype virgule = op_.indexOf(u','); virgule >= 0) {
+        if (const qsizetype virgule = texte::indexDe(op_, u','); virgule >= 0) {
             const QStringView registre = QStringView(op_).sliced(virgule + 1);
-            if (registre != u"PCR"_s && !(registre.size() == 1 && bitsRegistre(registre[0])))
+            if (!texte::egal(registre, u"PCR") &&
+                !(registre.size() == 1 && bitsRegistre(registre[0])))
                 return erreurRegistre();
         } else if (indirect) {
             m.PostByteIndexe = u"9F"_s;
@@ -183,11 +184,11 @@ private:
     void verifier() const {
         const ModuleCommun& m = commun();
         const QString& crlf = m.CRLF;
-        if (m.PostByteIndexe == u"??"_s)
+        if (texte::egal(m.PostByteIndexe, u"??"))
             encodage::enregistrerErreur(adresse_, u"err S0102 à l'adresse $"_s + adresse_ +
                                                       u" : La valeur du PostByte n'a pas été "
                                                       u"déterminée."_s);
-        else if (m.PostByteIndexe == u"XX"_s)
+        else if (texte::egal(m.PostByteIndexe, u"XX"))
             encodage::enregistrerErreur(
                 adresse_, u"err S0103 à l'adresse $"_s + adresse_ +
                               u" : Les formats [,X+]  [,Y+]  [,U+]  [,S+]"_s + crlf +

@@ -33,8 +33,8 @@ public:
     Donnees(const QString& adresse, const QString& mnemonique, const QString& operande,
             const QString& mode)
         : adresse_(texte::texteSansBlancs(adresse)), mnemo_(texte::texteSansBlancs(mnemonique)),
-          operande_(texte::texteSansBlancs(operande)), fcb_(mnemo_ == u"FCB"_s),
-          recherche_(texte::sansBlancs(mode) == u"SC"_s) {}
+          operande_(texte::texteSansBlancs(operande)), fcb_(texte::egal(mnemo_, u"FCB")),
+          recherche_(texte::egal(texte::sansBlancs(mode), u"SC")) {}
 
     void coder() {
         ModuleCommun& m = commun();
@@ -172,7 +172,7 @@ private:
         F_HexaEnValeur(item, adresse_); // records F4101 for more than four digits
         const qsizetype L = item.size();
         // "$-" has a sign and no digit: as "$" alone, no value.
-        const bool sansChiffre = item == u"$-"_s;
+        const bool sansChiffre = texte::egal(item, u"$-");
         QString v;
         if (!sansChiffre && (L == 2 || L == 3)) v = F_NormaliseHexa2(item).right(2);
         if (!sansChiffre && (L == 4 || L == 5)) v = F_NormaliseHexa4(item).right(4);
@@ -278,7 +278,7 @@ private:
 
     static bool aUnOperateur(const QString& item) {
         for (QChar c : item)
-            if (QStringView(u"+-*/()").contains(c)) return true;
+            if (texte::contient(u"+-*/()", c.unicode())) return true;
         return false;
     }
 

@@ -115,7 +115,7 @@ private:
         if (op().isEmpty()) return echecBlanc();
         if (op() == QStringView(u"\0", 1)) op() = u"{CarNull}"_s;
         // Without an apostrophe there is no quoted character to protect.
-        if (!op().contains(u'\'')) return true;
+        if (!texte::contient(op(), u'\'')) return true;
         remplacerPremier(u"','", u"{Virgule}");
         remplacerPremier(u"'''", u"{SimplCot}");
         remplacerPremier(u"''", u"{SimplCot}");
@@ -163,7 +163,7 @@ private:
         if (p(Position::P1) == 1 || p(Position::P2) == 1) return echecControle(u"S1211");
         if (p(Position::P1) == L() || p(Position::P2) == L()) return echecControle(u"S1212");
         if (deuxSignesCoteACote()) return echecControle(u"S1213");
-        if (op().contains(u"**")) return echecControle(u"S1214");
+        if (texte::contient(op(), u"**")) return echecControle(u"S1214");
         if (p(Position::M1) == L() || p(Position::M2) == L()) return echecControle(u"S1215");
         if (p(Position::E1) == 1 && a_.signe == -1) return echecControle(u"S1216");
         return true;

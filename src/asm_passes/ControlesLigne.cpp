@@ -35,7 +35,7 @@ bool caractereEtiquette(QChar c) {
 template <std::size_t N>
 bool parmi(QStringView texte, const QStringView (&liste)[N]) {
     for (QStringView element : liste)
-        if (texte == element) return true;
+        if (texte::egal(texte, element)) return true;
     return false;
 }
 
@@ -44,8 +44,8 @@ bool estDeplacementAccumulateur(QStringView operande) {
     const bool crochets =
         operande.size() == 5 && operande.front() == u'[' && operande.back() == u']';
     const QStringView forme = crochets ? operande.sliced(1, 3) : operande;
-    return forme.size() == 3 && QStringView(u"abd").contains(forme[0]) && forme[1] == u',' &&
-           QStringView(u"XYUS").contains(forme[2]);
+    return forme.size() == 3 && texte::contient(u"abd", forme[0].unicode()) && forme[1] == u',' &&
+           texte::contient(u"XYUS", forme[2].unicode());
 }
 
 bool erreur(const QString& message) {
@@ -94,7 +94,8 @@ private:
 
     bool operandePresent() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || m == u"END"_s || estMnemoniqueInherent(m) || !z_.TxOperande.isEmpty())
+        if (m.isEmpty() || texte::egal(m, u"END") || estMnemoniqueInherent(m) ||
+            !z_.TxOperande.isEmpty())
             return true;
         return erreur(u"err A106 : Pour le mnémonique "_s + m +
                       u" l'opérande n'est pas facultative !"_s);
@@ -102,8 +103,8 @@ private:
 
     bool formeOperande() {
         const QString& m = z_.TxMnemonique;
-        if (m == u"FCB"_s || m == u"FDB"_s || m == u"FCC"_s) return true;
-        const qsizetype virgule = z_.TxOperande.indexOf(u',');
+        if (texte::egal(m, u"FCB") || texte::egal(m, u"FDB") || texte::egal(m, u"FCC")) return true;
+        const qsizetype virgule = texte::indexDe(z_.TxOperande, u',');
         if (virgule >= 0) {
             // The part from the comma on in capitals.
             QString apres = z_.TxOperande.sliced(virgule);
@@ -113,15 +114,15 @@ private:
             texte::assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
         }
         const QString& t = z_.TxOperande;
-        if (virgule >= 0 && t.contains(u",,"_s))
+        if (virgule >= 0 && texte::contient(t, u",,"))
             return erreur(u"err A102 : Dans l'opérande, on détecte 2 virgules côte à côte !"_s);
         return crochets() && prefixeHexa();
     }
 
     bool crochets() {
         const QString& t = z_.TxOperande;
-        const bool ouvert = t.contains(u'[') && !t.contains(u"'["_s);
-        const bool ferme = t.contains(u']') && !t.contains(u"']"_s);
+        const bool ouvert = texte::contient(t, u'[') && !texte::contient(t, u"'[");
+        const bool ferme = texte::contient(t, u']') && !texte::contient(t, u"']");
         if (ouvert && !t.startsWith(u'['))
             return erreur(u"err A107 : Présence d'un crochet ouvert  [  dans l'opérande, "_s
                           u"il doit être placé au tout début de l'opérande."_s);
@@ -132,7 +133,7 @@ private:
             return erreur(u"err A105 : Présence d'un crochet [  sans son crochet ]"_s);
         if (!ouvert && ferme)
             return erreur(u"err A109 : Pas de crochet [ alors qu'il y a un crochet ]"_s);
-        if (t == u"[,]"_s || t == u"[]"_s)
+        if (texte::egal(t, u"[,]") || texte::egal(t, u"[]"))
             return erreur(
                 u"err A111 : Entre crochet [ et crochet ] il n'y a pas de valeur à calculer !"_s);
         return true;
@@ -140,8 +141,8 @@ private:
 
     bool prefixeHexa() {
         const QString& t = z_.TxOperande;
-        if (!t.startsWith(u'$')) return true;
-        const qsizetype virgule = t.indexOf(u',');
+        if (!texte::commencePar(t, u'$')) return true;
+        const qsizetype virgule = texte::indexDe(t, u',');
         if (virgule >= 0) {
             if (!F_EstHexa(t.left(virgule)))
                 return erreur(
@@ -157,8 +158,8 @@ private:
 
     bool registres() {
         const QString& m = z_.TxMnemonique;
-        if (m == u"ANDCC"_s || m == u"ORCC"_s) {
-            if (z_.ZoneOperande.contains(u','))
+        if (texte::egal(m, u"ANDCC") || texte::egal(m, u"ORCC")) {
+            if (texte::contient(z_.ZoneOperande, u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
             texte::majusculesSurPlace(z_.TxOperande);
@@ -220,7 +221,7 @@ private:
     bool entreeDansLesTables() {
         const QString& e = z_.TxEtiquette;
         const auto numero = [&] { return texte::sansBlancs(numLigne_).toString(); };
-        if (z_.TxMnemonique == u"EQU"_s) {
+        if (texte::egal(z_.TxMnemonique, u"EQU")) {
             if (e.isEmpty())
                 return erreur(u"err A117 : Lors de la déclaration d'une constante par EQU, "_s
                               u"la zone étiquette ne doit pas être à blanc."_s);

@@ -26,7 +26,7 @@ constexpr FormeProtegee formesProtegees[] = {
 
 // The text from the line's first ";" to its end, or ";" when it has none.
 QStringView commentaireOuPointVirgule(QStringView ligne) {
-    const qsizetype p = ligne.indexOf(u';');
+    const qsizetype p = texte::indexDe(ligne, u';');
     return p < 0 ? QStringView(u";") : ligne.sliced(p);
 }
 
@@ -85,7 +85,7 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
     QString protegee;
     QStringView texte = R;
     bool place[3] = {false, false, false};
-    if (R.contains(u'\'')) {
+    if (texte::contient(R, u'\'')) {
         protegee = R.toString();
         for (int i = 0; i < 3; ++i) {
             const qsizetype p = protegee.indexOf(formesProtegees[i].forme);
@@ -121,7 +121,7 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
 
 // The protected forms come back in the operand, which then keeps no padding.
 void restaurerFormesProtegees(ZonesLigne& z) {
-    if (!z.TxOperande.contains(u'{')) return; // every token begins with "{"
+    if (!texte::contient(z.TxOperande, u'{')) return; // every token begins with "{"
     for (const FormeProtegee& f : formesProtegees) {
         const qsizetype p = z.TxOperande.indexOf(f.jeton);
         if (p < 0) continue;
@@ -174,7 +174,7 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
     // no blank: its text is the trimmed mnemonic cell.
     qsizetype r = m - 1;
     if (q < m - 1) {
-        const qsizetype finMot = S.indexOf(u' ', q);
+        const qsizetype finMot = texte::indexDe(S, u' ', q);
         r = finMot < 0 ? m - 1 : finMot;
         const QStringView mot = S.sliced(q, (finMot < 0 ? m : finMot) - q);
         texte::assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
@@ -191,8 +191,8 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
         if (estMnemoniqueInherent(Zones.TxMnemonique)) {
             operandeVide(Zones, d);
             commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
-        } else if (Zones.TxMnemonique == u"FCC"_s) {
-            const qsizetype pointVirgule = R.indexOf(u';');
+        } else if (texte::egal(Zones.TxMnemonique, u"FCC")) {
+            const qsizetype pointVirgule = texte::indexDe(R, u';');
             if (pointVirgule < 0) {
                 encodage::enregistrerErreur(u"    "_s, messageA129());
                 return {Genre::Erreur, {}};
@@ -220,7 +220,7 @@ ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const 
     // Label: the characters before the first blank. Positions below are from 0.
     const int E = d.TailleZoneEtiquette;
     const qsizetype m = S.size();
-    const qsizetype blanc = S.indexOf(u' ');
+    const qsizetype blanc = texte::indexDe(S, u' ');
     const qsizetype p = blanc < 0 ? m - 1 : blanc;
     if (S.startsWith(u' ')) {
         if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};

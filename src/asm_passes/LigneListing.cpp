@@ -29,9 +29,9 @@ QStringView depuisColonne(QStringView ligne, int colonne, qsizetype n = -1) {
 // The ";" that opens the comment: a ";" right after an apostrophe belongs to a
 // character constant, and the next one is taken instead (once only).
 qsizetype debutCommentaire(QStringView queue) {
-    const qsizetype p = queue.indexOf(u';');
+    const qsizetype p = texte::indexDe(queue, u';');
     if (p > 0 && queue[p - 1] == u'\'') {
-        const qsizetype suivant = queue.indexOf(u';', p + 1);
+        const qsizetype suivant = texte::indexDe(queue, u';', p + 1);
         if (suivant >= 0) return suivant;
     }
     return p;

@@ -46,7 +46,8 @@ QString messageTabulations(const QString& ligne, qsizetype nombre) {
 }
 
 bool estDonnee(const QString& mnemonique) {
-    return mnemonique == u"FCB"_s || mnemonique == u"FDB"_s || mnemonique == u"FCC"_s;
+    return texte::egal(mnemonique, u"FCB") || texte::egal(mnemonique, u"FDB") ||
+           texte::egal(mnemonique, u"FCC");
 }
 
 } // namespace
@@ -169,8 +170,8 @@ void Passe1::ecrireBlocErreur() {
 // A line with tabulations is neither numbered nor split: its error carries the
 // number of the line before it.
 bool Passe1::tabulationsSignalees(const QString& Ligne) {
+    if (!texte::contient(Ligne, u'\t')) return false;
     const qsizetype tabulations = Ligne.count(u'\t');
-    if (tabulations == 0) return false;
     ModuleCommun& m = commun();
     m.MessageErreurEnCours = messageTabulations(Ligne, tabulations);
     S_AjoutErreur(f_.LigneEnCours.NumLigne, u"    "_s, m.MessageErreurEnCours);
@@ -211,7 +212,7 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
     }
     if (!suiteDeDonnees_ || !z.TxEtiquette.isEmpty() || !z.TxOperande.isEmpty()) return false;
     if (Brute.size() <= 5) return false;
-    const qsizetype pointVirgule = Brute.indexOf(u';');
+    const qsizetype pointVirgule = texte::indexDe(Brute, u';');
     if (pointVirgule >= 0 && pointVirgule < 6) return false;
     const QStringView avant =
         QStringView(Brute).sliced(5, (pointVirgule < 0 ? Brute.size() : pointVirgule) - 5);

@@ -177,26 +177,28 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse);
     if (messageEnCours()) return std::nullopt;
     const QString& code = m.CodeLongueurInstr;
-    if (code == u"1"_s || code == u"2"_s || code == u"3"_s || code == u"4"_s) return code.toInt();
-    if (code != u"2+"_s && code != u"3+"_s) return std::nullopt;
+    if (texte::egal(code, u"1") || texte::egal(code, u"2") || texte::egal(code, u"3") ||
+        texte::egal(code, u"4"))
+        return code.toInt();
+    if (!texte::egal(code, u"2+") && !texte::egal(code, u"3+")) return std::nullopt;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return std::nullopt;
-    return (code == u"2+"_s ? 2 : 3) + m.TailleDeplacementIndexe;
+    return (texte::egal(code, u"2+") ? 2 : 3) + m.TailleDeplacementIndexe;
 }
 
 std::optional<std::int32_t> Passe2::traiterMnemonique() {
     const QString& mnemonique = f_.Zones.TxMnemonique;
-    if (mnemonique == u"END"_s) {
+    if (texte::egal(mnemonique, u"END")) {
         f_.LigneEnCours.AdresseHexa = QStringView();
         return std::nullopt;
     }
-    if (mnemonique == u"SETDP"_s) return traiterSETDP();
-    if (mnemonique == u"EQU"_s) return traiterEQU();
-    if (mnemonique == u"RMB"_s) return traiterRMB();
-    if (mnemonique == u"ORG"_s) return traiterORG();
-    if (mnemonique == u"FCB"_s) return traiterDonneesFCB_FDB(1);
-    if (mnemonique == u"FDB"_s) return traiterDonneesFCB_FDB(2);
-    if (mnemonique == u"FCC"_s)
+    if (texte::egal(mnemonique, u"SETDP")) return traiterSETDP();
+    if (texte::egal(mnemonique, u"EQU")) return traiterEQU();
+    if (texte::egal(mnemonique, u"RMB")) return traiterRMB();
+    if (texte::egal(mnemonique, u"ORG")) return traiterORG();
+    if (texte::egal(mnemonique, u"FCB")) return traiterDonneesFCB_FDB(1);
+    if (texte::egal(mnemonique, u"FDB")) return traiterDonneesFCB_FDB(2);
+    if (texte::egal(mnemonique, u"FCC"))
         return F_TailleDonneesFCC(f_.Zones.TxOperande, f_.LigneEnCours.AdresseHexa);
     return traiterInstruction();
 }
@@ -242,7 +244,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     S_LectureAutresZones(ligne, f_.Disposition, z);
     if (z.TxEtiquette.isEmpty() && z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty())
         return copier(ligne);
-    if (!z.TxEtiquette.isEmpty() && z.TxMnemonique != u"EQU"_s) adresserEtiquette();
+    if (!z.TxEtiquette.isEmpty() && !texte::egal(z.TxMnemonique, u"EQU")) adresserEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) return copier(ligne);
     S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
     if (!messageEnCours())

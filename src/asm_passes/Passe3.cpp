@@ -148,7 +148,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     S_LectureAutresZones(Lue, f_.Disposition, z);
 
     if (!z.TxEtiquette.isEmpty()) {
-        if (z.TxMnemonique == u"EQU"_s) {
+        if (texte::egal(z.TxMnemonique, u"EQU")) {
             if (const int i = symboles().premiereConstante(z.TxEtiquette))
                 m.TabConstantesNumLigne[i] = l.NumLigne;
         } else if (const int i = symboles().premiereEtiquette(z.TxEtiquette)) {
@@ -166,8 +166,8 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     const std::int64_t octetsAvant = objet_.octetsRecus();
 
     S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
-    if (!messageEnCours() && z.TxMnemonique != u"END"_s && m.ModeAdressage != mode::Inherent &&
-        z.TxOperande.isEmpty()) {
+    if (!messageEnCours() && !texte::egal(z.TxMnemonique, u"END") &&
+        m.ModeAdressage != mode::Inherent && z.TxOperande.isEmpty()) {
         erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
                u" : Pour un adressage différent de l'adressage Inhérent"_s + suite() +
                u"et pour le mnémonique "_s + z.TxMnemonique +
@@ -178,7 +178,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     ecrireSortieDeLigne();
 
     if (avecAdresse) {
-        const bool avecCode = z.TxMnemonique != u"ORG"_s;
+        const bool avecCode = !texte::egal(z.TxMnemonique, u"ORG");
         derniereAdresseCalculee_ =
             adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
     }
@@ -231,7 +231,7 @@ Passe3::Suite Passe3::traiterMnemonique() {
         break;
     case GroupeMnemonique::Aucun:
         // Room reserved by an RMB: the code that follows loads at its own address.
-        if (f_.Zones.TxMnemonique == u"RMB"_s)
+        if (texte::egal(f_.Zones.TxMnemonique, u"RMB"))
             objet_.reprendreApresReservation(f_.Options.AvecContinuiteAdresseCodeObjet,
                                              derniereAdresseCalculee_);
         break;
@@ -368,7 +368,7 @@ void Passe3::traiterDonnees() {
     ModuleCommun& m = commun();
     const EnregLigneEnCours& l = f_.LigneEnCours;
     ZonesLigne& z = f_.Zones;
-    if (z.TxMnemonique == u"FCC"_s)
+    if (texte::egal(z.TxMnemonique, u"FCC"))
         S_CodesHexaDonneesFCC(z.ZoneOperande, l.AdresseHexa);
     else
         S_CodesHexaDonneesFCB_FDB(l.AdresseHexa, z.ZoneMnemonique.Mnemonique, z.ZoneOperande,
@@ -395,7 +395,7 @@ void Passe3::traiterBranchement() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
-    if (z.TxOperande == u"*"_s) {
+    if (texte::egal(z.TxOperande, u"*")) {
         erreur(u"err A311 à l'adresse $"_s + adresse +
                u" : Bouclage Infini ! Cas d'un bouclage sur l'adresse courante."_s);
         return;
@@ -415,7 +415,7 @@ void Passe3::traiterBranchement() {
 
     const std::int32_t a = F_HexaEnValeur(adresse, adresse);
     const QString taille = m.CodeLongueurInstr;
-    if (taille == u"2"_s) {
+    if (texte::egal(taille, u"2")) {
         const std::int32_t decalage = m.ValeurOperande - a - 2;
         if (!dansUnOctet(decalage)) {
             erreur(u"err A307 à l'adresse $"_s + adresse +
@@ -426,7 +426,7 @@ void Passe3::traiterBranchement() {
             return;
         }
         l.OperandeHexa = hexa2(decalage);
-    } else if (taille == u"3"_s || taille == u"4"_s) {
+    } else if (texte::egal(taille, u"3") || texte::egal(taille, u"4")) {
         const std::int32_t decalage = m.ValeurOperande - a - taille.toInt();
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
@@ -462,8 +462,10 @@ void Passe3::traiterAvecOperande() {
     const ZonesLigne& z = f_.Zones;
     if (!envoyerOpcode(z.TxMnemonique)) return;
     const QString taille = m.CodeLongueurInstr;
-    if (taille == u"2+"_s || taille == u"3+"_s) return traiterIndexe();
-    if (taille != u"1"_s && taille != u"2"_s && taille != u"3"_s && taille != u"4"_s) return;
+    if (texte::egal(taille, u"2+") || texte::egal(taille, u"3+")) return traiterIndexe();
+    if (!texte::egal(taille, u"1") && !texte::egal(taille, u"2") && !texte::egal(taille, u"3") &&
+        !texte::egal(taille, u"4"))
+        return;
 
     S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
@@ -493,7 +495,7 @@ void Passe3::traiterIndexe() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
-    const int N = m.CodeLongueurInstr == u"2+"_s ? 2 : 3;
+    const int N = texte::egal(m.CodeLongueurInstr, u"2+") ? 2 : 3;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return;
     const int T = m.TailleDeplacementIndexe;
@@ -501,9 +503,9 @@ void Passe3::traiterIndexe() {
     if (m.IndicateurPCR) {
         const std::int32_t decalage = m.ValeurOperande - (F_HexaEnValeur(adresse, adresse) + N + T);
         // A note of an earlier assembly gives way to this one.
-        const qsizetype ouverture = z.ZoneCommentaire.indexOf(u"{{"_s);
+        const qsizetype ouverture = texte::indexDe(z.ZoneCommentaire, u"{{");
         const qsizetype fermeture =
-            ouverture < 0 ? -1 : z.ZoneCommentaire.indexOf(u"}}"_s, ouverture + 2);
+            ouverture < 0 ? -1 : texte::indexDe(z.ZoneCommentaire, u"}}", ouverture + 2);
         if (fermeture >= 0) z.ZoneCommentaire.replace(ouverture, fermeture + 2 - ouverture, u" "_s);
         if (T == 1) {
             if (!dansUnOctet(decalage)) {

@@ -77,6 +77,46 @@ inline void viderTexte(QString& Texte) {
     if (!Texte.isEmpty()) Texte.resize(0);
 }
 
+// Equality, searches and tests for the short texts of a line (mnemonics, operands,
+// zones), done in place: most of them end at the first character.
+inline bool egal(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The position (from 0) of the first c from position de on; -1 when there is none.
+inline qsizetype indexDe(QStringView texte, char16_t c, qsizetype de = 0) {
+    for (qsizetype i = de < 0 ? 0 : de; i < texte.size(); ++i)
+        if (texte[i] == c) return i;
+    return -1;
+}
+
+inline bool contient(QStringView texte, char16_t c) {
+    return indexDe(texte, c) >= 0;
+}
+
+// The position (from 0) of the first occurrence of motif from position de on; -1.
+inline qsizetype indexDe(QStringView texte, QStringView motif, qsizetype de = 0) {
+    if (motif.isEmpty()) return de <= texte.size() ? (de < 0 ? 0 : de) : -1;
+    for (qsizetype i = de < 0 ? 0 : de; i + motif.size() <= texte.size(); ++i)
+        if (texte[i] == motif[0] && egal(texte.sliced(i, motif.size()), motif)) return i;
+    return -1;
+}
+
+inline bool contient(QStringView texte, QStringView motif) {
+    return indexDe(texte, motif) >= 0;
+}
+
+inline bool commencePar(QStringView texte, char16_t c) {
+    return !texte.isEmpty() && texte.front() == c;
+}
+
+inline bool finitPar(QStringView texte, char16_t c) {
+    return !texte.isEmpty() && texte.back() == c;
+}
+
 // True when the text holds at least one character other than a blank.
 inline bool aUnNonBlanc(QStringView texte) {
     for (QChar c : texte)
