@@ -46,6 +46,11 @@ std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) 
 }
 
 QString F_HexaDeuxOuQuatreChiffres(std::int64_t valeur) {
+    // The range of every caller: the digits straight from the value.
+    if (valeur >= 0 && valeur <= 0xFFFF) {
+        const auto v = static_cast<std::int32_t>(valeur);
+        return QStringView(valeur > 255 ? hexa4(v) : hexa2(v)).toString();
+    }
     const QString hexa = QString::number(valeur, 16).toUpper();
     return valeur > 255 ? F_NormaliseHexa4(hexa) : F_NormaliseHexa2(hexa);
 }

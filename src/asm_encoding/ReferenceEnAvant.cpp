@@ -9,7 +9,24 @@ namespace olbrask {
 namespace {
 
 bool estSeparateur(QChar c) {
-    return texte::contient(u"+-*/(),[]#<> ", c.unicode());
+    switch (c.unicode()) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'(':
+    case u')':
+    case u',':
+    case u'[':
+    case u']':
+    case u'#':
+    case u'<':
+    case u'>':
+    case u' ':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Pass 1 enters no name that begins with a digit or a notation sign, nor a register

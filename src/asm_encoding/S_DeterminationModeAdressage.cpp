@@ -21,9 +21,9 @@ constexpr std::array<QStringView, 16> Directives{u"ORG", u"END", u"EQU", u"FAIL"
                                                  u"NAM", u"SET", u"SPC", u"TTL",  u"REG", u"FCB",
                                                  u"FDB", u"FCC", u"RMB", u"SETDP"};
 
-bool estDirective(const QString& mnemo) {
+bool estDirective(QStringView mnemo) {
     for (QStringView d : Directives)
-        if (mnemo == d) return true;
+        if (texte::egal(mnemo, d)) return true;
     return false;
 }
 
@@ -33,10 +33,15 @@ bool toujoursImmediat(const LigneCodesOperation* l) {
            l->inherent.empty();
 }
 
-QString messagePrefixe(QStringView code, const QString& adresse, const QString& mnemo,
+QString messagePrefixe(QStringView code, QStringView adresse, QStringView mnemo,
                        QStringView adressage) {
-    return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse + u" : Le mnémonique "_s +
-           mnemo + u" n'est pas dans la liste des adressages "_s + adressage.toString();
+    return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse.toString() +
+           u" : Le mnémonique "_s + mnemo.toString() +
+           u" n'est pas dans la liste des adressages "_s + adressage.toString();
+}
+
+void erreurDePrefixe(QStringView code, QStringView adr, QStringView mnemo, QStringView adressage) {
+    encodage::enregistrerErreur(adr.toString(), messagePrefixe(code, adr, mnemo, adressage));
 }
 
 } // namespace
@@ -45,14 +50,14 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
                                   const QString& operande) {
     ModuleCommun& m = commun();
     m.ModeAdressage.clear();
-    const QString adr = texte::texteSansBlancs(adresse);
-    const QString mnemo = texte::texteSansBlancs(mnemonique);
-    const QString op = texte::texteSansBlancs(operande);
+    const QStringView adr = texte::sansBlancs(adresse);
+    const QStringView mnemo = texte::sansBlancs(mnemonique);
+    const QStringView op = texte::sansBlancs(operande);
     const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemo);
     const bool aDirect = ligne && !ligne->direct.empty();
     const bool aImmediat = ligne && !ligne->immediat.empty();
 
-    if (mnemo.startsWith(u'B') && !mnemo.startsWith(u"BIT")) {
+    if (texte::commencePar(mnemo, u'B') && !mnemo.startsWith(u"BIT")) {
         m.ModeAdressage = mode::RelatifCourt;
     } else if (mnemo.startsWith(u"LB")) {
         m.ModeAdressage = mode::RelatifLong;
@@ -66,36 +71,34 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
         // A comma written as a quoted character does not separate an index register.
         m.ModeAdressage = mode::Indexe;
-    } else if (p == 0 && op.startsWith(u'[') && op.endsWith(u']')) {
+    } else if (p == 0 && texte::commencePar(op, u'[') && texte::finitPar(op, u']')) {
         m.ModeAdressage = mode::IndexeIndirectEtendu;
-    } else if (op.startsWith(u'<')) {
+    } else if (texte::commencePar(op, u'<')) {
         if (aDirect)
             m.ModeAdressage = mode::Direct;
         else
-            encodage::enregistrerErreur(
-                adr, messagePrefixe(u"S1302", adr, mnemo, u"Direct (symbole <)."));
-    } else if (op.startsWith(u'>')) {
+            erreurDePrefixe(u"S1302", adr, mnemo, u"Direct (symbole <).");
+    } else if (texte::commencePar(op, u'>')) {
         if (aDirect)
             m.ModeAdressage = mode::Etendu;
         else
-            encodage::enregistrerErreur(
-                adr, messagePrefixe(u"S1303", adr, mnemo, u"Etendu (symbole >)."));
-    } else if (op.startsWith(u'#')) {
+            erreurDePrefixe(u"S1303", adr, mnemo, u"Etendu (symbole >).");
+    } else if (texte::commencePar(op, u'#')) {
         if (aImmediat)
             m.ModeAdressage = mode::Immediat;
         else
-            encodage::enregistrerErreur(
-                adr, messagePrefixe(u"S1301", adr, mnemo, u"immédiat (symbole #)."));
+            erreurDePrefixe(u"S1301", adr, mnemo, u"immédiat (symbole #).");
     } else if (F_ReferenceEnAvantOuNonPlacee(op)) {
         // Sized the same in pass 2 and pass 3, whatever the label's value turns out to be.
         m.ModeAdressage = mode::Etendu;
     } else {
-        S_EvaluationOperande(op, adr, mnemo);
+        S_EvaluationOperande(texte::texteSansBlancs(operande), texte::texteSansBlancs(adresse),
+                             texte::texteSansBlancs(mnemonique));
         if (m.ValeurOperandeHexa.isEmpty()) return; // the evaluator recorded its error
         // The evaluator leaves 4 upper-case digits, which the normalisation keeps as they are.
         const QString& valeur = m.ValeurOperandeHexa;
         const bool pageDirecte = valeur.size() == 4
-                                     ? QStringView(valeur).first(2) == m.PageDirecte
+                                     ? texte::egal(QStringView(valeur).first(2), m.PageDirecte)
                                      : F_NormaliseHexa4(valeur).left(2) == m.PageDirecte;
         m.ModeAdressage = pageDirecte ? mode::Direct : mode::Etendu;
     }

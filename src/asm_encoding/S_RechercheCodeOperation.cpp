@@ -15,19 +15,20 @@ void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
     // Emptied first, so that a line whose lookup fails never keeps an earlier opcode.
     m.CodeOperation.clear();
     m.CodeLongueurInstr.clear();
-    const QString mnemo = texte::texteSansBlancs(mnemonique);
-    const QString nomMode = texte::texteSansBlancs(mode);
+    const QStringView mnemo = texte::sansBlancs(mnemonique);
+    const QStringView nomMode = texte::sansBlancs(mode);
 
-    if (const auto trouve = F_CodeOperation(mnemo, nomMode)) {
+    if (const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemo, nomMode)) {
         m.CodeOperation = trouve->code;
         m.CodeLongueurInstr = trouve->longueur;
     } else if (mnemo.isEmpty()) {
         encodage::enregistrerErreur(adresse, u"err S0201 à l'adresse $"_s + adresse +
                                                  u" : Le champ mnémonique est vide ! "_s);
     } else {
-        encodage::enregistrerErreur(
-            adresse, u"err S0202 à l'adresse $"_s + adresse + u" : Le mnémonique "_s + mnemo +
-                         u" n'existe pas en adressage "_s + nomMode + u"."_s);
+        encodage::enregistrerErreur(adresse, u"err S0202 à l'adresse $"_s + adresse +
+                                                 u" : Le mnémonique "_s + mnemo.toString() +
+                                                 u" n'existe pas en adressage "_s +
+                                                 nomMode.toString() + u"."_s);
     }
 }
 

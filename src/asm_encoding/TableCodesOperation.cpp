@@ -317,11 +317,18 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
 
 } // namespace
 
-std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode) {
+const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode) {
     const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemonique);
-    const Colonne* c = colonne(mode);
-    if (!ligne || !c) return std::nullopt;
-    return reponse(*ligne, *c);
+    const Colonne* c = ligne ? colonne(mode) : nullptr;
+    if (!c) return nullptr;
+    const std::optional<CodeOperationTrouve>& r = reponse(*ligne, *c);
+    return r ? &*r : nullptr;
+}
+
+std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode) {
+    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemonique, mode);
+    if (!trouve) return std::nullopt;
+    return *trouve;
 }
 
 std::span<const QString> F_ModesDeLaTable() {

@@ -42,6 +42,8 @@ struct CodeOperationTrouve {
 
 // The table's answer for a mnemonic and a mode; nothing when the pair is not in it.
 std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode);
+// The same answer as the table keeps it, or nullptr.
+const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode);
 
 // The modes in the order of the table's columns, for the callers that go through them.
 std::span<const QString> F_ModesDeLaTable();

@@ -179,7 +179,7 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     const QString& code = m.CodeLongueurInstr;
     if (texte::egal(code, u"1") || texte::egal(code, u"2") || texte::egal(code, u"3") ||
         texte::egal(code, u"4"))
-        return code.toInt();
+        return code.front().unicode() - u'0'; // one digit
     if (!texte::egal(code, u"2+") && !texte::egal(code, u"3+")) return std::nullopt;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return std::nullopt;

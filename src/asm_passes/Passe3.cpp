@@ -427,7 +427,7 @@ void Passe3::traiterBranchement() {
         }
         l.OperandeHexa = hexa2(decalage);
     } else if (texte::egal(taille, u"3") || texte::egal(taille, u"4")) {
-        const std::int32_t decalage = m.ValeurOperande - a - taille.toInt();
+        const std::int32_t decalage = m.ValeurOperande - a - (taille.front().unicode() - u'0');
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
                    u" : Après optimisation de l'opérande, le saut peut être sur 8 bits."_s +
@@ -469,7 +469,8 @@ void Passe3::traiterAvecOperande() {
 
     S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
-    const int k = taille.toInt() - static_cast<int>(m.CodeOperation.size() / 2);
+    // The size code is one digit here.
+    const int k = (taille.front().unicode() - u'0') - static_cast<int>(m.CodeOperation.size() / 2);
     if (k == 1) {
         l.OperandeHexa = hexa2(m.ValeurOperande);
         f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);

@@ -7,18 +7,13 @@ namespace olbrask::texte {
 qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     if (de < 1) de = 1;
     if (de > texte.size() + 1) return 0;
-    if (motif.size() == 1) {
-        const qsizetype trouve = texte.indexOf(motif.front(), de - 1);
-        return trouve < 0 ? 0 : trouve + 1;
-    }
+    if (motif.size() == 1) return indexDe(texte, motif.front().unicode(), de - 1) + 1;
     if (motif.isEmpty() || motif.size() > 4) {
         const qsizetype trouve = texte.indexOf(motif, de - 1);
         return trouve < 0 ? 0 : trouve + 1;
     }
     // Short motifs in short operands: a plain scan costs less than the general search.
-    for (qsizetype i = de - 1; i + motif.size() <= texte.size(); ++i)
-        if (texte[i] == motif[0] && texte.sliced(i, motif.size()) == motif) return i + 1;
-    return 0;
+    return indexDe(texte, motif, de - 1) + 1;
 }
 
 QString majusculesAscii(QStringView texte) {
