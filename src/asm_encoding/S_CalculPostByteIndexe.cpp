@@ -55,22 +55,20 @@ std::optional<int> bitsRegistre(QChar c) {
     return std::nullopt;
 }
 
-// True when the operand is the form with R standing for the register.
-bool estLaForme(QStringView op, QStringView forme, QChar registre) {
-    if (op.size() != forme.size()) return false;
-    for (qsizetype i = 0; i < op.size(); ++i)
-        if (op[i] != (forme[i] == u'R' ? registre : forme[i])) return false;
-    return true;
-}
-
 // The base postbyte of a fixed form, with its register bits; nothing for another text.
-std::optional<int> formeFixe(const QString& op, bool indirect) {
+// A form is the operand with R standing for the register.
+std::optional<int> formeFixe(QStringView op, bool indirect) {
     for (const FormeFixe& f : FormesFixes) {
-        for (const Registre& r : Registres) {
-            if (!estLaForme(op, f.forme, r.nom)) continue;
-            const int base = indirect ? f.indirect : f.direct;
-            return base == Refuse ? Refuse : base + r.bits;
-        }
+        if (op.size() != f.forme.size()) continue;
+        const qsizetype r = f.forme.indexOf(u'R');
+        const std::optional<int> bits = bitsRegistre(op[r]);
+        if (!bits) continue;
+        bool memeForme = true;
+        for (qsizetype i = 0; memeForme && i < op.size(); ++i)
+            memeForme = i == r || op[i] == f.forme[i];
+        if (!memeForme) continue;
+        const int base = indirect ? f.indirect : f.direct;
+        return base == Refuse ? Refuse : base + *bits;
     }
     return std::nullopt;
 }
@@ -92,7 +90,7 @@ const QString& postbyteEnTexte(int postbyte) {
 }
 
 // The form of a constant offset c on register bits r.
-Forme formeDeplacement(const QString& deplacement, std::int64_t c, int r, bool indirect) {
+Forme formeDeplacement(QStringView deplacement, std::int64_t c, int r, bool indirect) {
     const auto seize = Forme{(indirect ? 0x99 : 0x89) + r, 2};
     if (deplacement.startsWith(u'<')) return {(indirect ? 0x98 : 0x88) + r, 1};
     if (deplacement.startsWith(u'>')) return seize;
@@ -110,7 +108,7 @@ Forme formeDeplacement(const QString& deplacement, std::int64_t c, int r, bool i
 class PostByte {
 public:
     PostByte(const QString& operande, const QString& mnemonique, const QString& adresse)
-        : op_(texte::texteSansBlancs(operande)), mnemo_(texte::texteSansBlancs(mnemonique)),
+        : op_(texte::sansBlancs(operande)), mnemo_(texte::texteSansBlancs(mnemonique)),
           adresse_(adresse) {}
 
     void calculer() {
@@ -119,14 +117,14 @@ public:
         m.TailleDeplacementIndexe = 0;
         m.IndicateurPCR = Faux;
         const bool indirect = texte::contient(op_, u'[') && texte::contient(op_, u']');
-        if (indirect) op_ = op_.mid(1, op_.size() - 2);
+        if (indirect) op_ = op_.sliced(1, op_.size() - 2);
 
         if (const auto fixe = formeFixe(op_, indirect)) {
             m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : postbyteEnTexte(*fixe);
             return verifier();
         }
         if (const qsizetype virgule = texte::indexDe(op_, u','); virgule >= 0) {
-            const QStringView registre = QStringView(op_).sliced(virgule + 1);
+            const QStringView registre = op_.sliced(virgule + 1);
             if (!texte::egal(registre, u"PCR") &&
                 !(registre.size() == 1 && bitsRegistre(registre[0])))
                 return erreurRegistre();
@@ -141,9 +139,9 @@ public:
             m.PostByteIndexe =
                 court ? (indirect ? u"9C"_s : u"8C"_s) : (indirect ? u"9D"_s : u"8D"_s);
             m.TailleDeplacementIndexe = court ? 1 : 2;
-            if (!evaluer(op_.left(op_.size() - 4))) return;
+            if (!evaluer(op_.first(op_.size() - 4))) return;
         } else if (const auto r = registreFinal()) {
-            const QString deplacement = op_.left(op_.size() - 2);
+            const QStringView deplacement = op_.first(op_.size() - 2);
             if (!evaluer(deplacement)) return;
             std::int64_t c = m.ValeurOperande;
             if (c > 32767) c -= 65536;
@@ -165,7 +163,7 @@ private:
         return bitsRegistre(r >= u'a' && r <= u'z' ? QChar(r.unicode() - 32) : r);
     }
 
-    bool evaluer(const QString& texte) const {
+    bool evaluer(QStringView texte) const {
         S_EvaluationOperande(texte, adresse_, mnemo_);
         return !commun().ValeurOperandeHexa.isEmpty();
     }
@@ -199,7 +197,7 @@ private:
                               u"n'est pas possible."_s);
     }
 
-    QString op_;
+    QStringView op_;
     const QString mnemo_;
     const QString& adresse_;
 };

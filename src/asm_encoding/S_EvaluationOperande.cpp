@@ -65,9 +65,9 @@ constexpr std::array<TexteControle, 15> TextesControles{{
 
 class Evaluation {
 public:
-    Evaluation(const QString& operande, const QString& adresse, const QString& mnemonique)
+    Evaluation(QStringView operande, const QString& adresse, const QString& mnemonique)
         : adresse_(adresse), mnemo_(texte::texteSansBlancs(mnemonique)) {
-        a_.operande = texte::texteSansBlancs(operande);
+        a_.operande = texte::sansBlancs(operande).toString();
     }
 
     AnalyseOperande analyser() {
@@ -328,7 +328,7 @@ std::optional<std::int32_t> valeurTermeSimple(QStringView t) {
 
 // The evaluation of the most frequent operands, a lone number or name behind the
 // prefixes the normalisation drops, done straight: same value, same text.
-bool evaluationDirecte(const QString& operande) {
+bool evaluationDirecte(QStringView operande) {
     QStringView op = texte::sansBlancs(operande);
     if (op.startsWith(u'[') && op.endsWith(u']')) op = op.sliced(1, op.size() - 2);
     for (QChar prefixe : {u'#', u'>', u'<'})
@@ -350,13 +350,12 @@ bool evaluationDirecte(const QString& operande) {
 
 } // namespace
 
-AnalyseOperande F_AnalyseOperande(const QString& operande, const QString& adresse,
+AnalyseOperande F_AnalyseOperande(QStringView operande, const QString& adresse,
                                   const QString& mnemonique) {
     return Evaluation(operande, adresse, mnemonique).analyser();
 }
 
-void S_EvaluationOperande(const QString& operande, const QString& adresse,
-                          const QString& mnemonique) {
+void S_EvaluationOperande(QStringView operande, const QString& adresse, const QString& mnemonique) {
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
     texte::viderTexte(m.ValeurOperandeHexa);

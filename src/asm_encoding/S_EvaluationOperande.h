@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 
@@ -11,8 +12,7 @@ namespace olbrask {
 // ValeurOperandeHexa (4 digits), or 0 and "" with the error's message left in
 // MessageErreurEnCours and recorded once. adresse is the line's address, the current
 // address "*" (blanks or "" when the line has none); mnemonique goes into the messages.
-void S_EvaluationOperande(const QString& operande, const QString& adresse,
-                          const QString& mnemonique);
+void S_EvaluationOperande(QStringView operande, const QString& adresse, const QString& mnemonique);
 
 // The first half of the evaluation, on its own: the operand normalised, checked and
 // matched against the catalogue of formats. erreur tells that a check failed (its
@@ -25,7 +25,7 @@ struct AnalyseOperande {
     std::int16_t signe = 1;
     bool erreur = false;
 };
-AnalyseOperande F_AnalyseOperande(const QString& operande, const QString& adresse,
+AnalyseOperande F_AnalyseOperande(QStringView operande, const QString& adresse,
                                   const QString& mnemonique);
 
 } // namespace olbrask

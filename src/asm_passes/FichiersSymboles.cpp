@@ -219,11 +219,16 @@ QString F_EnregistrementEnTexte(const EnregTabSymbole& Enreg) {
 }
 
 EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte) {
-    const QString t = Texte.toString().leftJustified(LongueurEnregTabSymbole, u' ', true);
+    // The records of the files have their length: only another text is cut or padded.
+    QString ajuste;
+    if (Texte.size() != LongueurEnregTabSymbole) {
+        ajuste = Texte.toString().leftJustified(LongueurEnregTabSymbole, u' ', true);
+        Texte = ajuste;
+    }
     EnregTabSymbole e;
     qsizetype p = 0;
     const auto prendre = [&](int largeur) {
-        const QString part = t.mid(p, largeur);
+        const QString part = Texte.sliced(p, largeur).toString();
         p += largeur;
         return part;
     };

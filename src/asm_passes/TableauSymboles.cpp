@@ -3,6 +3,8 @@
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
 
+#include <algorithm>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,17 +15,31 @@ constexpr int largeurGroupe = 20 + 2 + 4 + 2 + 5;
 
 } // namespace
 
+namespace {
+
+// A fixed cell or a separator at its place in a row being laid out.
+template <int Largeur>
+QChar* poser(QChar* ligne, const ChampFixe<Largeur>& champ) {
+    return std::copy_n(champ.texte().constData(), Largeur, ligne);
+}
+
+QChar* poser(QChar* ligne, QStringView texte) {
+    return std::copy(texte.begin(), texte.end(), ligne);
+}
+
+} // namespace
+
 QString CellulesTableau::ligne() const {
-    QString texte = u"| "_s;
+    // "| ", four groups joined by " | ", " |": every width is fixed.
+    QString texte(2 + 4 * largeurGroupe + 3 * 3 + 2, Qt::Uninitialized);
+    QChar* p = poser(texte.data(), u"| ");
     for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) texte += u" | "_s;
-        texte += CelluleNom[i].texte();
-        texte += u"  "_s;
-        texte += CelluleVal[i].texte();
-        texte += u"  "_s;
-        texte += CelluleLigne[i].texte();
+        if (i > 0) p = poser(p, u" | ");
+        p = poser(poser(p, CelluleNom[i]), u"  ");
+        p = poser(poser(p, CelluleVal[i]), u"  ");
+        p = poser(p, CelluleLigne[i]);
     }
-    texte += u" |"_s;
+    poser(p, u" |");
     return texte;
 }
 
