@@ -133,25 +133,29 @@ QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur) 
 
 void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
                             ZonesLigne& Zones) {
-    texte::assignerTexte(Zones.ZoneEtiquette, depuisColonne(Ligne, Disposition.ColonneEtiquette,
-                                                            Disposition.TailleZoneEtiquette));
-    texte::assignerTexte(Zones.TxEtiquette, texte::sansBlancs(Zones.ZoneEtiquette));
+    const QStringView etiquette =
+        depuisColonne(Ligne, Disposition.ColonneEtiquette, Disposition.TailleZoneEtiquette);
+    texte::assignerTexte(Zones.ZoneEtiquette, etiquette);
+    texte::assignerTexte(Zones.TxEtiquette, texte::sansBlancs(etiquette));
 }
 
 void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
                           ZonesLigne& Zones) {
-    Zones.ZoneMnemonique.Mnemonique =
+    const QStringView mnemonique =
         depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
-    texte::assignerTexte(Zones.TxMnemonique,
-                         texte::sansBlancs(Zones.ZoneMnemonique.Mnemonique.texte()));
+    Zones.ZoneMnemonique.Mnemonique = mnemonique;
+    // The cell pads the text with blanks: both trim alike.
+    texte::assignerTexte(Zones.TxMnemonique, texte::sansBlancs(mnemonique));
 
     const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
     const qsizetype p = debutCommentaire(queue);
     // Without a comment the whole tail is the operand; the files always hold one.
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
-    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
+    // The zone is the trimmed operand padded with blanks: its text is the trimmed operand.
+    const QStringView net = texte::sansBlancs(operande);
+    texte::assignerTexte(Zones.TxOperande, net);
+    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, net,
                                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
-    texte::assignerTexte(Zones.TxOperande, texte::sansBlancs(Zones.ZoneOperande));
     texte::assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }
 

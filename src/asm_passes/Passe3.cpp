@@ -183,7 +183,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
             adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
     }
     if (!texte::sansBlancs(z.ZoneMnemonique.Mnemonique.texte()).isEmpty())
-        dernierMnemonique_ = z.ZoneMnemonique.Mnemonique;
+        texte::assignerTexte(dernierMnemonique_, z.ZoneMnemonique.Mnemonique.texte());
     return Suite::Continuer;
 }
 
