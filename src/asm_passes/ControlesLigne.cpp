@@ -107,9 +107,9 @@ private:
         const qsizetype virgule = texte::indexDe(z_.TxOperande, u',');
         if (virgule >= 0) {
             // The part from the comma on in capitals.
-            QString apres = z_.TxOperande.sliced(virgule);
-            texte::majusculesSurPlace(apres);
-            z_.TxOperande.replace(virgule, apres.size(), apres);
+            QChar* t = z_.TxOperande.data();
+            for (qsizetype i = virgule; i < z_.TxOperande.size(); ++i)
+                t[i] = texte::majuscule(t[i]);
             S_CompleteEspacesADroiteDans(z_.ZoneOperande, z_.TxOperande, O_, true);
             texte::assignerTexte(z_.TxOperande, texte::sansBlancs(z_.ZoneOperande));
         }

@@ -214,8 +214,8 @@ void Passe2::avancerCompteur(std::int32_t Taille) {
 
 // A line that places nothing is copied with this pass's number: pass 1 leaves a gap
 // where it dropped a listing's data line, and every line here counts on.
-void Passe2::copier(const QString& Ligne) {
-    sortie_.writeLine(f_.LigneEnCours.NumLigne.texte() + Ligne.mid(5));
+void Passe2::copier(QStringView Ligne) {
+    sortie_.writeLine({f_.LigneEnCours.NumLigne.texte(), Ligne.mid(5)});
 }
 
 void Passe2::traiterLigne(const QString& Lue) {
@@ -225,7 +225,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     EnregLigneEnCours& l = f_.LigneEnCours;
     l.AdresseHexa = f_.AdresseSuivante;
 
-    const QString ligne = texte::sansBlancsADroite(Lue).toString();
+    const QStringView ligne = texte::sansBlancsADroite(Lue);
     ++compteurLignes_;
     S_NumeroDansChamp(l.NumLigne, compteurLignes_);
     // Copies, not shares: the number's field is written again at every line.

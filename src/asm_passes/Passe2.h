@@ -22,7 +22,7 @@ private:
     bool ouvrirFichiers();
     void reinitialiser();
     void traiterLigne(const QString& Lue);
-    void copier(const QString& Ligne);
+    void copier(QStringView Ligne);
     void adresserEtiquette();
     // The size of the line's code or room; nothing for a line that places nothing.
     std::optional<std::int32_t> traiterMnemonique();

@@ -20,6 +20,8 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
+#include <algorithm>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -500,7 +502,7 @@ void Passe3::traiterIndexe() {
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return;
     const int T = m.TailleDeplacementIndexe;
-    QString deplacement;
+    ChiffresHexa deplacement;
     if (m.IndicateurPCR) {
         const std::int32_t decalage = m.ValeurOperande - (F_HexaEnValeur(adresse, adresse) + N + T);
         // A note of an earlier assembly gives way to this one.
@@ -517,7 +519,7 @@ void Passe3::traiterIndexe() {
                        u"Mettre le signe  >  devant l'opérande et relancer l'assemblage."_s);
                 return;
             }
-            deplacement = F_ValeurEnHexa2(decalage);
+            deplacement = hexa2(decalage);
         } else if (T == 2) {
             if (f_.Options.AvecOptimisation && decalage >= -129 && decalage <= 126) {
                 erreur(u"err A302 à l'adresse $"_s + adresse +
@@ -528,13 +530,13 @@ void Passe3::traiterIndexe() {
                        u"Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
                 return;
             }
-            deplacement = F_ValeurEnHexa4(decalage);
+            deplacement = hexa4(decalage);
         }
         if (f_.Options.AvecAjoutValDuPCRDansCommentaires && (T == 1 || T == 2))
             z.ZoneCommentaire += u"    {{Val Opérande = "_s + decimal(decalage) + u" soit $"_s +
-                                 deplacement + u"}}"_s;
+                                 QStringView(deplacement).toString() + u"}}"_s;
     } else if (T == 1) {
-        deplacement = F_ValeurEnHexa2(m.ValeurOperande);
+        deplacement = hexa2(m.ValeurOperande);
         if (!dansUnOctet(m.ValeurOperande)) {
             erreur(u"err A312 à l'adresse $"_s + adresse +
                    u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suite() +
@@ -544,7 +546,7 @@ void Passe3::traiterIndexe() {
             return;
         }
     } else if (T == 2) {
-        deplacement = F_ValeurEnHexa4(m.ValeurOperande);
+        deplacement = hexa4(m.ValeurOperande);
         if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::IndexeIndirectEtendu &&
             dansUnOctet(m.ValeurOperande)) {
             erreur(u"err A313 à l'adresse $"_s + adresse +
@@ -555,7 +557,15 @@ void Passe3::traiterIndexe() {
             return;
         }
     }
-    l.OperandeHexa = m.PostByteIndexe + u' ' + deplacement;
+    // The postbyte, a blank, the offset: laid out on the stack, the field keeps 7.
+    char16_t operande[16];
+    const QStringView postbyte =
+        QStringView(m.PostByteIndexe).first(std::min<qsizetype>(m.PostByteIndexe.size(), 8));
+    const QStringView offset = deplacement;
+    std::copy(postbyte.utf16(), postbyte.utf16() + postbyte.size(), operande);
+    operande[postbyte.size()] = u' ';
+    std::copy(offset.utf16(), offset.utf16() + offset.size(), operande + postbyte.size() + 1);
+    l.OperandeHexa = QStringView(operande, postbyte.size() + 1 + offset.size());
     f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
 }
 

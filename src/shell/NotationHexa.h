@@ -23,6 +23,7 @@ QString F_ValeurEnHexa8(std::int32_t Valeur);
 // for the callers that copy them into a text or a field they already have.
 class ChiffresHexa {
 public:
+    ChiffresHexa() = default; // no digit
     ChiffresHexa(std::int32_t Valeur, int Chiffres) : nombre_(Chiffres) {
         const auto v = static_cast<std::uint32_t>(Valeur);
         for (int i = 0; i < Chiffres; ++i)
@@ -31,8 +32,8 @@ public:
     operator QStringView() const { return QStringView(chiffres_, nombre_); }
 
 private:
-    char16_t chiffres_[4];
-    int nombre_;
+    char16_t chiffres_[4] = {};
+    int nombre_ = 0;
 };
 inline ChiffresHexa hexa2(std::int32_t Valeur) {
     return ChiffresHexa(Valeur, 2);
