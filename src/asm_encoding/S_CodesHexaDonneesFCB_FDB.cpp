@@ -40,18 +40,19 @@ public:
         ModuleCommun& m = commun();
         m.NbDonneesFCB_FDB = 0;
         m.CodesHexaDonnees.clear();
-        std::vector<QString> items;
+        std::vector<QStringView> items;
         if (!decouper(items)) return;
         m.NbDonneesFCB_FDB = static_cast<std::int16_t>(items.size());
-        for (const QString& item : items) {
-            const auto valeur = convertir(texte::texteSansBlancs(item));
+        for (QStringView item : items) {
+            const auto valeur = convertir(texte::sansBlancs(item).toString());
             if (!valeur || !ajouter(*valeur)) return;
         }
     }
 
 private:
-    // Items end at commas, but "'" followed by "," is the comma character.
-    bool decouper(std::vector<QString>& items) {
+    // Items end at commas, but "'" followed by "," is the comma character: each item is
+    // the text between its commas, an empty one standing for $00.
+    bool decouper(std::vector<QStringView>& items) {
         if (operande_.endsWith(u',')) {
             echec(u"S0701", u" : FCB ou FDB : Le dernier caractère de l'opérande ne doit pas "
                             u"être une virgule."_s);
@@ -64,29 +65,28 @@ private:
         }
         const QString tropDeDonnees =
             u" : FCB ou FDB : Le nombre maxi de données sur une ligne est supérieur à 10"_s;
-        QString courant;
-        for (qsizetype i = 0; i < operande_.size(); ++i) {
-            const QChar c = operande_[i];
-            if (c == u'\'' && i + 1 < operande_.size() && operande_[i + 1] == u',') {
-                courant += u"',"_s;
+        const QStringView operande = operande_;
+        qsizetype debut = 0;
+        for (qsizetype i = 0; i < operande.size(); ++i) {
+            const QChar c = operande[i];
+            if (c == u'\'' && i + 1 < operande.size() && operande[i + 1] == u',') {
                 ++i;
-            } else if (c != u',') {
-                courant += c;
-            } else {
+            } else if (c == u',') {
                 if (items.size() == MaxDonnees) {
                     echec(u"S0703", tropDeDonnees);
                     return false;
                 }
-                items.push_back(courant.isEmpty() ? u"$00"_s : courant);
-                courant.clear();
+                items.push_back(i == debut ? QStringView(u"$00")
+                                           : operande.sliced(debut, i - debut));
+                debut = i + 1;
             }
         }
-        if (!courant.isEmpty()) {
+        if (debut < operande.size()) {
             if (items.size() == MaxDonnees) {
                 echec(u"S0704", tropDeDonnees);
                 return false;
             }
-            items.push_back(courant);
+            items.push_back(operande.sliced(debut));
         }
         return true;
     }

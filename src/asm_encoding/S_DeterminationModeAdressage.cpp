@@ -57,9 +57,9 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
     const bool aDirect = ligne && !ligne->direct.empty();
     const bool aImmediat = ligne && !ligne->immediat.empty();
 
-    if (texte::commencePar(mnemo, u'B') && !mnemo.startsWith(u"BIT")) {
+    if (texte::commencePar(mnemo, u'B') && !texte::commencePar(mnemo, u"BIT")) {
         m.ModeAdressage = mode::RelatifCourt;
-    } else if (mnemo.startsWith(u"LB")) {
+    } else if (texte::commencePar(mnemo, u"LB")) {
         m.ModeAdressage = mode::RelatifLong;
     } else if (!ligne && estDirective(mnemo)) { // no directive is a mnemonic of the table
         m.ModeAdressage = mode::DirectiveAssemblage;

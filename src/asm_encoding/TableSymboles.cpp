@@ -34,10 +34,54 @@ int numeroDeLigne(QStringView numLigne) {
 template <typename ParNom>
 void ajouterAIndex(ParNom& parNom, const QString& nom, int i) {
     const QString cle = texte::texteSansBlancs(nom);
-    if (!cle.isEmpty()) parNom[cle].push_back(i);
+    if (!cle.isEmpty()) parNom.ajouter(cle, i);
 }
 
 } // namespace
+
+// Names are a few characters long: a plain multiplicative hash serves them.
+std::uint32_t TableSymboles::IndexNoms::hacher(QStringView nom) {
+    std::uint64_t h = 14695981039346656037u;
+    for (QChar c : nom)
+        h = (h ^ c.unicode()) * 1099511628211u;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// The slot of the name, or the free slot where it would go.
+std::size_t TableSymboles::IndexNoms::placeDe(QStringView nom, std::uint32_t hache) const {
+    const std::size_t masque = places_.size() - 1;
+    for (std::size_t k = hache & masque;; k = (k + 1) & masque) {
+        const Place& p = places_[k];
+        if (p.nom < 0) return k;
+        if (p.hache == hache && texte::egal(noms_[static_cast<std::size_t>(p.nom)], nom)) return k;
+    }
+}
+
+// Twice as many slots as names at least, so that a search stops soon.
+void TableSymboles::IndexNoms::agrandir() {
+    std::vector<Place> anciennes = std::move(places_);
+    places_.assign(anciennes.empty() ? 64 : anciennes.size() * 2, Place());
+    for (const Place& p : anciennes)
+        if (p.nom >= 0) places_[placeDe(noms_[static_cast<std::size_t>(p.nom)], p.hache)] = p;
+}
+
+void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
+    if (2 * (noms_.size() + 1) > places_.size()) agrandir();
+    const std::uint32_t hache = hacher(nom);
+    Place& p = places_[placeDe(nom, hache)];
+    if (p.nom < 0) {
+        p = Place{hache, static_cast<std::int32_t>(noms_.size())};
+        noms_.push_back(nom);
+        entrees_.emplace_back();
+    }
+    entrees_[static_cast<std::size_t>(p.nom)].push_back(entree);
+}
+
+const std::vector<int>* TableSymboles::IndexNoms::chercher(QStringView nom) const {
+    if (places_.empty()) return nullptr;
+    const Place& p = places_[placeDe(nom, hacher(nom))];
+    return p.nom < 0 ? nullptr : &entrees_[static_cast<std::size_t>(p.nom)];
+}
 
 void TableSymboles::vider() {
     ModuleCommun& m = commun();
@@ -149,20 +193,19 @@ void TableSymboles::synchroniserConstantes() {
 const std::vector<int>* TableSymboles::chercher(Index& index, bool etiquettes,
                                                 QStringView texteNom) {
     const QStringView nom = texte::sansBlancs(texteNom);
-    const auto trouve = index.parNom.find(nom);
-    if (trouve == index.parNom.end()) return nullptr;
+    const std::vector<int>* trouve = index.parNom.chercher(nom);
+    if (!trouve) return nullptr;
     // An entry renamed in place behind the index's back: index the table again.
     const Noms& noms = etiquettes ? commun().TabEtiquettesNom : commun().TabConstantesNom;
-    if (texte::sansBlancs(noms[trouve->second.front()]) != nom) {
+    if (!texte::egal(texte::sansBlancs(noms[trouve->front()]), nom)) {
         index = Index();
         if (etiquettes)
             synchroniserEtiquettes();
         else
             synchroniserConstantes();
-        const auto encore = index.parNom.find(nom);
-        return encore == index.parNom.end() ? nullptr : &encore->second;
+        return index.parNom.chercher(nom);
     }
-    return &trouve->second;
+    return trouve;
 }
 
 TableSymboles& symboles() {

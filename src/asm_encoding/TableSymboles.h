@@ -3,9 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace olbrask {
@@ -53,19 +51,28 @@ public:
     int ligneDefinition(int i);
 
 private:
-    // Names are looked up as views, without a text of their own. They are a few
-    // characters long: a plain multiplicative hash serves them.
-    struct Hachage {
-        using is_transparent = void;
-        std::size_t operator()(QStringView nom) const noexcept {
-            std::uint64_t h = 14695981039346656037u;
-            for (QChar c : nom)
-                h = (h ^ c.unicode()) * 1099511628211u;
-            return static_cast<std::size_t>(h);
-        }
+    // The entries of each name, found from the name's hash in one flat table of slots
+    // (names are looked up as views, without a text of their own).
+    class IndexNoms {
+    public:
+        void ajouter(const QString& nom, int entree);
+        const std::vector<int>* chercher(QStringView nom) const;
+
+    private:
+        struct Place {
+            std::uint32_t hache = 0;
+            std::int32_t nom = -1; // in noms_ and entrees_; -1: a free slot
+        };
+        static std::uint32_t hacher(QStringView nom);
+        std::size_t placeDe(QStringView nom, std::uint32_t hache) const;
+        void agrandir();
+
+        std::vector<Place> places_;
+        std::vector<QString> noms_;
+        std::vector<std::vector<int>> entrees_;
     };
     struct Index {
-        std::unordered_map<QString, std::vector<int>, Hachage, std::equal_to<>> parNom;
+        IndexNoms parNom;
         std::vector<int> ligneDefinition{0}; // per entry; [0] unused
         int nb = 0;                          // entries 1 to nb are indexed
     };

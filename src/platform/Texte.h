@@ -113,6 +113,10 @@ inline bool commencePar(QStringView texte, char16_t c) {
     return !texte.isEmpty() && texte.front() == c;
 }
 
+inline bool commencePar(QStringView texte, QStringView debut) {
+    return texte.size() >= debut.size() && egal(texte.first(debut.size()), debut);
+}
+
 inline bool finitPar(QStringView texte, char16_t c) {
     return !texte.isEmpty() && texte.back() == c;
 }
