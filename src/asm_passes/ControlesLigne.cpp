@@ -60,7 +60,8 @@ QString ligneSuivante() {
 class Controles {
 public:
     Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d)
-        : z_(z), numLigne_(numLigne), O_(static_cast<std::int16_t>(d.TailleZoneOperande)) {}
+        : z_(z), numLigne_(numLigne), O_(static_cast<std::int16_t>(d.TailleZoneOperande)),
+          ligne_(F_LigneCodesOperation(z.TxMnemonique)) {}
 
     void executer() {
         (void)(mnemonique() && operandePresent() && formeOperande() && registres() &&
@@ -77,7 +78,7 @@ private:
 
     bool mnemonique() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || F_LigneCodesOperation(m) != nullptr || parmi(m, directives)) return true;
+        if (m.isEmpty() || ligne_ != nullptr || parmi(m, directives)) return true;
         if (parmi(m, directivesRefusees))
             return erreur(
                 u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
@@ -94,7 +95,8 @@ private:
 
     bool operandePresent() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || texte::egal(m, u"END") || estMnemoniqueInherent(m) ||
+        const bool inherent = ligne_ != nullptr && !ligne_->inherent.empty();
+        if (m.isEmpty() || texte::egal(m, u"END") || inherent ||
             !z_.TxOperande.isEmpty())
             return true;
         return erreur(u"err A106 : Pour le mnémonique "_s + m +
@@ -257,6 +259,8 @@ private:
     ZonesLigne& z_;
     const QString& numLigne_;
     std::int16_t O_;
+    // The row of the mnemonic, which the checks do not change.
+    const LigneCodesOperation* ligne_;
 };
 
 } // namespace

@@ -176,8 +176,9 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
                u" l'opérande ne doit pas être à blanc."_s + suite() +
                u"Seul la directive d'assemblage  END  le permet."_s);
     }
-    if (!messageEnCours() && traiterMnemonique() == Suite::Abandon) return Suite::Abandon;
-    ecrireSortieDeLigne();
+    const GroupeMnemonique groupe = F_GroupeMnemonique(z.TxMnemonique);
+    if (!messageEnCours() && traiterMnemonique(groupe) == Suite::Abandon) return Suite::Abandon;
+    ecrireSortieDeLigne(groupe);
 
     if (avecAdresse) {
         const bool avecCode = !texte::egal(z.TxMnemonique, u"ORG");
@@ -197,8 +198,8 @@ void Passe3::ecrireLigneTelleQuelle(const QString& Lue) {
         listing_.writeLine(f_.LigneEnCours.NumLigne.texte() + Lue.mid(5));
 }
 
-Passe3::Suite Passe3::traiterMnemonique() {
-    switch (F_GroupeMnemonique(f_.Zones.TxMnemonique)) {
+Passe3::Suite Passe3::traiterMnemonique(GroupeMnemonique Groupe) {
+    switch (Groupe) {
     case GroupeMnemonique::ORG:
         return traiterORG();
     case GroupeMnemonique::EQU:
@@ -571,14 +572,14 @@ void Passe3::traiterIndexe() {
 
 // ---- the listing ----
 
-void Passe3::ecrireSortieDeLigne() {
+void Passe3::ecrireSortieDeLigne(GroupeMnemonique Groupe) {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
     if (messageEnCours()) {
         S_EcritureBlocErreur(listing_, l.NumLigne, z, m.MessageErreurEnCours);
         m.MessageErreurEnCours.clear();
-    } else if (F_GroupeMnemonique(z.TxMnemonique) != GroupeMnemonique::Donnees) {
+    } else if (Groupe != GroupeMnemonique::Donnees) {
         S_EcritureLigne(listing_, l, !f_.Options.SansNumeroLigneDansListing, z);
     }
     l.ExtensionOperandeHexa = QStringView();

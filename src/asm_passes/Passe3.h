@@ -2,6 +2,7 @@
 
 #include "CadenceEvenements.h"
 #include "FichierObjet.h"
+#include "GroupesMnemoniques.h"
 #include "platform/TextFiles.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ private:
     void arret(const QString& Message);
     Suite traiterLigne(const QString& Lue);
     void ecrireLigneTelleQuelle(const QString& Lue);
-    Suite traiterMnemonique();
+    Suite traiterMnemonique(GroupeMnemonique Groupe);
     Suite traiterORG();
     Suite remplirAvecContinuite(std::int32_t Valeur);
     void remplir(std::int32_t Octets);
@@ -41,7 +42,7 @@ private:
     void traiterIndexe();
     bool envoyerOpcode(const QString& Mnemonique);
     void erreur(const QString& Message);
-    void ecrireSortieDeLigne();
+    void ecrireSortieDeLigne(GroupeMnemonique Groupe);
     void finDuFichier();
 
     // The last block (end of the listing).
