@@ -17,6 +17,17 @@ int entreesValides(std::int16_t nb) {
 
 // A line number of digits between blanks; anything else counts 0.
 int numeroDeLigne(QStringView numLigne) {
+    // The passes' own numbers: five digits.
+    if (numLigne.size() == 5) {
+        int n = 0;
+        bool chiffres = true;
+        for (QChar c : numLigne) {
+            const char16_t u = c.unicode();
+            chiffres = chiffres && u >= u'0' && u <= u'9';
+            n = n * 10 + (u - u'0');
+        }
+        if (chiffres) return n;
+    }
     const QStringView net = texte::sansBlancs(numLigne);
     int n = 0;
     bool chiffres = !net.isEmpty() && net.size() <= 9;

@@ -21,6 +21,14 @@ void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
         return;
     }
     if (code != 0) return;
+    // Most cells hold no blank inside: they go as they are.
+    if (!texte::contient(texte, u' ')) {
+        if (texte.isEmpty()) return;
+        if (reprise_) reprendre();
+        fichier_.write(texte);
+        octets_ += texte.size() / 2;
+        return;
+    }
     // The digits without the blanks: a line's code cells fit the buffer on the stack,
     // a fill of FF bytes takes a text of its own.
     char16_t court[64];

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 std::unique_ptr<ModuleCommun>& instance() {
-    static auto record = std::make_unique<ModuleCommun>();
+    static std::unique_ptr<ModuleCommun> record;
     return record;
 }
 
@@ -29,12 +29,21 @@ void initialiserSeparateurs(EnregTabSymbole& enreg, const QString& crlf) {
 
 } // namespace
 
-ModuleCommun& commun() {
-    return *instance();
+namespace detail {
+
+ModuleCommun* moduleEnCours = nullptr;
+
+ModuleCommun& creerModuleCommun() {
+    if (!instance()) instance() = std::make_unique<ModuleCommun>();
+    moduleEnCours = instance().get();
+    return *moduleEnCours;
 }
+
+} // namespace detail
 
 void reinitialiserModuleCommun() {
     instance() = std::make_unique<ModuleCommun>();
+    detail::moduleEnCours = instance().get();
 }
 
 void S_InitialisationVariables() {

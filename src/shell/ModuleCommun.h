@@ -78,8 +78,17 @@ struct ModuleCommun {
     QString TailleOperande;
 };
 
-// The one record of the run.
-ModuleCommun& commun();
+namespace detail {
+extern ModuleCommun* moduleEnCours;
+ModuleCommun& creerModuleCommun();
+} // namespace detail
+
+// The one record of the run, made at its first use. Every procedure reaches it many
+// times a line: the call is inline.
+inline ModuleCommun& commun() {
+    ModuleCommun* m = detail::moduleEnCours;
+    return m ? *m : detail::creerModuleCommun();
+}
 // A fresh, empty record, as at the program's start.
 void reinitialiserModuleCommun();
 
