@@ -96,6 +96,11 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
     const QStringView net = texte::sansBlancs(Texte);
     const qsizetype n = net.size();
     const qsizetype total = n > Largeur ? (MiniUn ? n + 1 : n) : Largeur;
+    // A zone read back from a file of the passes is most often padded already.
+    if (net.data() == Texte.data() && Texte.size() == total) {
+        texte::assignerTexte(Cible, Texte);
+        return;
+    }
     if (texte::vueDans(net, Cible)) {
         texte::assignerTexte(Cible, net);
         Cible.resize(total, u' ');
@@ -154,7 +159,7 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     // The zone is the trimmed operand padded with blanks: its text is the trimmed operand.
     const QStringView net = texte::sansBlancs(operande);
     texte::assignerTexte(Zones.TxOperande, net);
-    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, net,
+    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
                                  static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
     texte::assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
 }

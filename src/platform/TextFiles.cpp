@@ -138,13 +138,12 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     return error_;
 }
 
-// Room for n more bytes in the buffer, which is written out once it holds a chunk.
-char* TextWriter::room(qsizetype n) {
-    if (used_ + n > buffer_.size()) {
-        if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
-        if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
-    }
-    char* at = buffer_.data() + used_;
+char* TextWriter::growRoom(qsizetype n) {
+    if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
+    if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
+    data_ = buffer_.data();
+    size_ = buffer_.size();
+    char* at = data_ + used_;
     used_ += n;
     return at;
 }

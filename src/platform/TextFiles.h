@@ -61,7 +61,14 @@ public:
     FileError close();
 
 private:
-    char* room(qsizetype n);
+    // Room for n more bytes in the buffer, which is written out once it holds a chunk.
+    char* room(qsizetype n) {
+        if (used_ + n > size_) return growRoom(n);
+        char* at = data_ + used_;
+        used_ += n;
+        return at;
+    }
+    char* growRoom(qsizetype n);
     void flush();
 
     int fd_ = -1;
@@ -69,6 +76,8 @@ private:
     QByteArray target_;
     posix::Replacement replacement_;
     QByteArray buffer_;
+    char* data_ = nullptr; // buffer_'s bytes and their number
+    qsizetype size_ = 0;
     qsizetype used_ = 0; // bytes of buffer_ waiting to be written
     FileError error_;
 };

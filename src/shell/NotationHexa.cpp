@@ -81,6 +81,17 @@ bool F_EstHexaOuEspace(const QString& Texte) {
 }
 
 std::int32_t F_HexaEnValeur(const QString& Texte, const QString& Adresse) {
+    // The addresses of the passes: four digits, nothing to prepare.
+    if (Texte.size() == 4) {
+        std::int32_t valeur = 0;
+        bool chiffres = true;
+        for (QChar c : Texte) {
+            const int v = valeurChiffreHexa(c);
+            chiffres = chiffres && v >= 0;
+            valeur = valeur * 16 + v;
+        }
+        if (chiffres) return valeur;
+    }
     int signe = 1;
     const QStringView reste = sansDollarNiSigne(Texte, signe);
     if (reste.size() > 4) {
