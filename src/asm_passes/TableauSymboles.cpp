@@ -20,7 +20,7 @@ namespace {
 // A fixed cell or a separator at its place in a row being laid out.
 template <int Largeur>
 QChar* poser(QChar* ligne, const ChampFixe<Largeur>& champ) {
-    return std::copy_n(champ.texte().constData(), Largeur, ligne);
+    return std::copy(champ.texte().begin(), champ.texte().end(), ligne); // Largeur characters
 }
 
 QChar* poser(QChar* ligne, QStringView texte) {
