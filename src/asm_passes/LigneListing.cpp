@@ -136,21 +136,32 @@ QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur) 
     return complete(Texte, Largeur, true);
 }
 
-void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
-                            ZonesLigne& Zones) {
-    const QStringView etiquette =
-        depuisColonne(Ligne, Disposition.ColonneEtiquette, Disposition.TailleZoneEtiquette);
-    texte::assignerTexte(Zones.ZoneEtiquette, etiquette);
-    texte::assignerTexte(Zones.TxEtiquette, texte::sansBlancs(etiquette));
+namespace {
+
+inline void prendre(QString& Zone, QStringView Texte, Relecture Mode) {
+    if (Mode == Relecture::Copie)
+        texte::assignerTexte(Zone, Texte);
+    else
+        Zone = QString::fromRawData(reinterpret_cast<const QChar*>(Texte.utf16()), Texte.size());
 }
 
-void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
-                          ZonesLigne& Zones) {
+} // namespace
+
+void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
+                            ZonesLigne& Zones, Relecture Mode) {
+    const QStringView etiquette =
+        depuisColonne(Ligne, Disposition.ColonneEtiquette, Disposition.TailleZoneEtiquette);
+    prendre(Zones.ZoneEtiquette, etiquette, Mode);
+    prendre(Zones.TxEtiquette, texte::sansBlancs(etiquette), Mode);
+}
+
+void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition, ZonesLigne& Zones,
+                          Relecture Mode) {
     const QStringView mnemonique =
         depuisColonne(Ligne, Disposition.ColonneMnemonique, ChampFixe<6>::largeur);
     Zones.ZoneMnemonique.Mnemonique = mnemonique;
     // The cell pads the text with blanks: both trim alike.
-    texte::assignerTexte(Zones.TxMnemonique, texte::sansBlancs(mnemonique));
+    prendre(Zones.TxMnemonique, texte::sansBlancs(mnemonique), Mode);
 
     const QStringView queue = depuisColonne(Ligne, Disposition.ColonneOperande);
     const qsizetype p = debutCommentaire(queue);
@@ -158,10 +169,31 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     const QStringView operande = p < 0 ? queue : queue.first(p > 0 ? p - 1 : 0);
     // The zone is the trimmed operand padded with blanks: its text is the trimmed operand.
     const QStringView net = texte::sansBlancs(operande);
-    texte::assignerTexte(Zones.TxOperande, net);
-    S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande,
-                                 static_cast<std::int16_t>(Disposition.TailleZoneOperande), true);
-    texte::assignerTexte(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p));
+    prendre(Zones.TxOperande, net, Mode);
+    const auto O = static_cast<std::int16_t>(Disposition.TailleZoneOperande);
+    const qsizetype total = net.size() > O ? net.size() + 1 : O;
+    // An operand zone read back is most often padded already: it is then seen as it is.
+    if (Mode == Relecture::SurPlace && net.data() == operande.data() && operande.size() == total) {
+        prendre(Zones.ZoneOperande, operande, Mode);
+    } else {
+        // A zone that saw the line before is not written over: that line is gone.
+        if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached())
+            Zones.ZoneOperande = QString();
+        S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande, O, true);
+    }
+    prendre(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p), Mode);
+}
+
+void S_OubliZones(ZonesLigne& Zones) {
+    for (QString* zone : {&Zones.ZoneEtiquette, &Zones.ZoneOperande, &Zones.ZoneCommentaire,
+                          &Zones.TxEtiquette, &Zones.TxMnemonique, &Zones.TxOperande})
+        *zone = QString();
+}
+
+void S_ZonesEnPropre(ZonesLigne& Zones) {
+    for (QString* zone : {&Zones.ZoneEtiquette, &Zones.ZoneOperande, &Zones.ZoneCommentaire,
+                          &Zones.TxEtiquette, &Zones.TxMnemonique, &Zones.TxOperande})
+        if (!zone->isDetached()) *zone = QString(zone->constData(), zone->size());
 }
 
 QString zonesEnTexte(const ZonesLigne& Zones) {

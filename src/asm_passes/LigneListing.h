@@ -81,13 +81,29 @@ struct DispositionZones {
 QString F_CompleteEspacesADroite(QStringView Texte, std::int16_t Largeur);
 QString F_CompleteEspacesADroiteMiniUn(QStringView Texte, std::int16_t Largeur);
 
+// How the zones read back take the characters of the line: copied into texts of
+// their own, or seen in place, as passes 2 and 3 read their files. Zones seen in place
+// are texts that refer to the line's characters without a copy: they hold while that
+// line is in hand and unchanged. A pass forgets them (S_OubliZones) before it reads
+// its next line's zones, and they take characters of their own (S_ZonesEnPropre) when
+// its reading ends.
+enum class Relecture { Copie, SurPlace };
+
 // Reads a line of the intermediate files back into its zones (passes 2 and 3).
 // The label zone is read first and alone when the rest is not wanted (a comment
 // line whose ";" stands in the label column).
 void S_LectureZoneEtiquette(QStringView Ligne, const DispositionZones& Disposition,
-                            ZonesLigne& Zones);
-void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition,
-                          ZonesLigne& Zones);
+                            ZonesLigne& Zones, Relecture Mode = Relecture::Copie);
+void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition, ZonesLigne& Zones,
+                          Relecture Mode = Relecture::Copie);
+// The zones empty, whatever line they saw.
+void S_OubliZones(ZonesLigne& Zones);
+void S_ZonesEnPropre(ZonesLigne& Zones);
+// S_ZonesEnPropre when a pass's reading of its file ends, however it ends.
+struct ZonesEnPropre {
+    ZonesLigne& Zones;
+    ~ZonesEnPropre() { S_ZonesEnPropre(Zones); }
+};
 
 // The source zones as a line writes them: label, mnemonic cell, operand, separator
 // and comment.

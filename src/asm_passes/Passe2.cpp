@@ -233,15 +233,19 @@ void Passe2::traiterLigne(const QString& Lue) {
     symboles().fixerLigneEnCours(l.NumLigne.texte());
     texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
     cadence_.parLigne();
-    if (ligne.startsWith(u'|')) return;
+    // A line whose zones are not read: they saw the line before, which this one replaced.
+    if (ligne.startsWith(u'|')) return S_OubliZones(f_.Zones);
 
     l.MnemoniqueHexa = QStringView();
     l.OperandeHexa = QStringView();
     l.AdresseBranchementHexa = QStringView();
     ZonesLigne& z = f_.Zones;
-    S_LectureZoneEtiquette(ligne, f_.Disposition, z);
-    if (z.ZoneEtiquette.startsWith(u';')) return copier(ligne);
-    S_LectureAutresZones(ligne, f_.Disposition, z);
+    S_LectureZoneEtiquette(ligne, f_.Disposition, z, Relecture::SurPlace);
+    if (z.ZoneEtiquette.startsWith(u';')) {
+        S_OubliZones(z);
+        return copier(ligne);
+    }
+    S_LectureAutresZones(ligne, f_.Disposition, z, Relecture::SurPlace);
     if (z.TxEtiquette.isEmpty() && z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty())
         return copier(ligne);
     if (!z.TxEtiquette.isEmpty() && !texte::egal(z.TxMnemonique, u"EQU")) adresserEtiquette();
@@ -289,9 +293,13 @@ void Passe2::executer() {
     platform::ui().setHourglass(true);
     if (!ouvrirFichiers()) return;
     reinitialiser();
-    QString ligne;
-    while (entree_.readLine(ligne))
-        traiterLigne(ligne);
+    {
+        // The zones see the line in hand while the file is read.
+        QString ligne;
+        const ZonesEnPropre zonesEnPropre{f_.Zones};
+        while (entree_.readLine(ligne))
+            traiterLigne(ligne);
+    }
     ecrireFin();
     if (!fichiersFermes()) return;
     ModuleCommun& m = commun();

@@ -111,8 +111,12 @@ void Passe3::executer() {
     m.CompteurLignesListing = 0;
     m.PageDirecte = u"00"_s;
     f_.NbEchecsFichiers = 0;
-    while (entree_.readLine(ligneLue_))
-        if (traiterLigne(ligneLue_) == Suite::Abandon) return;
+    {
+        // The zones see the line in hand while the file is read.
+        const ZonesEnPropre zonesEnPropre{f_.Zones};
+        while (entree_.readLine(ligneLue_))
+            if (traiterLigne(ligneLue_) == Suite::Abandon) return;
+    }
     finDuFichier();
     blocFinal();
 }
@@ -120,7 +124,11 @@ void Passe3::executer() {
 Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     ModuleCommun& m = commun();
     m.MessageErreurEnCours.clear();
-    if (Lue.startsWith(u'|')) return Suite::Continuer;
+    // A line whose zones are not read: they saw the line before, which this one replaced.
+    if (Lue.startsWith(u'|')) {
+        S_OubliZones(f_.Zones);
+        return Suite::Continuer;
+    }
 
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
@@ -137,8 +145,9 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     texte::viderTexte(m.ValeurOperandeHexa);
 
     ZonesLigne& z = f_.Zones;
-    S_LectureZoneEtiquette(Lue, f_.Disposition, z);
+    S_LectureZoneEtiquette(Lue, f_.Disposition, z, Relecture::SurPlace);
     if (z.TxEtiquette.startsWith(u';')) {
+        S_OubliZones(z);
         const QString texte = Lue.mid(f_.Disposition.ColonneEtiquette - 1);
         if (f_.Options.SansNumeroLigneDansListing)
             listing_.writeLine(texte::blancs(24) + texte);
@@ -147,7 +156,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
                                texte::blancs(f_.Disposition.NbEspacesAvantEtiquette) + texte);
         return Suite::Continuer;
     }
-    S_LectureAutresZones(Lue, f_.Disposition, z);
+    S_LectureAutresZones(Lue, f_.Disposition, z, Relecture::SurPlace);
 
     if (!z.TxEtiquette.isEmpty()) {
         if (texte::egal(z.TxMnemonique, u"EQU")) {

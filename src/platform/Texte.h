@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -87,9 +88,22 @@ inline bool egal(QStringView a, QStringView b) {
 }
 
 // The position (from 0) of the first c from position de on; -1 when there is none.
+// Four characters are looked at a time: a lane of the word equals c when it turns to
+// zero in the word exclusive-or four times c.
 inline qsizetype indexDe(QStringView texte, char16_t c, qsizetype de = 0) {
-    for (qsizetype i = de < 0 ? 0 : de; i < texte.size(); ++i)
-        if (texte[i] == c) return i;
+    const char16_t* t = texte.utf16();
+    const qsizetype n = texte.size();
+    qsizetype i = de < 0 ? 0 : de;
+    constexpr std::uint64_t uns = 0x0001000100010001u;
+    const std::uint64_t quatre = uns * c;
+    for (std::uint64_t x; i + 4 <= n; i += 4) {
+        std::memcpy(&x, t + i, 8);
+        x ^= quatre;
+        const std::uint64_t nuls = (x - uns) & ~x & 0x8000800080008000u;
+        if (nuls != 0) return i + std::countr_zero(nuls) / 16;
+    }
+    for (; i < n; ++i)
+        if (t[i] == c) return i;
     return -1;
 }
 
