@@ -20,6 +20,48 @@ namespace olbrask::platform {
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
 
+#ifdef __SSE2__
+// The low bytes of n characters at dest, and in bits the characters ORed together: a
+// line is taken as ASCII first, and encoded again in full only when bits say otherwise.
+inline void lowBytes(char* dest, const char16_t* src, qsizetype n, __m128i& bits) {
+    if (n >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            bits = _mm_or_si128(bits, v);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(v, v));
+        }
+        if (i < n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 8));
+            bits = _mm_or_si128(bits, v);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + n - 8), _mm_packus_epi16(v, v));
+        }
+        return;
+    }
+    if (n >= 4) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + n - 4));
+        bits = _mm_or_si128(bits, _mm_or_si128(a, b));
+        const int pa = _mm_cvtsi128_si32(_mm_packus_epi16(a, a));
+        const int pb = _mm_cvtsi128_si32(_mm_packus_epi16(b, b));
+        std::memcpy(dest, &pa, 4);
+        std::memcpy(dest + n - 4, &pb, 4);
+        return;
+    }
+    unsigned ou = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        ou |= src[i];
+        dest[i] = static_cast<char>(src[i]);
+    }
+    bits = _mm_or_si128(bits, _mm_cvtsi32_si128(static_cast<int>(ou)));
+}
+
+bool onlyAscii(__m128i bits) {
+    const __m128i high = _mm_and_si128(bits, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
 // The position of the first CR or LF from pos on, or size when there is none.
 qsizetype lineEnd(const char* data, qsizetype pos, qsizetype size) {
 #ifdef __SSE2__
@@ -168,11 +210,27 @@ void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
     qsizetype n = 2;
     for (QStringView part : parts)
         n += part.size();
-    char* at = room(n);
+    char* const start = room(n);
+    char* at = start;
+#ifdef __SSE2__
+    __m128i bits = _mm_setzero_si128();
+    for (QStringView part : parts) {
+        lowBytes(at, part.utf16(), part.size(), bits);
+        at += part.size();
+    }
+    if (!onlyAscii(bits)) {
+        at = start;
+        for (QStringView part : parts) {
+            encodeCp1252Into(at, part);
+            at += part.size();
+        }
+    }
+#else
     for (QStringView part : parts) {
         encodeCp1252Into(at, part);
         at += part.size();
     }
+#endif
     at[0] = '\r';
     at[1] = '\n';
     if (used_ >= kChunk) flush();

@@ -39,8 +39,9 @@ inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin
 
 } // namespace detail
 
-// The text without the blanks at both ends.
+// The text without the blanks at both ends. Most texts handed on are trimmed already.
 inline QStringView sansBlancs(QStringView texte) {
+    if (texte.isEmpty() || (texte.front() != u' ' && texte.back() != u' ')) return texte;
     const char16_t* t = texte.utf16();
     const qsizetype debut = detail::premierNonBlanc(t, 0, texte.size());
     return texte.sliced(debut, detail::finSansBlancs(t, debut, texte.size()) - debut);
@@ -53,6 +54,7 @@ inline QString texteSansBlancs(const QString& texte) {
 }
 
 inline QStringView sansBlancsADroite(QStringView texte) {
+    if (texte.isEmpty() || texte.back() != u' ') return texte;
     return texte.first(detail::finSansBlancs(texte.utf16(), 0, texte.size()));
 }
 
