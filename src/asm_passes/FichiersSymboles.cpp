@@ -12,6 +12,7 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace olbrask {
@@ -28,6 +29,17 @@ constexpr int largeurSeparateur = 3;
 QString champ(const QString& texte, int largeur) {
     return texte.leftJustified(largeur, u' ', true);
 }
+
+// champ(texte, largeur) at the end of a text.
+void ajouterChamp(QString& cible, QStringView texte, int largeur) {
+    const qsizetype pris = std::min<qsizetype>(texte.size(), largeur);
+    cible.append(texte.first(pris));
+    cible.resize(cible.size() + largeur - pris, u' ');
+}
+
+// The fields of a record, at their places from its start.
+constexpr int debutValeur = largeurNom + largeurSeparateur;
+constexpr int debutNumLigne = debutValeur + largeurValeur + largeurSeparateur;
 
 // One of the two record files with the table it holds and the block that prints it.
 struct Symboles {
@@ -175,12 +187,18 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
     f.Cellules.vider();
     if (trier(f, s) && ouvrir(f, s, false)) {
         const QString texte = s.fichier.getRange(1, s.nbEnreg);
+        // The records have their length: their fields are read in place, and the record
+        // of the module holds the last one, as when each went through it.
         for (qint64 r = 1; r <= s.nbEnreg; ++r) {
-            s.enreg = F_TexteEnEnregistrement(QStringView(texte).sliced(
-                (r - 1) * LongueurEnregTabSymbole, LongueurEnregTabSymbole));
-            S_AjoutLigneTableau(*listing, f.Cellules, s.enreg.Nom, s.enreg.Valeur,
-                                s.enreg.NumLigne);
+            const QStringView e = QStringView(texte).sliced((r - 1) * LongueurEnregTabSymbole,
+                                                            LongueurEnregTabSymbole);
+            S_AjoutLigneTableau(*listing, f.Cellules, e.first(largeurNom),
+                                e.sliced(debutValeur, largeurValeur),
+                                e.sliced(debutNumLigne, largeurNumLigne));
         }
+        if (s.nbEnreg > 0)
+            s.enreg = F_TexteEnEnregistrement(QStringView(texte).sliced(
+                (s.nbEnreg - 1) * LongueurEnregTabSymbole, LongueurEnregTabSymbole));
         fermer(f, s);
     }
     S_FinTableau(*listing, f.Cellules);
@@ -192,13 +210,22 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
 bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
     platform::deleteFile(cheminFichier(f, s));
     if (!ouvrir(f, s, true)) return false;
+    // Each record as F_EnregistrementEnTexte makes it, laid out in place; the record of
+    // the module holds the last one, as when each went through it.
     QString texte;
     texte.reserve(s.nb * LongueurEnregTabSymbole);
     for (int i = 1; i <= s.nb; ++i) {
-        s.enreg.Nom = champ(s.noms[i], largeurNom);
-        s.enreg.Valeur = champ(s.valeurs[i], largeurValeur);
-        s.enreg.NumLigne = champ(s.lignes[i], largeurNumLigne);
-        texte += F_EnregistrementEnTexte(s.enreg);
+        ajouterChamp(texte, s.noms[i], largeurNom);
+        ajouterChamp(texte, s.enreg.Separateur1, largeurSeparateur);
+        ajouterChamp(texte, s.valeurs[i], largeurValeur);
+        ajouterChamp(texte, s.enreg.Separateur2, largeurSeparateur);
+        ajouterChamp(texte, s.lignes[i], largeurNumLigne);
+        ajouterChamp(texte, s.enreg.FinLigne, 2);
+    }
+    if (s.nb > 0) {
+        s.enreg.Nom = champ(s.noms[s.nb], largeurNom);
+        s.enreg.Valeur = champ(s.valeurs[s.nb], largeurValeur);
+        s.enreg.NumLigne = champ(s.lignes[s.nb], largeurNumLigne);
     }
     s.fichier.putRange(1, texte);
     return fermer(f, s);

@@ -52,7 +52,7 @@ void CellulesTableau::vider() {
     GroupesRemplis = 0;
 }
 
-bool CellulesTableau::ajouter(const QString& Nom, const QString& Val, const QString& Ligne) {
+bool CellulesTableau::ajouter(QStringView Nom, QStringView Val, QStringView Ligne) {
     const auto i = static_cast<std::size_t>(GroupesRemplis);
     CelluleNom[i] = Nom;
     CelluleVal[i] = Val;
@@ -89,8 +89,8 @@ void S_EcritureEnTeteTableau(platform::TextWriter& Fichier, CellulesTableau& Cel
     Fichier.writeLine(ligneSoulignementTableau());
 }
 
-void S_AjoutLigneTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules,
-                         const QString& Nom, const QString& Val, const QString& Ligne) {
+void S_AjoutLigneTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules, QStringView Nom,
+                         QStringView Val, QStringView Ligne) {
     if (!Cellules.ajouter(Nom, Val, Ligne)) return;
     Fichier.writeLine(Cellules.ligne());
     Cellules.vider();

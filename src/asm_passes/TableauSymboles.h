@@ -22,7 +22,7 @@ struct CellulesTableau {
     QString ligne() const;
     void vider();
     // Puts one entry into the next group; true when the row is then full.
-    bool ajouter(const QString& Nom, const QString& Val, const QString& Ligne);
+    bool ajouter(QStringView Nom, QStringView Val, QStringView Ligne);
     // A partial row is written only when its first name is not blank.
     bool premierNomRempli() const;
 };
@@ -36,8 +36,8 @@ QString barreCompteTableau(const QString& Code, int Nombre, const QString& Libel
 void S_EcritureEnTeteTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules,
                              const QString& Nom, const QString& Val, const QString& Ligne);
 // Adds an entry; writes the row when its fourth group is filled.
-void S_AjoutLigneTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules,
-                         const QString& Nom, const QString& Val, const QString& Ligne);
+void S_AjoutLigneTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules, QStringView Nom,
+                         QStringView Val, QStringView Ligne);
 // Writes the partial last row, if any.
 void S_FinTableau(platform::TextWriter& Fichier, CellulesTableau& Cellules);
 
