@@ -356,10 +356,11 @@ AnalyseOperande F_AnalyseOperande(QStringView operande, const QString& adresse,
 }
 
 void S_EvaluationOperande(QStringView operande, const QString& adresse, const QString& mnemonique) {
+    // The straight evaluation sets both results when it applies.
+    if (evaluationDirecte(operande)) return;
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
     texte::viderTexte(m.ValeurOperandeHexa);
-    if (evaluationDirecte(operande)) return;
     const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
     if (a.erreur) return;
     S_CalculValeurOperande(a.termes[0], a.termes[1], a.termes[2], a.termes[3], a.format, adresse,

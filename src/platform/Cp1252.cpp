@@ -42,13 +42,20 @@ void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
     qsizetype i = 0;
 #ifdef __SSE2__
     __m128i hauts = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto seize = [&](qsizetype k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
         hauts = _mm_or_si128(hauts, v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + i),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + k),
                          _mm_unpacklo_epi8(v, _mm_setzero_si128()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + i + 8),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + k + 8),
                          _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+    };
+    for (; i + 16 <= size; i += 16)
+        seize(i);
+    // The last characters of a longer line: the sixteen last bytes again, in place.
+    if (i > 0 && i < size) {
+        seize(size - 16);
+        i = size;
     }
     haut = static_cast<unsigned>(_mm_movemask_epi8(hauts)) ? 0x80 : 0;
 #endif

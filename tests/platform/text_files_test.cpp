@@ -1,3 +1,4 @@
+#include "platform/Cp1252.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
@@ -179,4 +180,37 @@ TEST(TextWriter, RefusesToReplaceAFileThatMayNotBeWritten) {
     TextWriter writer;
     EXPECT_EQ(writer.open(u"C:\\ro.txt"_s).numero, 70);
     EXPECT_EQ(drives.readBytes('C', u"ro.txt"_s), QByteArray("kept"));
+}
+
+// Lines are widened and narrowed several characters at a time: a character outside
+// ASCII keeps its code-page byte wherever it stands in a line or in a piece of one.
+TEST(TextFiles, EveryCharacterKeepsItsByteWhereverItStandsInALine) {
+    test::TempDrives drives;
+    QByteArray octets;
+    QStringList lignes;
+    for (int longueur = 1; longueur <= 40; ++longueur)
+        for (int position = 0; position < longueur; ++position)
+            for (const char haut : {'\x80', '\x9D', '\xE9'}) {
+                QByteArray ligne(longueur, 'a' + position % 26);
+                ligne[position] = haut;
+                octets += ligne + "\r\n";
+                lignes.append(decodeCp1252(ligne));
+            }
+    drives.writeBytes('C', u"in.txt"_s, octets);
+    EXPECT_EQ(readAll(u"C:\\in.txt"_s), lignes);
+
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        // Each line cut in pieces of lengths 1, 3, 5, 9 and 17, as the listing lines are.
+        for (const QString& ligne : lignes) {
+            const QStringView l = ligne;
+            const auto piece = [&](qsizetype de, qsizetype n) {
+                return l.mid(std::min(de, l.size()), n);
+            };
+            writer.writeLine({piece(0, 1), piece(1, 3), piece(4, 5), piece(9, 9), piece(18, 17),
+                              piece(35, 100)});
+        }
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), octets);
 }

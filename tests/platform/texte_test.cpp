@@ -28,3 +28,20 @@ TEST(Texte, CutsCountFromOneAndStayInsideTheText) {
     EXPECT_EQ(texte::position(u"A)*B", u")*"), 2);
     EXPECT_EQ(texte::position(u"AB", u"B", 4), 0);
 }
+
+// The searches look at several characters at a time: the first occurrence is found
+// wherever it stands, after characters that differ from it by one bit or by one.
+TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
+    for (int longueur = 1; longueur <= 13; ++longueur)
+        for (int position = 0; position < longueur; ++position) {
+            QString t(longueur, QChar(u';' + 1));
+            for (int i = 0; i < position; ++i)
+                t[i] = QChar(i % 2 ? u';' - 1 : u';' ^ 0x100);
+            t[position] = u';';
+            if (position + 1 < longueur) t[position + 1] = u';';
+            EXPECT_EQ(texte::indexDe(t, u';'), position) << longueur << ' ' << position;
+            EXPECT_EQ(texte::indexDe(t, u';', position + 1),
+                      position + 1 < longueur ? position + 1 : -1);
+            EXPECT_EQ(texte::indexDe(t, u"; "), -1);
+        }
+}
