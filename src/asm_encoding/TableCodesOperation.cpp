@@ -207,15 +207,15 @@ namespace {
 
 // A mnemonic of 1 to 5 ASCII characters as one number, 8 bits a character from the
 // left: the numbers sort as the texts do. 0 for a text that no row can hold.
-char16_t caractere(QChar c) {
+constexpr char16_t caractere(QChar c) {
     return c.unicode();
 }
-char16_t caractere(char16_t c) {
+constexpr char16_t caractere(char16_t c) {
     return c;
 }
 
 template <typename Texte>
-std::uint64_t cleMnemonique(const Texte& texte) {
+constexpr std::uint64_t cleMnemonique(const Texte& texte) {
     const auto n = static_cast<std::size_t>(texte.size());
     if (n == 0 || n > 5) return 0;
     std::uint64_t cle = 0;
@@ -233,10 +233,10 @@ namespace {
 
 // The rows by the number of their mnemonic, in a table of four slots a row or more: a
 // lookup goes to the slot of its number and on to the next ones until it meets its
-// number or an empty slot.
+// number or an empty slot. The table is made when the program is compiled.
 class IndexMnemoniques {
 public:
-    IndexMnemoniques() {
+    constexpr IndexMnemoniques() {
         for (std::size_t i = 0; i < Table.size(); ++i) {
             const std::uint64_t cle = cleMnemonique(Table[i].mnemonique);
             std::size_t k = place(cle);
@@ -259,7 +259,7 @@ private:
     static constexpr std::size_t Taille = 1024;
     static_assert(Table.size() * 4 <= Taille && Table.size() <= 256);
 
-    static std::size_t place(std::uint64_t cle) {
+    static constexpr std::size_t place(std::uint64_t cle) {
         return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15u) >> 54);
     }
 
@@ -270,7 +270,7 @@ private:
 } // namespace
 
 const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique) {
-    static const IndexMnemoniques index;
+    static constexpr IndexMnemoniques index;
     return index.chercher(cleMnemonique(mnemonique));
 }
 
