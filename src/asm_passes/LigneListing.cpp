@@ -142,7 +142,8 @@ inline void prendre(QString& Zone, QStringView Texte, Relecture Mode) {
     if (Mode == Relecture::Copie)
         texte::assignerTexte(Zone, Texte);
     else
-        Zone = QString::fromRawData(reinterpret_cast<const QChar*>(Texte.utf16()), Texte.size());
+        // As QString::fromRawData, inline: the texts of the line are set at every line.
+        Zone = QString(QString::DataPointer::fromRawData(Texte.utf16(), Texte.size()));
 }
 
 } // namespace
