@@ -43,19 +43,20 @@ bool peutNommerUnSymbole(QStringView terme) {
     return true;
 }
 
-// Calls etiquette(i) for each whole term that names label i and no constant; true as
-// soon as one call is true.
+// True as soon as a whole term names a constant whose EQU line comes after the line
+// being assembled, or names label i (and no constant) with etiquette(i) true.
 template <typename Predicat>
-bool unTermeNommeEtiquette(QStringView operande, Predicat etiquette) {
+bool unTermeEnAvant(QStringView operande, Predicat etiquette) {
     TableSymboles& table = symboles();
     qsizetype debut = 0;
     for (qsizetype i = 0; i <= operande.size(); ++i) {
         if (i < operande.size() && !estSeparateur(operande[i])) continue;
         if (i > debut && peutNommerUnSymbole(operande.sliced(debut, i - debut))) {
             const QStringView terme = operande.sliced(debut, i - debut);
-            if (table.premiereConstante(terme) == 0) {
-                const int n = table.premiereEtiquette(terme);
-                if (n != 0 && etiquette(n)) return true;
+            if (const int c = table.premiereConstante(terme)) {
+                if (table.constanteDefinieApres(c)) return true;
+            } else if (const int n = table.premiereEtiquette(terme); n != 0 && etiquette(n)) {
+                return true;
             }
         }
         debut = i + 1;
@@ -66,12 +67,11 @@ bool unTermeNommeEtiquette(QStringView operande, Predicat etiquette) {
 } // namespace
 
 bool F_ReferenceEnAvant(QStringView operande) {
-    return unTermeNommeEtiquette(operande,
-                                 [](int i) { return symboles().etiquetteDefinieApres(i); });
+    return unTermeEnAvant(operande, [](int i) { return symboles().etiquetteDefinieApres(i); });
 }
 
 bool F_ReferenceEnAvantOuNonPlacee(QStringView operande) {
-    return unTermeNommeEtiquette(operande, [](int i) {
+    return unTermeEnAvant(operande, [](int i) {
         return symboles().etiquetteDefinieApres(i) ||
                texte::sansBlancs(commun().TabEtiquettesAdresse[i]).isEmpty();
     });

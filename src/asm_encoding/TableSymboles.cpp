@@ -167,9 +167,17 @@ void TableSymboles::fixerLigneEnCours(QStringView numLigne) {
     ligneEnCours_ = numeroDeLigne(numLigne);
 }
 
+int TableSymboles::ligneEnCours() const {
+    return ligneEnCours_ ? *ligneEnCours_ : numeroDeLigne(commun().NumLigneEnCours);
+}
+
 bool TableSymboles::etiquetteDefinieApres(int i) {
-    const int enCours = ligneEnCours_ ? *ligneEnCours_ : numeroDeLigne(commun().NumLigneEnCours);
-    return ligneDefinition(i) > enCours;
+    return ligneDefinition(i) > ligneEnCours();
+}
+
+bool TableSymboles::constanteDefinieApres(int i) {
+    synchroniserConstantes();
+    return i >= 1 && i <= constantes_.nb && constantes_.ligneDefinition[i] > ligneEnCours();
 }
 
 int TableSymboles::ligneDefinition(int i) {

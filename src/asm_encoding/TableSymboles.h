@@ -44,8 +44,9 @@ public:
     // five columns (pass 3's own NumLigne counts the listing's data lines too). Until
     // a pass sets it, NumLigneEnCours stands for it.
     void fixerLigneEnCours(QStringView numLigne);
-    // True when label i is defined on a line after the line being assembled.
+    // True when label i (constant i) is defined on a line after the line being assembled.
     bool etiquetteDefinieApres(int i);
+    bool constanteDefinieApres(int i);
     // The line of label i's definition as pass 1 gave it (kept apart from
     // TabEtiquettesNumLigne, which passes 2 and 3 renumber).
     int ligneDefinition(int i);
@@ -77,6 +78,7 @@ private:
         int nb = 0;                          // entries 1 to nb are indexed
     };
 
+    int ligneEnCours() const;
     void synchroniserEtiquettes();
     void synchroniserConstantes();
     // The entries of that name; nullptr when there is none.

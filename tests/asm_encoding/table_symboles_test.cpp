@@ -119,8 +119,21 @@ TEST_F(ReferenceEnAvantTest, AConstantWinsOverALabelOfTheSameName) {
     symboles().fixerLigneEnCours(u"00003"_s);
     ajouterEtiquette(u"VAL"_s, QString(), u"00020"_s);
     EXPECT_TRUE(F_ReferenceEnAvant(u"VAL"_s));
-    ajouterConstante(u"VAL"_s, u"0001"_s, u"00021"_s);
+    ajouterConstante(u"VAL"_s, u"0001"_s, u"00002"_s);
     EXPECT_FALSE(F_ReferenceEnAvant(u"VAL"_s));
+}
+
+// An EQU further down may use "*" or a label: pass 2 sizes the line with pass 1's value.
+TEST_F(ReferenceEnAvantTest, AConstantDefinedFurtherDownCountsAsALabelDoes) {
+    ajouterConstante(u"PLUS_BAS"_s, u"1007"_s, u"00008"_s);
+    symboles().fixerLigneEnCours(u"00005"_s);
+    for (const QString& operande : {u"PLUS_BAS"_s, u"K+PLUS_BAS"_s, u"[PLUS_BAS,X]"_s}) {
+        EXPECT_TRUE(F_ReferenceEnAvant(operande)) << operande.toStdString();
+        EXPECT_TRUE(F_ReferenceEnAvantOuNonPlacee(operande)) << operande.toStdString();
+    }
+    symboles().fixerLigneEnCours(u"00008"_s);
+    EXPECT_FALSE(F_ReferenceEnAvant(u"PLUS_BAS"_s));
+    EXPECT_FALSE(F_ReferenceEnAvantOuNonPlacee(u"K+PLUS_BAS"_s));
 }
 
 TEST_F(ReferenceEnAvantTest, AnUnplacedLabelCountsForTheModeRule) {

@@ -161,6 +161,21 @@ TEST_F(Passe3, EveryLineGetsTheRoomPass2GaveItAndLoadsAtItsAddress) {
     EXPECT_TRUE(ligneAvec(lignes, u"LDA    ZPDEB-$1F0,X"_s).contains(u" A6   88 10 "_s));
 }
 
+// K and K2 take their values from "*" and a label further down: the lines that use
+// them above their EQU keep the long forms in both passes.
+TEST_F(Passe3, AConstantDefinedFurtherDownKeepsTheRoomPass2GaveIt) {
+    assembler(
+        source({"         ORG  $1000", "DEBUT    LDA  K", "         LDA  K2,X", "         NOP",
+                "K        EQU  *", "L2       NOP", "K2       EQU  L2-$0F00", "         END"}));
+    ASSERT_EQ(codesDesBoites(), QStringList{u"A355"_s}) << qPrintable(ui.boxes[0].text.left(900));
+    const QStringList lignes = listing();
+    EXPECT_TRUE(ligneAvec(lignes, u"LDA    K "_s).contains(u"1000 B6   1008 "_s));
+    EXPECT_TRUE(ligneAvec(lignes, u"LDA    K2,X"_s).contains(u"1003 A6   89 0108 "_s));
+    EXPECT_TRUE(ligneAvec(lignes, u"L2 "_s).contains(u"1008 12 "_s));
+    EXPECT_EQ(octetsObjet(), "B61008A689010812"
+                             "12");
+}
+
 TEST_F(Passe3, OptionFFillsGapsFromTheStartAddress) {
     cocher(f.chk_AvecContinuitéAdresseCodeObjet);
     f.txt_AdresseDébutAssemblage.Text = u"1000"_s;
