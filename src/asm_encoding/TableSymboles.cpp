@@ -111,7 +111,8 @@ void TableSymboles::vider() {
     ligneEnCours_.reset();
 }
 
-int TableSymboles::ajouterEtiquette(const QString& nom, const QString& numLigne) {
+int TableSymboles::ajouterEtiquette(const QString& nom, const QString& numLigne,
+                                    std::optional<int> ligneRegle) {
     synchroniserEtiquettes();
     ModuleCommun& m = commun();
     if (m.NbEtiquettes >= MaxSymboles) return 0;
@@ -120,12 +121,13 @@ int TableSymboles::ajouterEtiquette(const QString& nom, const QString& numLigne)
     m.TabEtiquettesNumLigne[n] = numLigne;
     m.TabEtiquettesAdresse[n].clear();
     ajouterAIndex(etiquettes_.parNom, nom, n);
-    etiquettes_.ligneDefinition.push_back(numeroDeLigne(numLigne));
+    etiquettes_.ligneDefinition.push_back(ligneRegle.value_or(numeroDeLigne(numLigne)));
     etiquettes_.nb = n;
     return n;
 }
 
-int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne) {
+int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne,
+                                    std::optional<int> ligneRegle) {
     synchroniserConstantes();
     ModuleCommun& m = commun();
     if (m.NbConstantes >= MaxSymboles) return 0;
@@ -134,7 +136,7 @@ int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne)
     m.TabConstantesNumLigne[n] = numLigne;
     m.TabConstantesValeur[n].clear();
     ajouterAIndex(constantes_.parNom, nom, n);
-    constantes_.ligneDefinition.push_back(numeroDeLigne(numLigne));
+    constantes_.ligneDefinition.push_back(ligneRegle.value_or(numeroDeLigne(numLigne)));
     constantes_.nb = n;
     return n;
 }
@@ -214,14 +216,13 @@ const std::vector<int>* TableSymboles::chercher(Index& index, bool etiquettes,
     const QStringView nom = texte::sansBlancs(texteNom);
     const std::vector<int>* trouve = index.parNom.chercher(nom);
     if (!trouve) return nullptr;
-    // An entry renamed in place behind the index's back: index the table again.
+    // An entry renamed in place behind the index's back: index the names again (the
+    // definition lines stay).
     const Noms& noms = etiquettes ? commun().TabEtiquettesNom : commun().TabConstantesNom;
     if (!texte::egal(texte::sansBlancs(noms[trouve->front()]), nom)) {
-        index = Index();
-        if (etiquettes)
-            synchroniserEtiquettes();
-        else
-            synchroniserConstantes();
+        index.parNom = IndexNoms();
+        for (int i = 1; i <= index.nb; ++i)
+            ajouterAIndex(index.parNom, noms[i], i);
         return index.parNom.chercher(nom);
     }
     return trouve;

@@ -27,10 +27,14 @@ public:
 
     // Appends a label with the line number of its definition (pass 1's number, 5
     // digits) and an empty address; the index of the entry, or 0 when the table
-    // already holds its 2000 entries (nothing is written then).
-    int ajouterEtiquette(const QString& nom, const QString& numLigne);
+    // already holds its 2000 entries (nothing is written then). The forward-reference
+    // rule knows the line by ligneRegle when given (see fixerLigneEnCours), by
+    // numLigne otherwise.
+    int ajouterEtiquette(const QString& nom, const QString& numLigne,
+                         std::optional<int> ligneRegle = std::nullopt);
     // Appends a constant with the line number of its EQU line and an empty value.
-    int ajouterConstante(const QString& nom, const QString& numLigne);
+    int ajouterConstante(const QString& nom, const QString& numLigne,
+                         std::optional<int> ligneRegle = std::nullopt);
 
     // The first entry of that name; 0 when there is none.
     int premiereEtiquette(QStringView nom);
@@ -39,15 +43,17 @@ public:
     std::vector<int> etiquettes(QStringView nom);
     std::vector<int> constantes(QStringView nom);
 
-    // Forward references. The line being assembled, as pass 1 numbered it: pass 2
-    // gives its NumLigne, pass 3 the number that the pass-2 line carries in its first
-    // five columns (pass 3's own NumLigne counts the listing's data lines too). Until
-    // a pass sets it, NumLigneEnCours stands for it.
+    // Forward references. The line being assembled, as the pass-1 file numbers it:
+    // pass 2 gives its NumLigne, pass 3 the number that the pass-2 line carries in its
+    // first five columns (pass 3's own NumLigne counts the listing's data lines too).
+    // Pass 1 enters each symbol with the ordinal its line will have in that file (it
+    // drops a listing's extra data lines, so its own numbers may run ahead). Until a
+    // pass sets it, NumLigneEnCours stands for it.
     void fixerLigneEnCours(QStringView numLigne);
     // True when label i (constant i) is defined on a line after the line being assembled.
     bool etiquetteDefinieApres(int i);
     bool constanteDefinieApres(int i);
-    // The line of label i's definition as pass 1 gave it (kept apart from
+    // The line of label i's definition as the rule knows it (kept apart from
     // TabEtiquettesNumLigne, which passes 2 and 3 renumber).
     int ligneDefinition(int i);
 

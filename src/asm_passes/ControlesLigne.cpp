@@ -59,8 +59,10 @@ QString ligneSuivante() {
 
 class Controles {
 public:
-    Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d)
-        : z_(z), numLigne_(numLigne), O_(static_cast<std::int16_t>(d.TailleZoneOperande)),
+    Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d,
+              std::optional<int> ligneDansFichier)
+        : z_(z), numLigne_(numLigne), ligneDansFichier_(ligneDansFichier),
+          O_(static_cast<std::int16_t>(d.TailleZoneOperande)),
           ligne_(F_LigneCodesOperation(z.TxMnemonique)) {}
 
     void executer() {
@@ -96,8 +98,7 @@ private:
     bool operandePresent() {
         const QString& m = z_.TxMnemonique;
         const bool inherent = ligne_ != nullptr && !ligne_->inherent.empty();
-        if (m.isEmpty() || texte::egal(m, u"END") || inherent ||
-            !z_.TxOperande.isEmpty())
+        if (m.isEmpty() || texte::egal(m, u"END") || inherent || !z_.TxOperande.isEmpty())
             return true;
         return erreur(u"err A106 : Pour le mnémonique "_s + m +
                       u" l'opérande n'est pas facultative !"_s);
@@ -234,7 +235,7 @@ private:
             if (dejaDansLesTables([&] { return dejaLa(u"A118"_s, u"étiquettes"_s); },
                                   [&] { return dejaLa(u"A119"_s, u"constantes"_s); }))
                 return false;
-            const int n = symboles().ajouterConstante(e, numero());
+            const int n = symboles().ajouterConstante(e, numero(), ligneDansFichier_);
             if (n == 0) return erreur(tablePleine(u"constantes"_s));
             S_EvaluationOperande(z_.ZoneOperande, u"    "_s, z_.ZoneMnemonique.Mnemonique);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
@@ -251,13 +252,14 @@ private:
                            ligneSuivante() + u"nom de la constante à la ligne "_s;
                 }))
             return false;
-        if (symboles().ajouterEtiquette(e, numero()) == 0)
+        if (symboles().ajouterEtiquette(e, numero(), ligneDansFichier_) == 0)
             return erreur(tablePleine(u"étiquettes"_s));
         return true;
     }
 
     ZonesLigne& z_;
     const QString& numLigne_;
+    std::optional<int> ligneDansFichier_;
     std::int16_t O_;
     // The row of the mnemonic, which the checks do not change.
     const LigneCodesOperation* ligne_;
@@ -290,8 +292,8 @@ bool estTexteNumerique(QStringView Texte) {
 }
 
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
-                      const DispositionZones& Disposition) {
-    Controles(Zones, NumLigne, Disposition).executer();
+                      const DispositionZones& Disposition, std::optional<int> LigneDansFichier) {
+    Controles(Zones, NumLigne, Disposition, LigneDansFichier).executer();
 }
 
 } // namespace olbrask

@@ -3,14 +3,18 @@
 #include "LigneListing.h"
 
 #include <QString>
+#include <optional>
 
 namespace olbrask {
 
 // Pass 1's checks of a split line, in their fixed order: the mnemonic, the form of
-// the operand, the label; then the line's EQU constant or label joins its table.
+// the operand, the label; then the line's EQU constant or label joins its table,
+// known to the forward-reference rule by LigneDansFichier (the ordinal of the line
+// in the pass-1 file) when given, by NumLigne otherwise.
 // The first error sets MessageErreurEnCours, is recorded, and ends the checks.
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
-                      const DispositionZones& Disposition);
+                      const DispositionZones& Disposition,
+                      std::optional<int> LigneDansFichier = std::nullopt);
 
 // A text that reads as a decimal number: a sign, digits with a decimal point, an
 // exponent ("12", "-1.5", "1E3").

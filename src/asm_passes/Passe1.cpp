@@ -138,6 +138,7 @@ void Passe1::reinitialiser() {
     m.NbErreurs = 0;
     m.MessageErreurEnCours.clear();
     compteurLignes_ = 0;
+    lignesOtees_ = 0;
     suiteDeDonnees_ = false;
     f_.LigneEnCours = EnregLigneEnCours();
     f_.LigneEnCours.NumLigne = u"00000"_s;
@@ -237,12 +238,15 @@ bool Passe1::traiterLigne(const QString& Brute) {
         return true;
     }
     if (decoupage.genre == ResultatDecoupage::Genre::Zones)
-        S_ControlesLigne(f_.Zones, numero, f_.Disposition);
+        S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_);
     if (!commun().MessageErreurEnCours.isEmpty()) {
         ecrireBlocErreur();
         return true;
     }
-    if (ligneDeDonneesEnTrop(Brute)) return true;
+    if (ligneDeDonneesEnTrop(Brute)) {
+        ++lignesOtees_;
+        return true;
+    }
     S_EcritureLigne(sortie_, f_.LigneEnCours, true, f_.Zones);
     return true;
 }

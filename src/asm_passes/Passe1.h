@@ -39,6 +39,9 @@ private:
     platform::TextWriter sortie_;
     CadenceEvenements cadence_;
     std::int32_t compteurLignes_ = 0;
+    // The listing's data lines dropped so far: the lines after them come that much
+    // earlier in the pass-1 file, whose ordinals passes 2 and 3 number by.
+    std::int32_t lignesOtees_ = 0;
     bool suiteDeDonnees_ = false;
 };
 

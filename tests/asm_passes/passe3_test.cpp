@@ -560,7 +560,8 @@ TEST_F(Passe3, TheBackupCopyIsNamedAfterTheSourceAndItsDate) {
 }
 
 TEST_F(Passe3, AListingFedBackAsSourceGivesTheSameObjectCode) {
-    for (const QString& nom : {u"simple.asm"_s, u"avant.asm"_s, u"tous_modes.asm"_s}) {
+    for (const QString& nom :
+         {u"simple.asm"_s, u"avant.asm"_s, u"tous_modes.asm"_s, u"donnees_longues.asm"_s}) {
         assembler(fixture(nom));
         const QByteArray premier = objet();
         assembler(drives.readBytes('C', u"SRC/PROG [OLBRASK v2.12 Assemblage].txt"_s),
