@@ -9,7 +9,6 @@
 #include "platform/OutputName.h"
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
-#include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
 #include <algorithm>
@@ -97,15 +96,12 @@ QString cheminFichier(const frm_Affich_Assembleur& f, const Symboles& s) {
                                       u" ["_s + commun().NumVersion + s.tag + u"].txt"_s);
 }
 
+// A file that cannot be opened is a failed output, as one that cannot be written.
 bool ouvrir(frm_Affich_Assembleur& f, Symboles& s, bool vider) {
     s.chemin = cheminFichier(f, s);
     const platform::FileError erreur = s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider);
     if (erreur.failed()) {
-        const QString& crlf = commun().CRLF;
-        f.MessageFenetre = u"A052 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
-                           QString::number(erreur.numero) + crlf +
-                           u"Peut-être revoir la longueur du chemin et du fichier."_s;
-        platform::ui().messageBox(f.MessageFenetre, f.TitreFenetre, platform::StyleCritique);
+        S_BoiteEchecEcriture(f, u"A052"_s, erreur, s.chemin);
         return false;
     }
     s.nbEnreg = s.fichier.count();

@@ -640,6 +640,19 @@ TEST_F(Passe3, AnOutputThatCannotBeWrittenWholeIsReportedAndTheRunNeverEndsWitho
     EXPECT_FALSE(sortieExiste(u"Assemblage"_s));
 }
 
+TEST_F(Passe3, ARecordFileThatCannotBeOpenedIsReportedAndTheRunNeverEndsWithoutError) {
+    for (const QString& tag : {u"Tab-Constantes"_s, u"Tab-Etiquettes"_s}) {
+        ui.boxes.clear();
+        const QString dossier = u"SRC/PROG [OLBRASK v2.12 "_s + tag + u"].txt"_s;
+        drives.makeFolder('C', dossier);
+        assembler(source({"DEBUT    NOP", "         END"}));
+        EXPECT_EQ(codesDesBoites(), QStringList{u"A052"_s}) << qPrintable(tag);
+        EXPECT_TRUE(lastBox().text.endsWith(u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 "_s +
+                                            tag + u"].txt"_s));
+        QDir().rmdir(drives.host('C', dossier));
+    }
+}
+
 TEST_F(Passe3, ABackupCopyThatCannotBeWrittenIsReported) {
     const QByteArray texte = source({"         NOP", "         END"});
     drives.writeBytes('C', u"SRC/PROG.ASM"_s, texte);
