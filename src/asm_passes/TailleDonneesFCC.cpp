@@ -155,8 +155,9 @@ private:
         QStringView chiffres = QStringView(d).sliced(1);
         if (chiffres.startsWith(u'-')) chiffres = chiffres.sliced(1);
         if (chiffres.size() > 4) {
-            // The conversion records F4101; the next items are still looked at.
-            F_HexaEnValeur(d, adresse_);
+            // The conversion records F4101, with an empty address; the next items are
+            // still looked at.
+            F_HexaEnValeur(d, QString());
             erreurDeConversion = true;
             return 0;
         }
