@@ -307,7 +307,8 @@ void frm_Affich_Assembleur::S_ValidationTaille(platform::TextBox& Boite, QString
     const QString& crlf = commun().CRLF;
     const QString rappel = u"       Elle doit être comprise entre "_s + QString::number(Mini) +
                            u" et "_s + QString::number(Maxi) + u"."_s;
-    if (valeur && (*valeur > Maxi || *valeur < Mini)) {
+    // 0 is unusable, not out of range: it shows no box.
+    if (valeur && *valeur != 0 && (*valeur > Maxi || *valeur < Mini)) {
         boite(*this, (*valeur > Maxi ? MessageTropGrand : MessageTropPetit) + crlf + crlf + rappel,
               platform::StyleExclamation);
     }

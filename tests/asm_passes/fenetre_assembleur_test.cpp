@@ -121,7 +121,7 @@ TEST_F(FenetreAssembleur, WidthBoxesRefuseWhatIsOutOfRangeOrUnusable) {
         QString retenu;
     };
     const Cas etiquettes[] = {
-        {u"25"_s, u"A057"_s, u"10"_s}, {u"4"_s, u"A058"_s, u"10"_s}, {u"0"_s, u"A058"_s, u"10"_s},
+        {u"25"_s, u"A057"_s, u"10"_s}, {u"4"_s, u"A058"_s, u"10"_s}, {u"0"_s, u""_s, u"10"_s},
         {u""_s, u""_s, u"10"_s},       {u"1x"_s, u""_s, u"10"_s},    {u"6"_s, u""_s, u"6"_s},
         {u"20"_s, u""_s, u"20"_s},
     };
@@ -136,10 +136,8 @@ TEST_F(FenetreAssembleur, WidthBoxesRefuseWhatIsOutOfRangeOrUnusable) {
         EXPECT_EQ(f.Disposition.TailleZoneEtiquette, c.retenu.toInt());
     }
     const Cas operandes[] = {
-        {u"9"_s, u"A056"_s, u"20"_s},
-        {u"71"_s, u"A055"_s, u"20"_s},
-        {u"10"_s, u""_s, u"10"_s},
-        {u"70"_s, u""_s, u"70"_s},
+        {u"9"_s, u"A056"_s, u"20"_s}, {u"71"_s, u"A055"_s, u"20"_s}, {u"0"_s, u""_s, u"20"_s},
+        {u"10"_s, u""_s, u"10"_s},    {u"70"_s, u""_s, u"70"_s},
     };
     for (const Cas& c : operandes) {
         ui.boxes.clear();
