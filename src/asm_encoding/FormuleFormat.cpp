@@ -7,8 +7,10 @@ namespace olbrask::format {
 
 namespace {
 
-// Exact integers, every step checked against overflow.
+// Exact integers, every step checked against overflow; the formats that divide go
+// through doubles.
 struct Entier {
+    static constexpr bool Divise = false;
     std::int64_t v = 0;
     static bool somme(Entier& r, Entier a, Entier b, bool moins) {
         return moins ? !__builtin_sub_overflow(a.v, b.v, &r.v)
@@ -17,11 +19,11 @@ struct Entier {
     static bool produit(Entier& r, Entier a, Entier b) {
         return !__builtin_mul_overflow(a.v, b.v, &r.v);
     }
-    static bool quotient(Entier&, Entier, Entier) { return false; } // integer formats never divide
     bool estNul() const { return v == 0; }
 };
 
 struct Flottant {
+    static constexpr bool Divise = true;
     double v = 0;
     static bool somme(Flottant& r, Flottant a, Flottant b, bool moins) {
         r.v = moins ? a.v - b.v : a.v + b.v;
@@ -29,10 +31,6 @@ struct Flottant {
     }
     static bool produit(Flottant& r, Flottant a, Flottant b) {
         r.v = a.v * b.v;
-        return true;
-    }
-    static bool quotient(Flottant& r, Flottant a, Flottant b) {
-        r.v = a.v / b.v;
         return true;
     }
     bool estNul() const { return v == 0; }
@@ -66,15 +64,19 @@ private:
 
     Nombre produit() {
         Nombre gauche = primaire();
-        while (!echec_ && (suivant() == u'*' || suivant() == u'/')) {
+        while (!echec_ && (suivant() == u'*' || (Nombre::Divise && suivant() == u'/'))) {
             const bool divise = suivant() == u'/';
             ++i_;
             const Nombre droite = primaire();
             if (divise && droite.estNul()) divisionParZero_ = echec_ = true;
             if (echec_) break;
-            if (!(divise ? Nombre::quotient(gauche, gauche, droite)
-                         : Nombre::produit(gauche, gauche, droite)))
-                echec_ = true;
+            if constexpr (Nombre::Divise) {
+                if (divise) {
+                    gauche.v /= droite.v;
+                    continue;
+                }
+            }
+            if (!Nombre::produit(gauche, gauche, droite)) echec_ = true;
         }
         return gauche;
     }

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::int64_t Plafond = std::int64_t{1} << 62;
 
-bool estChiffre(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 } // namespace
 
 std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) {
@@ -23,7 +19,7 @@ std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) 
 
     std::int64_t entier = 0;
     int chiffres = 0;
-    for (; i < texte.size() && estChiffre(texte[i]); ++i, ++chiffres)
+    for (; i < texte.size() && texte::estChiffre(texte[i]); ++i, ++chiffres)
         entier = entier >= Plafond / 10 ? Plafond : entier * 10 + (texte[i].unicode() - u'0');
 
     bool arrondiHaut = false;
@@ -31,7 +27,7 @@ std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) 
         ++i;
         int premier = -1;
         bool resteNonNul = false;
-        for (; i < texte.size() && estChiffre(texte[i]); ++i, ++chiffres) {
+        for (; i < texte.size() && texte::estChiffre(texte[i]); ++i, ++chiffres) {
             const int c = texte[i].unicode() - u'0';
             if (premier < 0)
                 premier = c;

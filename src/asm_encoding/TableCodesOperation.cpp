@@ -274,12 +274,15 @@ const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique) {
     return index.chercher(cleMnemonique(mnemonique));
 }
 
-std::u16string_view F_CodeDansMode(const LigneCodesOperation& ligne, QStringView mode) {
-    const Colonne* c = colonne(mode);
-    return c ? ligne.*(c->code) : std::u16string_view();
-}
-
 namespace {
+
+// The size codes the table gives: 1 to 4 bytes in all, or the opcode bytes and the
+// postbyte before the offset. Literals: the fields that take them share no counted data.
+const QString& codeLongueur(int octets, bool indexe) {
+    static const QString entiers[] = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    static const QString indexes[] = {u"2+"_s, u"3+"_s};
+    return indexe ? indexes[octets - 2] : entiers[octets - 1];
+}
 
 // The answer of each row in each column, made once: the lookups then share its texts.
 const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& ligne,
@@ -294,19 +297,11 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
                 const int octetsCode = static_cast<int>(code.size()) / 2;
                 const int operande =
                     col.octetsOperande < 0 ? Table[i].octetsImmediat : col.octetsOperande;
-                // Texts over the table's own characters and literals: copies of them
-                // share no counted data.
-                static const QString longueurs[] = {u"1"_s,  u"2"_s,  u"3"_s,  u"4"_s,  u"5"_s,
-                                                    u"1+"_s, u"2+"_s, u"3+"_s, u"4+"_s, u"5+"_s};
                 const int octets = octetsCode + operande;
-                const QString longueur =
-                    octets >= 1 && octets <= 5
-                        ? longueurs[(col.indexe ? 5 : 0) + octets - 1]
-                        : QString::number(octets) + (col.indexe ? u"+"_s : QString());
                 r[i][k] = CodeOperationTrouve{
                     QString::fromRawData(reinterpret_cast<const QChar*>(code.data()),
                                          static_cast<qsizetype>(code.size())),
-                    longueur};
+                    codeLongueur(octets, col.indexe)};
             }
         }
         return r;

@@ -29,10 +29,6 @@ std::span<const LigneCodesOperation> F_TableCodesOperation();
 // The row of a mnemonic, compared exactly; nullptr for any other text.
 const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique);
 
-// The opcode of a row in a mode ("Indexé Indirect Etendu" reads as "Indexé"); empty
-// when the row has no such mode or the mode is no mode name.
-std::u16string_view F_CodeDansMode(const LigneCodesOperation& ligne, QStringView mode);
-
 // An opcode with its size code: "1" to "4" bytes in all, or "2+" / "3+" for the
 // opcode bytes and the indexed postbyte before the offset bytes.
 struct CodeOperationTrouve {

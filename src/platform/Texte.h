@@ -137,6 +137,10 @@ inline bool finitPar(QStringView texte, char16_t c) {
     return !texte.isEmpty() && texte.back() == c;
 }
 
+inline bool estChiffre(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // True when the text holds at least one character other than a blank.
 inline bool aUnNonBlanc(QStringView texte) {
     for (QChar c : texte)

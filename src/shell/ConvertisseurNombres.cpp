@@ -4,6 +4,7 @@
 #include "NotationBinaire.h"
 #include "NotationHexa.h"
 #include "NotationOutils.h"
+#include "platform/Texte.h"
 
 #include <QLocale>
 #include <cmath>
@@ -15,10 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool estChiffre(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // What reads as a number for the octal and decimal checks: an optional sign, digits,
 // and a fraction after "." or ","; no blank, exponent or other separator.
 std::optional<double> nombreLu(const QString& s) {
@@ -27,7 +24,7 @@ std::optional<double> nombreLu(const QString& s) {
     qsizetype chiffres = 0;
     bool separateur = false;
     for (; i < s.size(); ++i) {
-        if (estChiffre(s[i])) {
+        if (texte::estChiffre(s[i])) {
             ++chiffres;
         } else if ((s[i] == u'.' || s[i] == u',') && !separateur) {
             separateur = true;
@@ -54,7 +51,7 @@ LectureSaisie lectureHexa(const QString& s) {
                 {}};
     const QString chiffres = s.rightJustified(4, u'0');
     for (QChar c : chiffres)
-        if (!estChiffre(c) && !(c >= u'A' && c <= u'F'))
+        if (!texte::estChiffre(c) && !(c >= u'A' && c <= u'F'))
             return {u"P003 : La saisie n'est pas en HEXADECIMAL"_s, 0, {}};
     ModuleCommun& m = commun();
     m.MessageErreurEnCours.clear();
