@@ -3,7 +3,9 @@
 #include "CatalogueFormats.h"
 #include "Erreur.h"
 #include "FormuleFormat.h"
+#include "JetonsCaracteres.h"
 #include "NombreDecimal.h"
+#include "Registres.h"
 #include "TableSymboles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -19,26 +21,6 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr std::array<QStringView, 11> Registres{u"PC", u"Y", u"X", u"S",  u"U",  u"DP",
-                                                u"A",  u"B", u"D", u"CC", u"PCR"};
-
-struct Jeton {
-    QStringView texte;
-    int code;
-};
-constexpr std::array<Jeton, 10> Jetons{{
-    {u"{CarNull}", 0},
-    {u"{Virgule}", 44},
-    {u"{plus}", 43},
-    {u"{moin}", 45},
-    {u"{mult}", 42},
-    {u"{divi}", 47},
-    {u"{ParOuv}", 40},
-    {u"{ParFer}", 41},
-    {u"{SimplCot}", 39},
-    {u"{Space}", 32},
-}};
 
 struct TexteDivision {
     QStringView code;
@@ -81,11 +63,10 @@ public:
 
     // The value of a term, or nothing after a recorded error.
     std::optional<std::int64_t> valeur(QString t) const {
-        for (QStringView r : Registres)
-            if (t == r)
-                return erreur(tete(u"S1225") + u", une des valeurs de l'opérande ne doit pas "
-                                               u"correspondre à un nom de registre tel que "
-                                               u"PC, Y, X, S, U, DP, A, B, D, CC ou PCR."_s);
+        if (encodage::estNomRegistre(t))
+            return erreur(tete(u"S1225") + u", une des valeurs de l'opérande ne doit pas "
+                                           u"correspondre à un nom de registre tel que "
+                                           u"PC, Y, X, S, U, DP, A, B, D, CC ou PCR."_s);
         if (t.isEmpty()) return 0;
         if (t == u"*")
             return notation([&] { return F_HexaEnValeur(commun().AdresseOrg, adresse_); });
@@ -129,8 +110,7 @@ private:
     }
 
     std::optional<std::int64_t> jeton(const QString& t) const {
-        for (const Jeton& j : Jetons)
-            if (t == j.texte) return j.code;
+        if (const auto code = encodage::codeDuJeton(t)) return *code;
         return erreur(u"err S1226 à l'adresse $"_s + adresse_ + u" : Le tag \""_s + t +
                       u"\" n'est pas référencé."_s);
     }

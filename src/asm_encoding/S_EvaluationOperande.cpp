@@ -2,6 +2,7 @@
 
 #include "CatalogueFormats.h"
 #include "Erreur.h"
+#include "JetonsCaracteres.h"
 #include "S_CalculValeurOperande.h"
 #include "TableSymboles.h"
 #include "platform/Texte.h"
@@ -17,23 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 using format::Position;
 
 namespace {
-
-// A quoted character that would disturb the search of the operators, and its token.
-struct Jeton {
-    QChar caractere;
-    QStringView texte;
-};
-constexpr std::array<Jeton, 9> Jetons{{
-    {u',', u"{Virgule}"},
-    {u'+', u"{plus}"},
-    {u'-', u"{moin}"},
-    {u'*', u"{mult}"},
-    {u'/', u"{divi}"},
-    {u'(', u"{ParOuv}"},
-    {u')', u"{ParFer}"},
-    {u'\'', u"{SimplCot}"},
-    {u' ', u"{Space}"},
-}};
 
 // The texts after the common head of the checks' messages.
 struct TexteControle {
@@ -113,7 +97,7 @@ private:
         }
         // Emptied by the prefixes alone ("#", "[]", "-"): as blank as an empty operand.
         if (op().isEmpty()) return echecBlanc();
-        if (op() == QStringView(u"\0", 1)) op() = u"{CarNull}"_s;
+        if (op() == QStringView(u"\0", 1)) op() = encodage::jetonDuCaractereNul().toString();
         // Without an apostrophe there is no quoted character to protect.
         if (!texte::contient(op(), u'\'')) return true;
         remplacerPremier(u"','", u"{Virgule}");
@@ -137,11 +121,9 @@ private:
                          commun().CRLF + u"|"_s + texte::blancs(37) +
                          u"Pour la déclaration du caractère SPACE utiliser le format  ' '"_s);
         const qsizetype n = L() > 2 && texte::caractere(op(), q + 2) == u'\'' ? 2 : 1;
-        const QChar c = texte::caractere(op(), q + 1);
-        const auto j = std::find_if(Jetons.begin(), Jetons.end(),
-                                    [&](const Jeton& t) { return t.caractere == c; });
-        if (j != Jetons.end())
-            op().replace(q - 1, std::min(n + 1, L() - q + 1), j->texte.toString());
+        if (const QStringView jeton = encodage::jetonDuCaractere(texte::caractere(op(), q + 1));
+            !jeton.isEmpty())
+            op().replace(q - 1, std::min(n + 1, L() - q + 1), jeton.toString());
         else if (n == 2)
             op().remove(q + 1, 1);
         return true;

@@ -1,6 +1,7 @@
 #include "S_VerifNomEtiquetteNonReserve.h"
 
 #include "Erreur.h"
+#include "Registres.h"
 #include "TableCodesOperation.h"
 
 #include <QStringView>
@@ -12,15 +13,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 11> Registres{u"PC", u"PCR", u"X", u"Y", u"S", u"U",
-                                                u"DP", u"A",   u"B", u"D", u"CC"};
 constexpr std::array<QStringView, 8> Directives{u"END", u"EQU", u"FCB", u"FDB",
                                                 u"FCC", u"ORG", u"RMB", u"SETDP"};
 
 bool estReserve(const QString& nom) {
     if (nom.isEmpty()) return false; // no reserved name is empty
-    for (QStringView r : Registres)
-        if (nom == r) return true;
+    if (encodage::estNomRegistre(nom)) return true;
     for (QStringView d : Directives)
         if (nom == d) return true;
     return F_LigneCodesOperation(nom) != nullptr;
