@@ -36,7 +36,7 @@ QString F_MasqueCodeCondition(const QString& TxOperande, const QString& AdresseH
     }
     S_EvaluationOperande(TxOperande, AdresseHexa, Mnemonique);
     const ModuleCommun& m = commun();
-    if (m.ValeurOperandeHexa.isEmpty()) return QString();
+    if (!m.MessageErreurEnCours.isEmpty()) return QString();
     return F_ValeurEnHexa2(m.ValeurOperande);
 }
 

@@ -165,7 +165,7 @@ private:
 
     bool evaluer(QStringView texte) const {
         S_EvaluationOperande(texte, adresse_, mnemo_);
-        return !commun().ValeurOperandeHexa.isEmpty();
+        return commun().MessageErreurEnCours.isEmpty();
     }
 
     void erreurRegistre() const {

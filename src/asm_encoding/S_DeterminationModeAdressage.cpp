@@ -10,6 +10,7 @@
 #include "shell/NotationHexa.h"
 
 #include <array>
+#include <span>
 
 namespace olbrask {
 
@@ -21,16 +22,14 @@ constexpr std::array<QStringView, 16> Directives{u"ORG", u"END", u"EQU", u"FAIL"
                                                  u"NAM", u"SET", u"SPC", u"TTL",  u"REG", u"FCB",
                                                  u"FDB", u"FCC", u"RMB", u"SETDP"};
 
-bool estDirective(QStringView mnemo) {
-    for (QStringView d : Directives)
+// Their byte is a register postbyte or a mask, whatever the operand looks like.
+constexpr std::array<QStringView, 9> ToujoursImmediats{u"ANDCC", u"CWAI", u"EXG",  u"ORCC", u"PSHS",
+                                                       u"PSHU",  u"PULS", u"PULU", u"TFR"};
+
+bool estDans(QStringView mnemo, std::span<const QStringView> liste) {
+    for (QStringView d : liste)
         if (texte::egal(mnemo, d)) return true;
     return false;
-}
-
-// The mnemonics whose one mode is "Immédiat": the register postbyte and mask instructions.
-bool toujoursImmediat(const LigneCodesOperation* l) {
-    return l && !l->immediat.empty() && l->direct.empty() && l->indexe.empty() &&
-           l->inherent.empty();
 }
 
 QString messagePrefixe(QStringView code, QStringView adresse, QStringView mnemo,
@@ -61,11 +60,11 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
         m.ModeAdressage = mode::RelatifCourt;
     } else if (texte::commencePar(mnemo, u"LB")) {
         m.ModeAdressage = mode::RelatifLong;
-    } else if (!ligne && estDirective(mnemo)) { // no directive is a mnemonic of the table
+    } else if (!ligne && estDans(mnemo, Directives)) { // no directive is a mnemonic of the table
         m.ModeAdressage = mode::DirectiveAssemblage;
     } else if (ligne && !ligne->inherent.empty()) {
         m.ModeAdressage = mode::Inherent;
-    } else if (toujoursImmediat(ligne)) {
+    } else if (estDans(mnemo, ToujoursImmediats)) {
         m.ModeAdressage = mode::Immediat;
     } else if (const qsizetype p = texte::position(op, u",");
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
@@ -94,7 +93,7 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
     } else {
         S_EvaluationOperande(texte::texteSansBlancs(operande), texte::texteSansBlancs(adresse),
                              texte::texteSansBlancs(mnemonique));
-        if (m.ValeurOperandeHexa.isEmpty()) return; // the evaluator recorded its error
+        if (!m.MessageErreurEnCours.isEmpty()) return; // the evaluator recorded its error
         // The evaluator leaves 4 upper-case digits, which the normalisation keeps as they are.
         const QString& valeur = m.ValeurOperandeHexa;
         const bool pageDirecte = valeur.size() == 4
