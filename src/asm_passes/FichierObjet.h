@@ -31,6 +31,11 @@ public:
     // that follows the last byte written; an ORG cancels the resumption.
     void reprendreApresReservation(bool AvecContinuite, std::int32_t FinDuCode);
     void annulerReprise() { reprise_.reset(); }
+    // With option F, the end of the code before the room while its resumption waits.
+    std::optional<std::int32_t> finAvantRemplissage() const {
+        if (reprise_ && reprise_->avecContinuite) return reprise_->finDuCode;
+        return std::nullopt;
+    }
     // The address of the line being assembled, where resumed code loads.
     void adresseLigne(std::int32_t Adresse) { adresseLigne_ = Adresse; }
 

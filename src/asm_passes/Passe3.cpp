@@ -47,6 +47,19 @@ QString decimal(std::int32_t v) {
     return QString::number(v);
 }
 
+// The groups whose lines, without error, send bytes to the object code.
+bool envoieDuCode(GroupeMnemonique Groupe) {
+    switch (Groupe) {
+    case GroupeMnemonique::Aucun:
+    case GroupeMnemonique::ORG:
+    case GroupeMnemonique::EQU:
+    case GroupeMnemonique::SETDP:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 Passe3::Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02)
@@ -186,6 +199,9 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
                u"Seul la directive d'assemblage  END  le permet."_s);
     }
     const GroupeMnemonique groupe = F_GroupeMnemonique(z.TxMnemonique);
+    if (!messageEnCours() && envoieDuCode(groupe) &&
+        verifierRepriseApresReservation(adresse) == Suite::Abandon)
+        return Suite::Abandon;
     if (!messageEnCours() && traiterMnemonique(groupe) == Suite::Abandon) return Suite::Abandon;
     ecrireSortieDeLigne(groupe);
 
@@ -259,6 +275,17 @@ void Passe3::erreur(const QString& Message) {
 
 // ---- ORG ----
 
+// With option F the room of an RMB is a gap as any other: the code that follows is
+// checked as the line of an ORG would be before the room is filled up to it.
+Passe3::Suite Passe3::verifierRepriseApresReservation(std::int32_t Adresse) {
+    const std::optional<std::int32_t> fin = objet_.finAvantRemplissage();
+    if (!fin) return Suite::Continuer;
+    const Suite suite = verifierEcart(Adresse, *fin);
+    // Backwards: no fill, the code goes on straight after the last byte.
+    if (messageEnCours()) objet_.annulerReprise();
+    return suite;
+}
+
 Passe3::Suite Passe3::traiterORG() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     objet_.annulerReprise();
@@ -301,7 +328,21 @@ Passe3::Suite Passe3::remplirAvecContinuite(std::int32_t v) {
         return Suite::Continuer;
     }
     const std::int32_t d = derniereAdresseCalculee_;
-    ZonesLigne& z = f_.Zones;
+    if (v == d) {
+        f_.Zones.ZoneCommentaire +=
+            u" <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< Cette ligne ORG est inutile !"_s;
+        return Suite::Continuer;
+    }
+    if (verifierEcart(v, d) == Suite::Abandon) return Suite::Abandon;
+    if (!messageEnCours()) remplir(v - d);
+    return Suite::Continuer;
+}
+
+// From d, the last address calculated, to v, where the code goes on: a gap backwards
+// is error A314, a gap no fill covers ends the assembly (A354).
+Passe3::Suite Passe3::verifierEcart(std::int32_t v, std::int32_t d) {
+    const EnregLigneEnCours& l = f_.LigneEnCours;
+    const QString& crlf = commun().CRLF;
     if (v < d) {
         erreur(u"A314 à l'adresse $"_s + l.AdresseHexa.texte() +
                u" : L'adresse de la ligne courante "_s + l.NumLigne.texte() +
@@ -313,18 +354,12 @@ Passe3::Suite Passe3::remplirAvecContinuite(std::int32_t v) {
                u"|            adresse, sinon le code objet serai faussé !"_s);
         return Suite::Continuer;
     }
-    if (v == d) {
-        z.ZoneCommentaire +=
-            u" <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< Cette ligne ORG est inutile !"_s;
-        return Suite::Continuer;
-    }
     if (v - d > ecartMaximal)
         return abandon(u"A354 : L'écart entre la dernière adresse calculée $"_s +
                            F_ValeurEnHexa4(d) + crlf + u"et celle la ligne ORG $"_s +
                            l.AdresseHexa.texte() + u" à la ligne n°"_s + l.NumLigne.texte() +
                            u"  est supérieur à 32767 !"_s,
                        u'#');
-    remplir(v - d);
     return Suite::Continuer;
 }
 

@@ -30,6 +30,8 @@ private:
     Suite traiterMnemonique(GroupeMnemonique Groupe);
     Suite traiterORG();
     Suite remplirAvecContinuite(std::int32_t Valeur);
+    Suite verifierEcart(std::int32_t Valeur, std::int32_t DerniereAdresse);
+    Suite verifierRepriseApresReservation(std::int32_t Adresse);
     void remplir(std::int32_t Octets);
     Suite abandon(const QString& Message, QChar Barre);
     void traiterEQU();

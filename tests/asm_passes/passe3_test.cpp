@@ -227,6 +227,11 @@ TEST_F(Passe3, AGapNoFillCoversEndsTheAssemblyWithItsBox) {
          u"A354 : L'écart entre la dernière adresse calculée $0101\r\net celle la ligne ORG "_s
          u"$8101 à la ligne n°00004  est supérieur à 32767 !"_s,
          u'#'},
+        // The room of an RMB is a gap as any other.
+        {"", "         ORG  $100\r\n         NOP\r\n         RMB  $9000",
+         u"A354 : L'écart entre la dernière adresse calculée $0101\r\net celle la ligne ORG "_s
+         u"$9101 à la ligne n°00005  est supérieur à 32767 !"_s,
+         u'#'},
     };
     for (const auto& c : cas) {
         ui.boxes.clear();
@@ -247,6 +252,22 @@ TEST_F(Passe3, AGapNoFillCoversEndsTheAssemblyWithItsBox) {
         EXPECT_TRUE(f.lampeAllumee(2));
         EXPECT_FALSE(ui.hourglass);
     }
+}
+
+TEST_F(Passe3, UnderOptionFAnRmbThatMovesTheCounterBackGivesA314) {
+    cocher(f.chk_AvecContinuitéAdresseCodeObjet);
+    assembler(source({"         ORG  $1000", "         NOP", "         RMB  $FFFC", "         NOP",
+                      "         SWI", "         END"}));
+    EXPECT_EQ(codesDesBoites(), QStringList{u"A356"_s});
+    ASSERT_EQ(commun().NbErreurs, 1);
+    EXPECT_EQ(commun().TabErreursMessage[1],
+              u"A314 à l'adresse $0FFD : L'adresse de la ligne courante 00005 est inférieure à "_s
+              u"l'adresse de la ligne précédente.\r\n"_s
+              u"|            Adresse calculée de la ligne précédente = $1001\r\n"_s
+              u"|                          Adresse de ligne courante = $0FFD\r\n"_s
+              u"|IMPORTANT : Vérifier si il n'y a pas du code derrière cette\r\n"_s
+              u"|            adresse, sinon le code objet serai faussé !"_s);
+    EXPECT_EQ(objet().toStdString(), "123F");
 }
 
 TEST_F(Passe3, WithoutOptionFEveryOrgAndTheCodeAfterReservedRoomOpenABlock) {
