@@ -1,6 +1,7 @@
 #include "ControlesLigne.h"
 
 #include "DecoupageLigne.h"
+#include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/TableCodesOperation.h"
@@ -53,10 +54,6 @@ bool erreur(const QString& message) {
     return false;
 }
 
-QString ligneSuivante() {
-    return commun().CRLF + u"|       "_s;
-}
-
 class Controles {
 public:
     Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d,
@@ -85,12 +82,12 @@ private:
             return erreur(
                 u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
                 u"REG, "_s +
-                ligneSuivante() +
+                suiteMessage() +
                 u"SET, SPC, TTL et ZMB ne sont pas gérées pour l'instant par le OLBRASK."_s);
         return erreur(
             u"err A116 : \""_s + m +
             u"\" ne correspond ni à un mnémonique et ni à une directive d'assemblage."_s +
-            ligneSuivante() +
+            suiteMessage() +
             u"Dans le cas d'une ligne avec Etiquette, revoir la position de son premier "_s
             u"caractère."_s);
     }
@@ -198,7 +195,7 @@ private:
             if (!caractereEtiquette(c))
                 return erreur(
                     u"err A115 : Un des caractères du champ Etiquette n'est pas admis."_s +
-                    ligneSuivante() +
+                    suiteMessage() +
                     u"Seul sont autorisé 0...à...9   a...à...z    A...à...Z   é è à . _ | : = "_s);
         return true;
     }
@@ -230,7 +227,7 @@ private:
                               u"la zone étiquette ne doit pas être à blanc."_s);
             const auto dejaLa = [&](const QString& code, const QString& table) {
                 return u"err "_s + code + u" : Le nom symbolique  "_s + e + u"  est déjà"_s +
-                       ligneSuivante() + u"dans le tableau des "_s + table + u" à la ligne "_s;
+                       suiteMessage() + u"dans le tableau des "_s + table + u" à la ligne "_s;
             };
             if (dejaDansLesTables([&] { return dejaLa(u"A118"_s, u"étiquettes"_s); },
                                   [&] { return dejaLa(u"A119"_s, u"constantes"_s); }))
@@ -238,7 +235,7 @@ private:
             const int n = symboles().ajouterConstante(e, numero(), ligneDansFichier_);
             if (n == 0) return erreur(tablePleine(u"constantes"_s));
             S_EvaluationOperande(z_.ZoneOperande, u"    "_s, z_.ZoneMnemonique.Mnemonique);
-            if (!commun().MessageErreurEnCours.isEmpty()) return false;
+            if (messageEnCours()) return false;
             commun().TabConstantesValeur[n] = commun().ValeurOperandeHexa.right(4);
             return true;
         }
@@ -249,7 +246,7 @@ private:
                 },
                 [&] {
                     return u"err A121 : Cette étiquette  "_s + e + u"  est identique au"_s +
-                           ligneSuivante() + u"nom de la constante à la ligne "_s;
+                           suiteMessage() + u"nom de la constante à la ligne "_s;
                 }))
             return false;
         if (symboles().ajouterEtiquette(e, numero(), ligneDansFichier_) == 0)

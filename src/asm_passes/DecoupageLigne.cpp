@@ -1,5 +1,6 @@
 #include "DecoupageLigne.h"
 
+#include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_VerifNomEtiquetteNonReserve.h"
 #include "asm_encoding/TableCodesOperation.h"
@@ -147,7 +148,7 @@ bool sansEtiquette(const DispositionZones& d, ZonesLigne& Zones) {
     texte::assignerTexte(Zones.ZoneEtiquette, d.ZoneEtiquetteVide);
     texte::viderTexte(Zones.TxEtiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
-    return commun().MessageErreurEnCours.isEmpty();
+    return !messageEnCours();
 }
 
 // The zones from the label's end on: S is the text from the label column, p the
@@ -236,7 +237,7 @@ ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const 
     // The label holds no blank: it is its zone trimmed.
     texte::assignerTexte(Zones.TxEtiquette, etiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
-    if (!commun().MessageErreurEnCours.isEmpty()) return {Genre::Erreur, {}};
+    if (messageEnCours()) return {Genre::Erreur, {}};
     return apresEtiquette(S, p, d, Zones);
 }
 

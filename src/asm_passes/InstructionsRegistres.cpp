@@ -1,3 +1,4 @@
+#include "MessagesPasse.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/Texte.h"
@@ -193,7 +194,7 @@ void enregistrer(frm_Affich_Assembleur& f, const ErreurRegistre& erreur) {
 void envoyerOpcodeEtPostbyte(frm_Affich_Assembleur& f) {
     ModuleCommun& m = commun();
     S_RechercheCodeOperation(f.Zones.TxMnemonique, m.ModeAdressage, f.LigneEnCours.AdresseHexa);
-    if (!m.MessageErreurEnCours.isEmpty()) return;
+    if (messageEnCours()) return;
     f.LigneEnCours.MnemoniqueHexa = m.CodeOperation;
     f.SD_InsertionCodesHexaDansFichierObjet(
         f.LigneEnCours.MnemoniqueHexa.texte() + f.LigneEnCours.OperandeHexa.texte(), 0);

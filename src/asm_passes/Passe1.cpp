@@ -3,6 +3,7 @@
 #include "ControlesLigne.h"
 #include "DecoupageLigne.h"
 #include "FormatLigne.h"
+#include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "asm_encoding/Erreur.h"
@@ -31,18 +32,18 @@ QString messageOuverture(const QString& Code, const platform::FileError& Erreur,
 constexpr std::int32_t derniereLigne = 99999;
 
 QString messageTabulations(const QString& ligne, qsizetype nombre) {
-    const QString& crlf = commun().CRLF;
     QString copie = ligne;
     copie.replace(u'\t', u'»');
     if (nombre == 1)
         return u"err A125 : Présence d'un caractère TAB ($09) indiqué dans la ligne ci-dessous"_s +
-               crlf + u"|       par un caractère \"»\"    Veuillez le remplacer par un ESPACE."_s +
-               crlf + u"|       "_s + copie;
+               suiteMessage() +
+               u"par un caractère \"»\"    Veuillez le remplacer par un ESPACE."_s +
+               suiteMessage() + copie;
     return u"err A126 : Présence de "_s + QString::number(nombre) +
-           u" caractères TAB ($09) indiqués dans la ligne"_s + crlf +
-           u"|       ci-dessous par des caractères \"»\"    Veuillez les remplacer par des "_s
+           u" caractères TAB ($09) indiqués dans la ligne"_s + suiteMessage() +
+           u"ci-dessous par des caractères \"»\"    Veuillez les remplacer par des "_s
            u"ESPACES."_s +
-           crlf + u"|       "_s + copie;
+           suiteMessage() + copie;
 }
 
 bool estDonnee(const QString& mnemonique) {
@@ -239,7 +240,7 @@ bool Passe1::traiterLigne(const QString& Brute) {
     }
     if (decoupage.genre == ResultatDecoupage::Genre::Zones)
         S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_);
-    if (!commun().MessageErreurEnCours.isEmpty()) {
+    if (messageEnCours()) {
         ecrireBlocErreur();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "Passe2.h"
 
 #include "FormatLigne.h"
+#include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "TailleDonneesFCC.h"
@@ -21,18 +22,6 @@
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-bool messageEnCours() {
-    return !commun().MessageErreurEnCours.isEmpty();
-}
-
-QString suite() {
-    return commun().CRLF + u"|       "_s;
-}
-
-} // namespace
 
 Passe2::Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect01)
     : f_(Fenetre), cheminLect01_(ChemNomFicVenantDeLect01), cadence_(Fenetre.Redessiner) {}
@@ -112,7 +101,7 @@ std::optional<std::int32_t> Passe2::traiterRMB() {
     if (z.TxOperande.startsWith(u'-')) {
         encodage::enregistrerErreur(adresse, u"err A201 : RMB : à l'adresse $"_s + adresse +
                                                  u" Dans l'opérande, le format négatif -xxxx"_s +
-                                                 suite() +
+                                                 suiteMessage() +
                                                  u"n'est pas possible pour la directive RMB."_s);
         return std::nullopt;
     }
@@ -130,7 +119,7 @@ std::optional<std::int32_t> Passe2::traiterORG() {
     };
     if (z.TxOperande.startsWith(u'-')) {
         encodage::enregistrerErreur(
-            adresse, debut(u'2') + u" Dans l'opérande, le format négatif -xxxx"_s + suite() +
+            adresse, debut(u'2') + u" Dans l'opérande, le format négatif -xxxx"_s + suiteMessage() +
                          u"n'est pas possible pour la directive ORG car le "_s
                          u"registre PC est sur du 16 bits non signé."_s);
         return std::nullopt;
@@ -138,7 +127,7 @@ std::optional<std::int32_t> Passe2::traiterORG() {
     if (z.TxOperande.startsWith(u'$')) {
         if (!F_EstHexa(z.TxOperande)) {
             encodage::enregistrerErreur(
-                adresse, debut(u'0') + u" Dans l'opérande, la valeur n'est pas"_s + suite() +
+                adresse, debut(u'0') + u" Dans l'opérande, la valeur n'est pas"_s + suiteMessage() +
                              u"en HEXA, alors qu'il y a un signe $ devant !"_s);
             return std::nullopt;
         }
@@ -150,10 +139,11 @@ std::optional<std::int32_t> Passe2::traiterORG() {
     if (messageEnCours()) return std::nullopt;
     if (m.ValeurOperande < 0) {
         encodage::enregistrerErreur(adresse, debut(u'3') + u" La valeur décimale de  "_s +
-                                                 z.TxOperande + u"  est"_s + suite() +
+                                                 z.TxOperande + u"  est"_s + suiteMessage() +
                                                  u"négative, cela n'est pas possible pour la "_s
                                                  u"directive ORG car le registre PC"_s +
-                                                 suite() + u"est sur du 16 bits non signé."_s);
+                                                 suiteMessage() +
+                                                 u"est sur du 16 bits non signé."_s);
         return std::nullopt;
     }
     m.AdresseOrg = F_ValeurEnHexa4(m.ValeurOperande);

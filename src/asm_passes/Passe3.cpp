@@ -1,6 +1,7 @@
 #include "Passe3.h"
 
 #include "GroupesMnemoniques.h"
+#include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "asm_encoding/F_MasqueCodeCondition.h"
@@ -29,15 +30,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr std::int32_t ecartMaximal = 32767;
-
-bool messageEnCours() {
-    return !commun().MessageErreurEnCours.isEmpty();
-}
-
-// The next line of a message of several lines, in the listing's error block.
-QString suite() {
-    return commun().CRLF + u"|       "_s;
-}
 
 bool dansUnOctet(std::int32_t v) {
     return v >= -128 && v <= 127;
@@ -193,9 +185,9 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     if (!messageEnCours() && !texte::egal(z.TxMnemonique, u"END") &&
         m.ModeAdressage != mode::Inherent && z.TxOperande.isEmpty()) {
         erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
-               u" : Pour un adressage différent de l'adressage Inhérent"_s + suite() +
+               u" : Pour un adressage différent de l'adressage Inhérent"_s + suiteMessage() +
                u"et pour le mnémonique "_s + z.TxMnemonique +
-               u" l'opérande ne doit pas être à blanc."_s + suite() +
+               u" l'opérande ne doit pas être à blanc."_s + suiteMessage() +
                u"Seul la directive d'assemblage  END  le permet."_s);
     }
     const GroupeMnemonique groupe = F_GroupeMnemonique(z.TxMnemonique);
@@ -467,8 +459,8 @@ void Passe3::traiterBranchement() {
         if (!dansUnOctet(decalage)) {
             erreur(u"err A307 à l'adresse $"_s + adresse +
                    u" : Après calcul de l'opérande, le saut ne peut pas être sur 8 bits. "_s +
-                   suite() + u"Sa valeur décimale est égale à "_s + decimal(decalage) + u"  ($"_s +
-                   F_ValeurEnHexa4(decalage) + u")"_s + suite() +
+                   suiteMessage() + u"Sa valeur décimale est égale à "_s + decimal(decalage) +
+                   u"  ($"_s + F_ValeurEnHexa4(decalage) + u")"_s + suiteMessage() +
                    u"Choisir un mnémonique de branchement LONG et relancer l'assemblage."_s);
             return;
         }
@@ -478,8 +470,8 @@ void Passe3::traiterBranchement() {
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
                    u" : Après optimisation de l'opérande, le saut peut être sur 8 bits."_s +
-                   suite() + u"Sa valeur décimale est égale à "_s + decimal(decalage) + u"  ($"_s +
-                   F_ValeurEnHexa2(decalage) + u")"_s + suite() +
+                   suiteMessage() + u"Sa valeur décimale est égale à "_s + decimal(decalage) +
+                   u"  ($"_s + F_ValeurEnHexa2(decalage) + u")"_s + suiteMessage() +
                    u"Choisir un mnémonique de branchement COURT et relancer l'assemblage."_s);
             return;
         }
@@ -528,7 +520,7 @@ void Passe3::traiterAvecOperande() {
             m.ModeAdressage != mode::Direct && l.OperandeHexa.texte().left(2) == m.PageDirecte) {
             erreur(u"err A300 à l'adresse $"_s + l.AdresseHexa.texte() +
                    u" : Après optimisation de l'opérande ($"_s +
-                   texte::sansBlancs(l.OperandeHexa.texte()).toString() + u"),"_s + suite() +
+                   texte::sansBlancs(l.OperandeHexa.texte()).toString() + u"),"_s + suiteMessage() +
                    u"le poids fort de ce dernier est égal à la valeur déclarée par SETDP ($"_s +
                    m.PageDirecte + u")"_s + commun().CRLF +
                    u"|     Par contre le type d'adressage détecté (adressage "_s + m.ModeAdressage +
@@ -558,9 +550,9 @@ void Passe3::traiterIndexe() {
         if (T == 1) {
             if (!dansUnOctet(decalage)) {
                 erreur(u"err A301 à l'adresse $"_s + adresse +
-                       u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suite() +
-                       u"L'opérande = $"_s + F_ValeurEnHexa4(decalage) + u"  ("_s +
-                       decimal(decalage) + u")"_s + suite() +
+                       u" : Après calcul de l'opérande, on doit passer en 16 bits."_s +
+                       suiteMessage() + u"L'opérande = $"_s + F_ValeurEnHexa4(decalage) + u"  ("_s +
+                       decimal(decalage) + u")"_s + suiteMessage() +
                        u"Mettre le signe  >  devant l'opérande et relancer l'assemblage."_s);
                 return;
             }
@@ -569,9 +561,9 @@ void Passe3::traiterIndexe() {
             if (f_.Options.AvecOptimisation && decalage >= -129 && decalage <= 126) {
                 erreur(u"err A302 à l'adresse $"_s + adresse +
                        u" : Après optimisation de l'opérande, on peut passer en 8 bits."_s +
-                       suite() + u"L'opérande en 8 bits serait = $"_s +
+                       suiteMessage() + u"L'opérande en 8 bits serait = $"_s +
                        F_ValeurEnHexa2(decalage + 1) + u"  ("_s + decimal(decalage + 1) + u")"_s +
-                       suite() +
+                       suiteMessage() +
                        u"Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
                 return;
             }
@@ -584,9 +576,9 @@ void Passe3::traiterIndexe() {
         deplacement = hexa2(m.ValeurOperande);
         if (!dansUnOctet(m.ValeurOperande)) {
             erreur(u"err A312 à l'adresse $"_s + adresse +
-                   u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suite() +
+                   u" : Après calcul de l'opérande, on doit passer en 16 bits."_s + suiteMessage() +
                    u"L'opérande = $"_s + F_ValeurEnHexa4(m.ValeurOperande) + u"  ("_s +
-                   decimal(m.ValeurOperande) + u")"_s + suite() +
+                   decimal(m.ValeurOperande) + u")"_s + suiteMessage() +
                    u"Mettre le signe  >  devant l'opérande et relancer l'assemblage."_s);
             return;
         }
@@ -595,9 +587,9 @@ void Passe3::traiterIndexe() {
         if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::IndexeIndirectEtendu &&
             dansUnOctet(m.ValeurOperande)) {
             erreur(u"err A313 à l'adresse $"_s + adresse +
-                   u" : Après optimisation de l'opérande, on peut passer en 8 bits."_s + suite() +
-                   u"L'opérande = $"_s + F_ValeurEnHexa2(m.ValeurOperande) + u"  ("_s +
-                   decimal(m.ValeurOperande) + u")"_s + suite() +
+                   u" : Après optimisation de l'opérande, on peut passer en 8 bits."_s +
+                   suiteMessage() + u"L'opérande = $"_s + F_ValeurEnHexa2(m.ValeurOperande) +
+                   u"  ("_s + decimal(m.ValeurOperande) + u")"_s + suiteMessage() +
                    u"Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
             return;
         }

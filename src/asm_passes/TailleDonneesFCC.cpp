@@ -1,5 +1,6 @@
 #include "TailleDonneesFCC.h"
 
+#include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/NombreDecimal.h"
 #include "asm_encoding/TableSymboles.h"
@@ -32,7 +33,7 @@ public:
             return erreur(u"A207"_s, u" L'opérande ne peut pas débuter par une virgule !"_s);
         if (operande_.endsWith(u','))
             return erreur(u"A208"_s,
-                          u" L'opérande ne peut pas avoir une virgule"_s + suite() +
+                          u" L'opérande ne peut pas avoir une virgule"_s + suiteMessage() +
                               u"à la fin ! Voir si il n'y aurait pas un caractère ESPACE "_s
                               u"dans l'opérande."_s);
         if (operande_.isEmpty()) return erreur(u"A215"_s, u" L'opérande est à blanc !"_s);
@@ -50,8 +51,6 @@ public:
     }
 
 private:
-    QString suite() const { return commun().CRLF + u"|       "_s; }
-
     std::optional<int> erreur(const QString& code, const QString& texte) {
         encodage::enregistrerErreur(adresse_, u"err "_s + code + u" : FCC : à l'adresse $"_s +
                                                   adresse_ + texte);
@@ -59,7 +58,7 @@ private:
     }
 
     QString tropDeDonnees() const {
-        return u" Le nombre de données (séparées"_s + suite() +
+        return u" Le nombre de données (séparées"_s + suiteMessage() +
                u"par des virgules) ne doit pas dépasser "_s + QString::number(maxDonnees) +
                u" valeurs."_s;
     }
@@ -95,14 +94,14 @@ private:
 
     std::optional<int> octetsDe(const QString& d, int k, bool& erreurDeConversion) {
         if (d.isEmpty())
-            return erreur(u"A221"_s, u" La donnée en position n°"_s + position(k) + suite() +
+            return erreur(u"A221"_s, u" La donnée en position n°"_s + position(k) + suiteMessage() +
                                          u"est vide, vérifier si il n'y aurait pas deux virgules "_s
                                          u"côte à côte !"_s);
         const QChar premier = d[0];
         if (estDelimiteurChaine(premier)) return chaine(d);
         if (premier == u'/')
             return erreur(u"A223"_s,
-                          u" Le caractère  /  n'est pas autorisé comme"_s + suite() +
+                          u" Le caractère  /  n'est pas autorisé comme"_s + suiteMessage() +
                               u"délimiteur d'une chaîne de caractère, seul sont autorisé "_s
                               u"les caractères \"  ou  |"_s);
         if (premier == u'\'') return caractere(d);
@@ -115,11 +114,11 @@ private:
 
     std::optional<int> chaine(const QString& d) {
         if (d.size() == 2)
-            return erreur(u"A210"_s, u" L'opérande (débutant par  \" ou |)"_s + suite() +
+            return erreur(u"A210"_s, u" L'opérande (débutant par  \" ou |)"_s + suiteMessage() +
                                          u"contient que deux caractères en tout !"_s);
         if (d.back() != d.front())
             return erreur(u"A209"_s,
-                          u" Pour une chaîne de caractère, les"_s + suite() +
+                          u" Pour une chaîne de caractère, les"_s + suiteMessage() +
                               u"délimiteurs doivent être identiques (sont autorisé  \"  "_s
                               u"ou  | )."_s);
         return d.size() > 2 ? static_cast<int>(d.size()) - 2 : 0;
@@ -135,14 +134,14 @@ private:
         if (d.size() == 3) {
             if (d[2] != u'\'')
                 return erreur(u"A213"_s,
-                              u" La donnée "_s + d + suite() +
+                              u" La donnée "_s + d + suiteMessage() +
                                   u"sur 3 caractères commence par une apostrophe ', elle "_s
                                   u"doit se terminer par une apostrophe  '  (exemple  'r')"_s);
             return 1;
         }
         if (d.size() >= 4 && d.endsWith(u'\''))
             return erreur(u"A211"_s,
-                          u" La donnée "_s + d + suite() +
+                          u" La donnée "_s + d + suiteMessage() +
                               u"L'apostrophe  '  n'est pas un délimiteur d'une chaîne "_s
                               u"de caractère, seul sont autorisé les caractères \"  ou  |"_s);
         return 0;
@@ -150,7 +149,7 @@ private:
 
     std::optional<int> hexa(const QString& d, bool& erreurDeConversion) {
         if (!F_EstHexa(d))
-            return erreur(u"A212"_s, u" Pour une donnée commençant par  $ ,"_s + suite() +
+            return erreur(u"A212"_s, u" Pour une donnée commençant par  $ ,"_s + suiteMessage() +
                                          u"la valeur doit être en Hexa !"_s);
         QStringView chiffres = QStringView(d).sliced(1);
         if (chiffres.startsWith(u'-')) chiffres = chiffres.sliced(1);
@@ -169,12 +168,13 @@ private:
     std::optional<int> octal(const QString& d, int k) {
         QString texte = d;
         if (!F_EstOctal(texte))
-            return erreur(u"A216"_s, u" Pour une donnée commençant par un @,"_s + suite() +
+            return erreur(u"A216"_s, u" Pour une donnée commençant par un @,"_s + suiteMessage() +
                                          u"la valeur doit être en Octal !"_s);
         texte = d;
         const qint64 valeur = F_OctalEnDecimal(texte).toLongLong();
         if (valeur > 65535)
-            return erreur(u"A217"_s, u" La donnée Octal en position n°"_s + position(k) + suite() +
+            return erreur(u"A217"_s, u" La donnée Octal en position n°"_s + position(k) +
+                                         suiteMessage() +
                                          u"est supérieure à @0017 7777 (soit 65 535 ou $FFFF) !"_s);
         return valeur <= 255 ? 1 : 2;
     }
@@ -182,11 +182,11 @@ private:
     std::optional<int> binaire(const QString& d, int k) {
         QString texte = d;
         if (!F_EstBinaire(texte))
-            return erreur(u"A219"_s, u" Pour une donnée commençant par un %,"_s + suite() +
+            return erreur(u"A219"_s, u" Pour une donnée commençant par un %,"_s + suiteMessage() +
                                          u"la valeur doit être en Binaire !"_s);
         if (texte.size() >= 17)
             return erreur(u"A220"_s,
-                          u" La donnée Binaire en position n°"_s + position(k) + suite() +
+                          u" La donnée Binaire en position n°"_s + position(k) + suiteMessage() +
                               u"est supérieur à 16 bits (%1111 1111 1111 1111 ou 65 535 "_s
                               u"ou $FFFF) !"_s);
         texte = d;
@@ -195,7 +195,7 @@ private:
 
     std::optional<int> decimal(std::int64_t valeur, int k) {
         if (valeur > 65535)
-            return erreur(u"A214"_s, u" La donnée en position n°"_s + position(k) + suite() +
+            return erreur(u"A214"_s, u" La donnée en position n°"_s + position(k) + suiteMessage() +
                                          u"est supérieure à 65 535 !"_s);
         if (valeur >= 0) return valeur <= 255 ? 1 : 2;
         return valeur >= -128 ? 1 : 2;
@@ -206,7 +206,7 @@ private:
         const std::vector<int> entrees = symboles().constantes(d);
         if (entrees.empty())
             return erreur(u"A204"_s, u" La valeur de la donnée en position n°"_s + position(k) +
-                                         suite() + u"(concernant la variable "_s + d +
+                                         suiteMessage() + u"(concernant la variable "_s + d +
                                          u") n'a pas été trouvée !"_s);
         return commun().TabConstantesValeur[entrees.back()].startsWith(u"00"_s) ? 1 : 2;
     }
