@@ -8,13 +8,30 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
+QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
+                            const QString& Chemin) {
+    const QString& crlf = commun().CRLF;
+    return Code + u" : Erreur n° "_s + QString::number(Erreur.numero) + crlf + Erreur.description +
+           crlf + u"Fichier concerné : "_s + Chemin;
+}
+
+QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur) {
+    return Code + u" : "_s + Erreur.description + commun().CRLF + u"Erreur n°  "_s +
+           QString::number(Erreur.numero);
+}
+
 void S_BoiteEchecEcriture(frm_Affich_Assembleur& Fenetre, const QString& Code,
                           const platform::FileError& Erreur, const QString& Chemin) {
-    const QString& crlf = commun().CRLF;
     ++Fenetre.NbEchecsFichiers;
-    Fenetre.MessageFenetre = Code + u" : "_s + Erreur.description + crlf + u"Erreur n°  "_s +
-                             QString::number(Erreur.numero) + crlf + u"Fichier concerné : "_s +
-                             Chemin;
+    Fenetre.MessageFenetre =
+        F_TexteEchecAcces(Code, Erreur) + commun().CRLF + u"Fichier concerné : "_s + Chemin;
+    platform::ui().messageBox(Fenetre.MessageFenetre, Fenetre.TitreFenetre,
+                              platform::StyleCritique);
+}
+
+void S_BoiteArret(frm_Affich_Assembleur& Fenetre, const QString& Message) {
+    platform::ui().setHourglass(false);
+    Fenetre.MessageFenetre = Message;
     platform::ui().messageBox(Fenetre.MessageFenetre, Fenetre.TitreFenetre,
                               platform::StyleCritique);
 }

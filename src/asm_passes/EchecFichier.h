@@ -8,10 +8,28 @@ namespace olbrask {
 
 class frm_Affich_Assembleur;
 
+// "Code : Erreur n° " and the number, the description, "Fichier concerné : " and the
+// file: the form of A150 (a pass's file that cannot be opened or read).
+QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
+                            const QString& Chemin);
+// "Code : " and the description, "Erreur n°  " and the number: the form of A250 and
+// A350 (an output that cannot be opened).
+QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur);
+
 // An output of pass 3 that could not be written whole (disk full, permission): a
-// critical box with the code, the description, the number and the file. Counts the
-// failure, so that the run does not end with the box of an assembly without error.
+// critical box of the A350 form with the file. Counts the failure, so that the run
+// does not end with the box of an assembly without error.
 void S_BoiteEchecEcriture(frm_Affich_Assembleur& Fenetre, const QString& Code,
                           const platform::FileError& Erreur, const QString& Chemin);
+
+// A pass that cannot go on: the pointer back to normal, the message in a critical box.
+void S_BoiteArret(frm_Affich_Assembleur& Fenetre, const QString& Message);
+
+// The same, once the pass's files are closed.
+template <typename... Fichiers>
+void S_ArretPasse(frm_Affich_Assembleur& Fenetre, const QString& Message, Fichiers&... Ouverts) {
+    (static_cast<void>(Ouverts.close()), ...);
+    S_BoiteArret(Fenetre, Message);
+}
 
 } // namespace olbrask

@@ -2,6 +2,7 @@
 
 #include "ControlesLigne.h"
 #include "DecoupageLigne.h"
+#include "EchecFichier.h"
 #include "FormatLigne.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
@@ -20,13 +21,6 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString messageOuverture(const QString& Code, const platform::FileError& Erreur,
-                         const QString& Chemin) {
-    const QString& crlf = commun().CRLF;
-    return Code + u" : Erreur n° "_s + QString::number(Erreur.numero) + crlf + Erreur.description +
-           crlf + u"Fichier concerné : "_s + Chemin;
-}
 
 // Line numbers have five digits.
 constexpr std::int32_t derniereLigne = 99999;
@@ -70,18 +64,14 @@ int colonneEtiquetteDeLaLigne(const QString& Ligne) {
 Passe1::Passe1(frm_Affich_Assembleur& Fenetre) : f_(Fenetre), cadence_(Fenetre.Redessiner) {}
 
 void Passe1::arret(const QString& Message) {
-    source_.close();
-    sortie_.close();
-    platform::ui().setHourglass(false);
-    f_.MessageFenetre = Message;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    S_ArretPasse(f_, Message, source_, sortie_);
 }
 
 bool Passe1::ouvrirFichiers() {
     f_.ChemFicSource = f_.txtChemFicAAssembler.Text;
     platform::FileError erreur = source_.open(f_.ChemFicSource);
     if (erreur.failed()) {
-        arret(messageOuverture(u"A150"_s, erreur, f_.ChemFicSource));
+        arret(F_TexteEchecFichier(u"A150"_s, erreur, f_.ChemFicSource));
         return false;
     }
     const QString chemin = texte::sansBlancs(f_.ChemFicSource).toString();
@@ -90,7 +80,7 @@ bool Passe1::ouvrirFichiers() {
         platform::outputPathBeside(chemin, u" ["_s + commun().NumVersion + u"Ass01].txt"_s);
     erreur = sortie_.open(f_.ChemFicLect01);
     if (erreur.failed()) {
-        arret(messageOuverture(u"A151"_s, erreur, f_.ChemFicLect01));
+        arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));
         return false;
     }
     return true;
@@ -277,7 +267,7 @@ bool Passe1::fichierFerme() {
     source_.close();
     const platform::FileError erreur = sortie_.close();
     if (!erreur.failed()) return true;
-    arret(messageOuverture(u"A151"_s, erreur, f_.ChemFicLect01));
+    arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));
     return false;
 }
 

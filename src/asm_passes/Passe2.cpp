@@ -1,5 +1,6 @@
 #include "Passe2.h"
 
+#include "EchecFichier.h"
 #include "FormatLigne.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
@@ -27,27 +28,20 @@ Passe2::Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDe
     : f_(Fenetre), cheminLect01_(ChemNomFicVenantDeLect01), cadence_(Fenetre.Redessiner) {}
 
 void Passe2::arret(const QString& Message) {
-    entree_.close();
-    sortie_.close();
-    platform::ui().setHourglass(false);
-    f_.MessageFenetre = Message;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    S_ArretPasse(f_, Message, entree_, sortie_);
 }
 
 bool Passe2::ouvrirFichiers() {
     platform::FileError erreur = entree_.open(cheminLect01_);
-    const QString& crlf = commun().CRLF;
     if (erreur.failed()) {
-        arret(u"A252 : Erreur n° "_s + QString::number(erreur.numero) + crlf + erreur.description +
-              crlf + u"Fichier concerné : "_s + cheminLect01_);
+        arret(F_TexteEchecFichier(u"A252"_s, erreur, cheminLect01_));
         return false;
     }
     f_.ChemFicLect02 = platform::outputPathBeside(texte::sansBlancs(f_.ChemFicSource).toString(),
                                                   u" ["_s + commun().NumVersion + u"Ass02].txt"_s);
     erreur = sortie_.open(f_.ChemFicLect02);
     if (erreur.failed()) {
-        arret(u"A250 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
-              QString::number(erreur.numero));
+        arret(F_TexteEchecAcces(u"A250"_s, erreur));
         return false;
     }
     return true;
@@ -274,8 +268,7 @@ bool Passe2::fichiersFermes() {
     entree_.close();
     const platform::FileError erreur = sortie_.close();
     if (!erreur.failed()) return true;
-    arret(u"A250 : "_s + erreur.description + commun().CRLF + u"Erreur n°  "_s +
-          QString::number(erreur.numero));
+    arret(F_TexteEchecAcces(u"A250"_s, erreur));
     return false;
 }
 

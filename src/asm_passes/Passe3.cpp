@@ -1,5 +1,6 @@
 #include "Passe3.h"
 
+#include "EchecFichier.h"
 #include "GroupesMnemoniques.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
@@ -58,20 +59,13 @@ Passe3::Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDe
     : f_(Fenetre), cheminLect02_(ChemNomFicVenantDeLect02), cadence_(Fenetre.Redessiner) {}
 
 void Passe3::arret(const QString& Message) {
-    entree_.close();
-    listing_.close();
-    fichierObjet_.close();
-    platform::ui().setHourglass(false);
-    f_.MessageFenetre = Message;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    S_ArretPasse(f_, Message, entree_, listing_, fichierObjet_);
 }
 
 bool Passe3::ouvrirFichiers() {
-    const QString& crlf = commun().CRLF;
     platform::FileError erreur = entree_.open(cheminLect02_);
     if (erreur.failed()) {
-        arret(u"A359 : Erreur n° "_s + QString::number(erreur.numero) + crlf + erreur.description +
-              crlf + u"Fichier concerné : "_s + cheminLect02_);
+        arret(F_TexteEchecFichier(u"A359"_s, erreur, cheminLect02_));
         return false;
     }
     const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
@@ -80,15 +74,13 @@ bool Passe3::ouvrirFichiers() {
         platform::outputPathBeside(source, u" ["_s + version + u"Assemblage].txt"_s);
     erreur = listing_.open(f_.ChemFicListing);
     if (erreur.failed()) {
-        arret(u"A350 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
-              QString::number(erreur.numero));
+        arret(F_TexteEchecAcces(u"A350"_s, erreur));
         return false;
     }
     f_.ChemFicObjet = platform::outputPathBeside(source, u" ["_s + version + u"Code-Objet].txt"_s);
     erreur = fichierObjet_.open(f_.ChemFicObjet);
     if (erreur.failed()) {
-        arret(u"A351 : "_s + erreur.description + crlf + u"Erreur n°  "_s +
-              QString::number(erreur.numero) + crlf +
+        arret(F_TexteEchecAcces(u"A351"_s, erreur) + commun().CRLF +
               u"Peut-être revoir la longueur du chemin et du fichier."_s);
         return false;
     }
@@ -364,9 +356,7 @@ void Passe3::remplir(std::int32_t Octets) {
 Passe3::Suite Passe3::abandon(const QString& Message, QChar Barre) {
     const QString& crlf = commun().CRLF;
     const QString texte = Message + crlf + crlf + u"Fin de l'assemblage !"_s;
-    platform::ui().setHourglass(false);
-    f_.MessageFenetre = texte;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    S_BoiteArret(f_, texte);
     listing_.writeLine(ligneLue_);
     listing_.writeLine(QString(100, Barre));
     listing_.writeLine(texte);
