@@ -48,10 +48,14 @@ void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
     octets_ += envoi.size() / 2;
 }
 
-void FichierObjet::ecrireEnTete(QStringView Adresse4) {
+QString F_EnTeteBlocObjet(QStringView Adresse4) {
     const QString& crlf = commun().CRLF;
-    fichier_.write(crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s + Adresse4.toString() +
-                   crlf + QString(41, u'-') + crlf);
+    return crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s + Adresse4.toString() + crlf +
+           QString(41, u'-') + crlf;
+}
+
+void FichierObjet::ecrireEnTete(QStringView Adresse4) {
+    fichier_.write(F_EnTeteBlocObjet(Adresse4));
 }
 
 void FichierObjet::reprendreApresReservation(bool AvecContinuite, std::int32_t FinDuCode) {

@@ -55,6 +55,9 @@ private:
     std::int64_t octets_ = 0;
 };
 
+// The header that opens a block of code loaded at an address, on lines of its own.
+QString F_EnTeteBlocObjet(QStringView Adresse4);
+
 // "FF" repeated: the fill of n bytes.
 QString remplissageFF(std::int32_t Octets);
 

@@ -62,7 +62,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
 
         std::int32_t adresseDuGroupe = 0;
         if (debut == 0) {
-            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
+            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing);
             texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             const QString operande = F_CompleteEspacesADroiteMiniUn(
                 Zones.ZoneOperande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
@@ -74,7 +74,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
             adresseDuGroupe = F_HexaEnValeur(LigneEnCours.AdresseHexa, LigneEnCours.AdresseHexa);
         } else {
             ++m.CompteurLignesListing;
-            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing % 100000);
+            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing);
             texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
             if (NumFicListing)
                 NumFicListing->writeLine({numero(), apresNumero, AdresseSuivante, u" ", groupe,

@@ -8,14 +8,14 @@
 namespace olbrask {
 
 // A line number written into its field as "00000" gives it: five digits with leading
-// zeros, or the first five of a longer number. The field's room is used again. The
-// listing counts its data lines too, so it may pass 99999: pass 3 then hands the
-// number's last five digits.
+// zeros. The field's room is used again. The listing counts its data lines too, so it
+// may pass 99999: the field then holds the number's last five digits.
 inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
-    if (Numero < 0 || Numero > 99999) {
+    if (Numero < 0) {
         Champ = QString::number(Numero).rightJustified(5, u'0');
         return;
     }
+    Numero %= 100000;
     char16_t chiffres[5];
     for (int i = 4; i >= 0; --i) {
         chiffres[i] = static_cast<char16_t>(u'0' + Numero % 10);

@@ -129,7 +129,7 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
 
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
-    S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing % 100000);
+    S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing);
     texte::assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
     // Forward references are judged by the number pass 2 gave the line.
     symboles().fixerLigneEnCours(QStringView(Lue).left(5));
@@ -274,11 +274,9 @@ Passe3::Suite Passe3::traiterORG() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     objet_.annulerReprise();
     if (!f_.Options.AvecContinuiteAdresseCodeObjet) {
-        const QString& crlf = commun().CRLF;
         f_.SD_InsertionCodesHexaDansFichierObjet(
-            crlf + crlf + u"Code Objet à implanter à l'adresse  $"_s +
-                F_NormaliseHexa4(texte::sansBlancs(l.AdresseHexa.texte()).toString()) + crlf +
-                QString(41, u'-') + crlf,
+            F_EnTeteBlocObjet(
+                F_NormaliseHexa4(texte::sansBlancs(l.AdresseHexa.texte()).toString())),
             1);
         return Suite::Continuer;
     }
