@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace olbrask {
 
@@ -10,7 +11,8 @@ namespace olbrask {
 // source runs at full speed and the window still repaints.
 class CadenceEvenements {
 public:
-    explicit CadenceEvenements(const std::function<void()>& Redessiner) : redessiner_(Redessiner) {}
+    explicit CadenceEvenements(std::function<void()> Redessiner)
+        : redessiner_(std::move(Redessiner)) {}
 
     void parLigne();
     void maintenant();
@@ -22,7 +24,7 @@ private:
     static constexpr std::chrono::milliseconds intervalle{50};
     static constexpr unsigned lignesParLecture = 64;
 
-    const std::function<void()>& redessiner_;
+    std::function<void()> redessiner_; // a copy: the caller's may not outlive the passes
     Horloge::time_point derniere_ = Horloge::now();
     unsigned lignes_ = 0;
 };

@@ -75,7 +75,6 @@ bool Passe1::ouvrirFichiers() {
         return false;
     }
     const QString chemin = texte::sansBlancs(f_.ChemFicSource).toString();
-    f_.ChemFicSansExtension = platform::outputPathBeside(chemin, QString());
     f_.ChemFicLect01 =
         platform::outputPathBeside(chemin, u" ["_s + commun().NumVersion + u"Ass01].txt"_s);
     erreur = sortie_.open(f_.ChemFicLect01);

@@ -116,7 +116,6 @@ public:
     DispositionZones Disposition;
     int ColonneEtiquetteSource = 1;
     QString ChemFicSource;
-    QString ChemFicSansExtension;
     QString ChemFicLect01;
     QString ChemFicLect02;
     QString AdresseSuivante;
