@@ -1,6 +1,7 @@
 #include "ControlesLigne.h"
 
 #include "DecoupageLigne.h"
+#include "GroupesMnemoniques.h"
 #include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_EvaluationOperande.h"
@@ -16,8 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QStringView directives[] = {u"END", u"EQU", u"FCB", u"FDB",
-                                      u"FCC", u"ORG", u"RMB", u"SETDP"};
 constexpr QStringView directivesRefusees[] = {u"BSZ", u"FAIL", u"FILL", u"NAM", u"OPT", u"PAGE",
                                               u"REG", u"SET",  u"SPC",  u"TTL", u"ZMB"};
 constexpr QStringView listesDeRegistres[] = {u"TFR", u"EXG", u"PSHS", u"PSHU", u"PULS", u"PULU"};
@@ -77,7 +76,7 @@ private:
 
     bool mnemonique() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || ligne_ != nullptr || parmi(m, directives)) return true;
+        if (m.isEmpty() || ligne_ != nullptr || F_EstDirective(m)) return true;
         if (parmi(m, directivesRefusees))
             return erreur(
                 u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
@@ -103,7 +102,7 @@ private:
 
     bool formeOperande() {
         const QString& m = z_.TxMnemonique;
-        if (texte::egal(m, u"FCB") || texte::egal(m, u"FDB") || texte::egal(m, u"FCC")) return true;
+        if (F_EstDirectiveDonnees(m)) return true;
         const qsizetype virgule = texte::indexDe(z_.TxOperande, u',');
         if (virgule >= 0) {
             // The part from the comma on in capitals.

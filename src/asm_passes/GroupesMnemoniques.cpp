@@ -1,6 +1,7 @@
 #include "GroupesMnemoniques.h"
 
 #include "asm_encoding/TableCodesOperation.h"
+#include "platform/Texte.h"
 
 #include <QString>
 #include <initializer_list>
@@ -17,11 +18,16 @@ struct Groupe {
     std::initializer_list<std::u16string_view> mnemoniques;
 };
 
+// The directives, which are no row of the opcode table.
+constexpr std::pair<std::u16string_view, GroupeMnemonique> directives[] = {
+    {u"END", GroupeMnemonique::Aucun},   {u"EQU", GroupeMnemonique::EQU},
+    {u"FCB", GroupeMnemonique::Donnees}, {u"FDB", GroupeMnemonique::Donnees},
+    {u"FCC", GroupeMnemonique::Donnees}, {u"ORG", GroupeMnemonique::ORG},
+    {u"RMB", GroupeMnemonique::Aucun},   {u"SETDP", GroupeMnemonique::SETDP},
+};
+
+// The instructions of each group; the inherent ones are the opcode table's.
 const Groupe groupes[] = {
-    {GroupeMnemonique::ORG, {u"ORG"}},
-    {GroupeMnemonique::EQU, {u"EQU"}},
-    {GroupeMnemonique::SETDP, {u"SETDP"}},
-    {GroupeMnemonique::Donnees, {u"FCB", u"FDB", u"FCC"}},
     {GroupeMnemonique::Branchement,
      {u"BRA", u"LBRA", u"BRN", u"LBRN", u"BSR", u"LBSR", u"BCC", u"LBCC", u"BHS", u"LBHS",
       u"BCS", u"LBCS", u"BLO", u"LBLO", u"BPL", u"LBPL", u"BMI", u"LBMI", u"BVC", u"LBVC",
@@ -30,11 +36,6 @@ const Groupe groupes[] = {
     {GroupeMnemonique::PaireRegistres, {u"TFR", u"EXG"}},
     {GroupeMnemonique::ListeRegistresS, {u"PSHS", u"PULS"}},
     {GroupeMnemonique::ListeRegistresU, {u"PSHU", u"PULU"}},
-    {GroupeMnemonique::Inherent,
-     {u"ABX", u"ASLA", u"ASLB", u"ASRA", u"ASRB", u"CLRA", u"CLRB", u"COMA", u"COMB",
-      u"DAA", u"DECA", u"DECB", u"INCA", u"INCB", u"LSLA", u"LSLB", u"LSRA", u"LSRB",
-      u"MUL", u"NEGA", u"NEGB", u"NOP",  u"ROLA", u"ROLB", u"RORA", u"RORB", u"RTI",
-      u"RTS", u"SEX",  u"SWI",  u"SWI2", u"SWI3", u"SYNC", u"TSTA", u"TSTB"}},
     {GroupeMnemonique::CodeCondition, {u"ANDCC", u"ORCC"}},
     {GroupeMnemonique::AvecOperande,
      {u"ADCA", u"ADCB", u"ADDA", u"ADDB", u"ADDD", u"ANDA", u"ANDB", u"ASL",  u"ASR",  u"BITA",
@@ -45,37 +46,44 @@ const Groupe groupes[] = {
       u"STS",  u"STU",  u"STX",  u"STY",  u"SUBA", u"SUBB", u"SUBD", u"TST"}},
 };
 
-// The group of each row of the opcode table, and the directives that are no row.
-struct Groupes {
-    std::vector<GroupeMnemonique> parLigne;
-    std::vector<std::pair<std::u16string_view, GroupeMnemonique>> directives;
-};
-
-const Groupes& lesGroupes() {
-    static const Groupes g = [] {
+// The group of each row of the opcode table.
+const std::vector<GroupeMnemonique>& groupesParLigne() {
+    static const std::vector<GroupeMnemonique> parLigne = [] {
         const std::span<const LigneCodesOperation> table = F_TableCodesOperation();
-        Groupes r{std::vector<GroupeMnemonique>(table.size(), GroupeMnemonique::Aucun), {}};
+        std::vector<GroupeMnemonique> r(table.size(), GroupeMnemonique::Aucun);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (!table[i].inherent.empty()) r[i] = GroupeMnemonique::Inherent;
         for (const Groupe& groupe : groupes)
-            for (std::u16string_view m : groupe.mnemoniques) {
+            for (std::u16string_view m : groupe.mnemoniques)
                 if (const LigneCodesOperation* ligne = F_LigneCodesOperation(m))
-                    r.parLigne[static_cast<std::size_t>(ligne - table.data())] = groupe.groupe;
-                else
-                    r.directives.emplace_back(m, groupe.groupe);
-            }
+                    r[static_cast<std::size_t>(ligne - table.data())] = groupe.groupe;
         return r;
     }();
-    return g;
+    return parLigne;
+}
+
+const std::pair<std::u16string_view, GroupeMnemonique>* directive(QStringView Mnemonique) {
+    for (const auto& d : directives)
+        if (texte::egal(Mnemonique, d.first)) return &d;
+    return nullptr;
 }
 
 } // namespace
 
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique) {
-    const Groupes& g = lesGroupes();
     if (const LigneCodesOperation* ligne = F_LigneCodesOperation(Mnemonique))
-        return g.parLigne[static_cast<std::size_t>(ligne - F_TableCodesOperation().data())];
-    for (const auto& [nom, groupe] : g.directives)
-        if (QStringView(Mnemonique) == QStringView(nom)) return groupe;
-    return GroupeMnemonique::Aucun;
+        return groupesParLigne()[static_cast<std::size_t>(ligne - F_TableCodesOperation().data())];
+    const auto* d = directive(Mnemonique);
+    return d ? d->second : GroupeMnemonique::Aucun;
+}
+
+bool F_EstDirective(QStringView Mnemonique) {
+    return directive(Mnemonique) != nullptr;
+}
+
+bool F_EstDirectiveDonnees(QStringView Mnemonique) {
+    const auto* d = directive(Mnemonique);
+    return d && d->second == GroupeMnemonique::Donnees;
 }
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace olbrask {
 
@@ -15,12 +16,17 @@ enum class GroupeMnemonique {
     PaireRegistres,  // TFR, EXG
     ListeRegistresS, // PSHS, PULS
     ListeRegistresU, // PSHU, PULU
-    Inherent,
-    CodeCondition, // ANDCC, ORCC
+    Inherent,        // the opcode table's rows with an inherent opcode
+    CodeCondition,   // ANDCC, ORCC
     AvecOperande,
 };
 
 // The group of a mnemonic, compared exactly.
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
+
+// The assembler's directives: END, EQU, FCB, FDB, FCC, ORG, RMB and SETDP.
+bool F_EstDirective(QStringView Mnemonique);
+// The data directives FCB, FDB and FCC.
+bool F_EstDirectiveDonnees(QStringView Mnemonique);
 
 } // namespace olbrask

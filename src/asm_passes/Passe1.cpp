@@ -4,6 +4,7 @@
 #include "DecoupageLigne.h"
 #include "EchecFichier.h"
 #include "FormatLigne.h"
+#include "GroupesMnemoniques.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
@@ -38,11 +39,6 @@ QString messageTabulations(const QString& ligne, qsizetype nombre) {
            u"ci-dessous par des caractères \"»\"    Veuillez les remplacer par des "_s
            u"ESPACES."_s +
            suiteMessage() + copie;
-}
-
-bool estDonnee(const QString& mnemonique) {
-    return texte::egal(mnemonique, u"FCB") || texte::egal(mnemonique, u"FDB") ||
-           texte::egal(mnemonique, u"FCC");
 }
 
 } // namespace
@@ -193,7 +189,7 @@ bool Passe1::numeroter() {
 // their code bytes left of the label column: they are dropped.
 bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
     const ZonesLigne& z = f_.Zones;
-    if (estDonnee(z.TxMnemonique)) {
+    if (F_EstDirectiveDonnees(z.TxMnemonique)) {
         suiteDeDonnees_ = true;
         return false;
     }
