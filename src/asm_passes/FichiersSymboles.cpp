@@ -55,6 +55,9 @@ struct Symboles {
     QString libelle;
     QString enTeteValeur;
     platform::Label* affichageIndex; // the label sort shows its record index
+    // The window's procedures for this file.
+    bool (frm_Affich_Assembleur::*ouvrirFichier)(bool Vider);
+    bool (frm_Affich_Assembleur::*trierFichier)();
 };
 
 Symboles constantes(frm_Affich_Assembleur& f) {
@@ -71,7 +74,9 @@ Symboles constantes(frm_Affich_Assembleur& f) {
             u"C01"_s,
             u" CONSTANTE(S)"_s,
             u"Val"_s,
-            nullptr};
+            nullptr,
+            &frm_Affich_Assembleur::SJ_OpenFicConstantes,
+            &frm_Affich_Assembleur::SK_TriFicConstantes};
 }
 
 Symboles etiquettes(frm_Affich_Assembleur& f) {
@@ -88,7 +93,9 @@ Symboles etiquettes(frm_Affich_Assembleur& f) {
             u"C02"_s,
             u" ETIQUETTE(S)"_s,
             u"Adr "_s,
-            &f.lblAffichNumEnregTriFicEtiquettes};
+            &f.lblAffichNumEnregTriFicEtiquettes,
+            &frm_Affich_Assembleur::SL_OpenFicEtiquettes,
+            &frm_Affich_Assembleur::SM_TriFicEtiquettes};
 }
 
 QString cheminFichier(const frm_Affich_Assembleur& f, const Symboles& s) {
@@ -126,7 +133,7 @@ QByteArray cleDeTri(QStringView enregistrement) {
 // Shell's method with a halving gap, as it runs on the file two records at a time;
 // held in memory, the file is read once and written once.
 bool trier(frm_Affich_Assembleur& f, Symboles s) {
-    if (!ouvrir(f, s, false)) return false;
+    if (!(f.*s.ouvrirFichier)(false)) return false;
     const qint64 n = s.nbEnreg;
     const QString texte = s.fichier.getRange(1, n);
     std::vector<QStringView> enregistrements(static_cast<std::size_t>(n + 1));
@@ -181,7 +188,7 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
         s.lignes[i].clear();
     }
     f.Cellules.vider();
-    if (trier(f, s) && ouvrir(f, s, false)) {
+    if ((f.*s.trierFichier)() && (f.*s.ouvrirFichier)(false)) {
         const QString texte = s.fichier.getRange(1, s.nbEnreg);
         // The records have their length: their fields are read in place, and the record
         // of the module holds the last one, as when each went through it.
@@ -205,7 +212,7 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
 
 bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
     platform::deleteFile(cheminFichier(f, s));
-    if (!ouvrir(f, s, true)) return false;
+    if (!(f.*s.ouvrirFichier)(true)) return false;
     // Each record as F_EnregistrementEnTexte makes it, laid out in place; the record of
     // the module holds the last one, as when each went through it.
     QString texte;
@@ -282,12 +289,12 @@ bool frm_Affich_Assembleur::SL_OpenFicEtiquettes(bool Vider) {
     return ouvrir(*this, s, Vider);
 }
 
-void frm_Affich_Assembleur::SK_TriFicConstantes() {
-    trier(*this, constantes(*this));
+bool frm_Affich_Assembleur::SK_TriFicConstantes() {
+    return trier(*this, constantes(*this));
 }
 
-void frm_Affich_Assembleur::SM_TriFicEtiquettes() {
-    trier(*this, etiquettes(*this));
+bool frm_Affich_Assembleur::SM_TriFicEtiquettes() {
+    return trier(*this, etiquettes(*this));
 }
 
 void frm_Affich_Assembleur::SP_ImpressTabConstantesEnFinDuFicAssemblé() {

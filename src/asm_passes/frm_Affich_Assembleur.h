@@ -137,8 +137,9 @@ public:
     // Vider: the file starts empty, whatever an earlier assembly left in it.
     bool SJ_OpenFicConstantes(bool Vider = false);
     bool SL_OpenFicEtiquettes(bool Vider = false);
-    void SK_TriFicConstantes();
-    void SM_TriFicEtiquettes();
+    // Sort the record file in place, opened and closed again; false after a box.
+    bool SK_TriFicConstantes();
+    bool SM_TriFicEtiquettes();
     void SP_ImpressTabConstantesEnFinDuFicAssemblé();
     void SQ_ImpressTabEtiquettesEnFinDuFicAssemblé();
 
