@@ -119,14 +119,31 @@ void Passe3::executer() {
 }
 
 Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
-    ModuleCommun& m = commun();
-    m.MessageErreurEnCours.clear();
+    commun().MessageErreurEnCours.clear();
     // A line whose zones are not read: they saw the line before, which this one replaced.
     if (Lue.startsWith(u'|')) {
         S_OubliZones(f_.Zones);
         return Suite::Continuer;
     }
+    numeroterLigne(Lue);
+    ZonesLigne& z = f_.Zones;
+    S_LectureZoneEtiquette(Lue, f_.Disposition, z, Relecture::SurPlace);
+    if (z.TxEtiquette.startsWith(u';')) {
+        ecrireCommentaire(Lue);
+        return Suite::Continuer;
+    }
+    S_LectureAutresZones(Lue, f_.Disposition, z, Relecture::SurPlace);
+    numeroterEtiquette();
+    if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) {
+        ecrireLigneTelleQuelle(Lue);
+        return Suite::Continuer;
+    }
+    return encoderLigne();
+}
 
+// The line's number in the listing, its address from the pass-2 line, blank cells.
+void Passe3::numeroterLigne(const QString& Lue) {
+    ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
     S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing);
@@ -140,63 +157,29 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     l.AdresseBranchementHexa = QStringView();
     m.ValeurOperande = 0;
     texte::viderTexte(m.ValeurOperandeHexa);
+}
 
-    ZonesLigne& z = f_.Zones;
-    S_LectureZoneEtiquette(Lue, f_.Disposition, z, Relecture::SurPlace);
-    if (z.TxEtiquette.startsWith(u';')) {
-        S_OubliZones(z);
-        const QString texte = Lue.mid(f_.Disposition.ColonneEtiquette - 1);
-        if (f_.Options.SansNumeroLigneDansListing)
-            listing_.writeLine(texte::blancs(24) + texte);
-        else
-            listing_.writeLine(l.NumLigne.texte() +
-                               texte::blancs(f_.Disposition.NbEspacesAvantEtiquette) + texte);
-        return Suite::Continuer;
-    }
-    S_LectureAutresZones(Lue, f_.Disposition, z, Relecture::SurPlace);
+void Passe3::ecrireCommentaire(const QString& Lue) {
+    S_OubliZones(f_.Zones);
+    const QString texte = Lue.mid(f_.Disposition.ColonneEtiquette - 1);
+    if (f_.Options.SansNumeroLigneDansListing)
+        listing_.writeLine(texte::blancs(24) + texte);
+    else
+        listing_.writeLine(f_.LigneEnCours.NumLigne.texte() +
+                           texte::blancs(f_.Disposition.NbEspacesAvantEtiquette) + texte);
+}
 
-    if (!z.TxEtiquette.isEmpty()) {
-        if (texte::egal(z.TxMnemonique, u"EQU")) {
-            if (const int i = symboles().premiereConstante(z.TxEtiquette))
-                m.TabConstantesNumLigne[i] = l.NumLigne;
-        } else if (const int i = symboles().premiereEtiquette(z.TxEtiquette)) {
-            m.TabEtiquettesNumLigne[i] = l.NumLigne;
-        }
+// The label's entry (the constant's on an EQU line) takes the listing's number.
+void Passe3::numeroterEtiquette() {
+    ModuleCommun& m = commun();
+    const ZonesLigne& z = f_.Zones;
+    if (z.TxEtiquette.isEmpty()) return;
+    if (texte::egal(z.TxMnemonique, u"EQU")) {
+        if (const int i = symboles().premiereConstante(z.TxEtiquette))
+            m.TabConstantesNumLigne[i] = f_.LigneEnCours.NumLigne;
+    } else if (const int i = symboles().premiereEtiquette(z.TxEtiquette)) {
+        m.TabEtiquettesNumLigne[i] = f_.LigneEnCours.NumLigne;
     }
-    if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) {
-        ecrireLigneTelleQuelle(Lue);
-        return Suite::Continuer;
-    }
-
-    const bool avecAdresse = !texte::sansBlancs(l.AdresseHexa.texte()).isEmpty();
-    const std::int32_t adresse = avecAdresse ? F_HexaEnValeur(l.AdresseHexa, l.AdresseHexa) : 0;
-    objet_.adresseLigne(adresse);
-    const std::int64_t octetsAvant = objet_.octetsRecus();
-
-    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
-    if (!messageEnCours() && !texte::egal(z.TxMnemonique, u"END") &&
-        m.ModeAdressage != mode::Inherent && z.TxOperande.isEmpty()) {
-        erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
-               u" : Pour un adressage différent de l'adressage Inhérent"_s + suiteMessage() +
-               u"et pour le mnémonique "_s + z.TxMnemonique +
-               u" l'opérande ne doit pas être à blanc."_s + suiteMessage() +
-               u"Seul la directive d'assemblage  END  le permet."_s);
-    }
-    const GroupeMnemonique groupe = F_GroupeMnemonique(z.TxMnemonique);
-    if (!messageEnCours() && envoieDuCode(groupe) &&
-        verifierRepriseApresReservation(adresse) == Suite::Abandon)
-        return Suite::Abandon;
-    if (!messageEnCours() && traiterMnemonique(groupe) == Suite::Abandon) return Suite::Abandon;
-    ecrireSortieDeLigne(groupe);
-
-    if (avecAdresse) {
-        const bool avecCode = !texte::egal(z.TxMnemonique, u"ORG");
-        derniereAdresseCalculee_ =
-            adresse + static_cast<std::int32_t>(avecCode ? objet_.octetsRecus() - octetsAvant : 0);
-    }
-    if (!texte::sansBlancs(z.ZoneMnemonique.Mnemonique.texte()).isEmpty())
-        texte::assignerTexte(dernierMnemonique_, z.ZoneMnemonique.Mnemonique.texte());
-    return Suite::Continuer;
 }
 
 // A line without mnemonic or operand, with the number of the listing.
@@ -205,6 +188,50 @@ void Passe3::ecrireLigneTelleQuelle(const QString& Lue) {
         listing_.writeLine(QStringView(Lue).mid(7));
     else
         listing_.writeLine(f_.LigneEnCours.NumLigne.texte() + Lue.mid(5));
+}
+
+// The mode, the code of the line's group, the listing line, what the line leaves.
+Passe3::Suite Passe3::encoderLigne() {
+    const EnregLigneEnCours& l = f_.LigneEnCours;
+    const bool avecAdresse = !texte::sansBlancs(l.AdresseHexa.texte()).isEmpty();
+    const std::int32_t adresse = avecAdresse ? F_HexaEnValeur(l.AdresseHexa, l.AdresseHexa) : 0;
+    objet_.adresseLigne(adresse);
+    const std::int64_t octetsAvant = objet_.octetsRecus();
+
+    determinerMode();
+    const GroupeMnemonique groupe = F_GroupeMnemonique(f_.Zones.TxMnemonique);
+    if (!messageEnCours() && envoieDuCode(groupe) &&
+        verifierRepriseApresReservation(adresse) == Suite::Abandon)
+        return Suite::Abandon;
+    if (!messageEnCours() && traiterMnemonique(groupe) == Suite::Abandon) return Suite::Abandon;
+    ecrireSortieDeLigne(groupe);
+
+    if (avecAdresse) noterDerniereAdresse(adresse, objet_.octetsRecus() - octetsAvant);
+    const EnregZoneMnemonique& mnemonique = f_.Zones.ZoneMnemonique;
+    if (!texte::sansBlancs(mnemonique.Mnemonique.texte()).isEmpty())
+        texte::assignerTexte(dernierMnemonique_, mnemonique.Mnemonique.texte());
+    return Suite::Continuer;
+}
+
+// Only END may go without an operand when the mode is not inherent.
+void Passe3::determinerMode() {
+    const ZonesLigne& z = f_.Zones;
+    const EnregLigneEnCours& l = f_.LigneEnCours;
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
+    if (messageEnCours() || texte::egal(z.TxMnemonique, u"END") ||
+        commun().ModeAdressage == mode::Inherent || !z.TxOperande.isEmpty())
+        return;
+    erreur(u"err A306 à l'adresse $"_s + l.AdresseHexa.texte() +
+           u" : Pour un adressage différent de l'adressage Inhérent"_s + suiteMessage() +
+           u"et pour le mnémonique "_s + z.TxMnemonique +
+           u" l'opérande ne doit pas être à blanc."_s + suiteMessage() +
+           u"Seul la directive d'assemblage  END  le permet."_s);
+}
+
+// The address after the line's bytes; an ORG's fill does not count.
+void Passe3::noterDerniereAdresse(std::int32_t Adresse, std::int64_t OctetsEnvoyes) {
+    const bool avecCode = !texte::egal(f_.Zones.TxMnemonique, u"ORG");
+    derniereAdresseCalculee_ = Adresse + static_cast<std::int32_t>(avecCode ? OctetsEnvoyes : 0);
 }
 
 Passe3::Suite Passe3::traiterMnemonique(GroupeMnemonique Groupe) {

@@ -26,7 +26,13 @@ private:
     bool ouvrirFichiers();
     void arret(const QString& Message);
     Suite traiterLigne(const QString& Lue);
+    void numeroterLigne(const QString& Lue);
+    void ecrireCommentaire(const QString& Lue);
+    void numeroterEtiquette();
     void ecrireLigneTelleQuelle(const QString& Lue);
+    Suite encoderLigne();
+    void determinerMode();
+    void noterDerniereAdresse(std::int32_t Adresse, std::int64_t OctetsEnvoyes);
     Suite traiterMnemonique(GroupeMnemonique Groupe);
     Suite traiterORG();
     Suite remplirAvecContinuite(std::int32_t Valeur);
