@@ -151,63 +151,80 @@ bool sansEtiquette(const DispositionZones& d, ZonesLigne& Zones) {
     return !messageEnCours();
 }
 
-// The zones from the label's end on: S is the text from the label column, p the
-// position of the blank after the label (from 0), or the last position without one.
+// Step 4: a comment right after the label leaves no mnemonic and no operand.
+void commentaireSeul(QStringView commentaire, const DispositionZones& d, ZonesLigne& Zones) {
+    Zones.ZoneMnemonique.Mnemonique = QStringView();
+    texte::viderTexte(Zones.TxMnemonique);
+    operandeVide(Zones, d);
+    texte::assignerTexte(Zones.ZoneCommentaire, commentaire);
+}
+
+// Step 5: the mnemonic word from q, upper case, cut to 6; the position after it.
+// A single character that ends the line is no mnemonic.
+qsizetype lireMnemonique(QStringView S, qsizetype q, ZonesLigne& Zones) {
+    const qsizetype m = S.size();
+    if (q >= m - 1) return m - 1;
+    const qsizetype finMot = texte::indexDe(S, u' ', q);
+    // The word holds no blank: its text is the trimmed mnemonic cell.
+    const QStringView mot = S.sliced(q, (finMot < 0 ? m : finMot) - q);
+    texte::assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
+    texte::majusculesSurPlace(Zones.TxMnemonique);
+    Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
+    return finMot < 0 ? m - 1 : finMot;
+}
+
+// Step 6 for FCC: the operand runs to the first ";", blanks included; false after A129.
+bool decouperOperandeFCC(QStringView R, const DispositionZones& d, ZonesLigne& Zones) {
+    const qsizetype pointVirgule = texte::indexDe(R, u';');
+    if (pointVirgule < 0) {
+        encodage::enregistrerErreur(u"    "_s, messageA129());
+        return false;
+    }
+    const int O = d.TailleZoneOperande;
+    texte::assignerTexte(Zones.TxOperande, texte::sansBlancs(R.first(pointVirgule)));
+    if (Zones.TxOperande.size() > O)
+        texte::assignerTexte(Zones.ZoneOperande, Zones.TxOperande);
+    else
+        S_CompleteEspacesADroiteDans(Zones.ZoneOperande, Zones.TxOperande,
+                                     static_cast<std::int16_t>(O), true);
+    texte::assignerTexte(Zones.ZoneCommentaire, texte::sansBlancs(R.sliced(pointVirgule)));
+    return true;
+}
+
+// Step 6: R is the text after the mnemonic, from its first non-blank character;
+// false after an error.
+bool decouperOperandeEtCommentaire(QStringView R, const DispositionZones& d, ZonesLigne& Zones) {
+    if (estMnemoniqueInherent(Zones.TxMnemonique)) {
+        // Text written after an inherent mnemonic is comment.
+        operandeVide(Zones, d);
+        commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
+        return true;
+    }
+    if (texte::egal(Zones.TxMnemonique, u"FCC")) return decouperOperandeFCC(R, d, Zones);
+    decouperOperande(R, d, Zones);
+    return true;
+}
+
+// Steps 4 to 7, the zones from the label's end on: S is the text from the label
+// column, p the position of the blank after the label (from 0), or the last position
+// without one.
 ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZones& d,
                                  ZonesLigne& Zones) {
     const qsizetype m = S.size();
-    const int O = d.TailleZoneOperande;
-
-    // A comment right after the label.
     qsizetype q = p;
     if (p < m - 1) {
         q = premierNonBlanc(S, p);
         if (S[q] == u';') {
-            Zones.ZoneMnemonique.Mnemonique = QStringView();
-            texte::viderTexte(Zones.TxMnemonique);
-            operandeVide(Zones, d);
-            texte::assignerTexte(Zones.ZoneCommentaire, S.sliced(q));
+            commentaireSeul(S.sliced(q), d, Zones);
             return {Genre::Zones, {}};
         }
     }
-
-    // Mnemonic: a single character that ends the line is no mnemonic. The word holds
-    // no blank: its text is the trimmed mnemonic cell.
-    qsizetype r = m - 1;
-    if (q < m - 1) {
-        const qsizetype finMot = texte::indexDe(S, u' ', q);
-        r = finMot < 0 ? m - 1 : finMot;
-        const QStringView mot = S.sliced(q, (finMot < 0 ? m : finMot) - q);
-        texte::assignerTexte(Zones.TxMnemonique, mot.first(qMin<qsizetype>(mot.size(), 6)));
-        texte::majusculesSurPlace(Zones.TxMnemonique);
-        Zones.ZoneMnemonique.Mnemonique = Zones.TxMnemonique;
-    }
-
-    // Operand and comment.
+    const qsizetype r = lireMnemonique(S, q, Zones);
     if (r == m - 1) {
         operandeVide(Zones, d);
         texte::assignerTexte(Zones.ZoneCommentaire, u";");
-    } else {
-        const QStringView R = S.sliced(premierNonBlanc(S, r));
-        if (estMnemoniqueInherent(Zones.TxMnemonique)) {
-            operandeVide(Zones, d);
-            commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
-        } else if (texte::egal(Zones.TxMnemonique, u"FCC")) {
-            const qsizetype pointVirgule = texte::indexDe(R, u';');
-            if (pointVirgule < 0) {
-                encodage::enregistrerErreur(u"    "_s, messageA129());
-                return {Genre::Erreur, {}};
-            }
-            texte::assignerTexte(Zones.TxOperande, texte::sansBlancs(R.first(pointVirgule)));
-            if (Zones.TxOperande.size() > O)
-                texte::assignerTexte(Zones.ZoneOperande, Zones.TxOperande);
-            else
-                S_CompleteEspacesADroiteDans(Zones.ZoneOperande, Zones.TxOperande,
-                                             static_cast<std::int16_t>(O), true);
-            texte::assignerTexte(Zones.ZoneCommentaire, texte::sansBlancs(R.sliced(pointVirgule)));
-        } else {
-            decouperOperande(R, d, Zones);
-        }
+    } else if (!decouperOperandeEtCommentaire(S.sliced(premierNonBlanc(S, r)), d, Zones)) {
+        return {Genre::Erreur, {}};
     }
     restaurerFormesProtegees(Zones);
     return {Genre::Zones, {}};
@@ -241,37 +258,40 @@ ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const 
     return apresEtiquette(S, p, d, Zones);
 }
 
-} // namespace
+// Step 1 in the column form (c > 1): what stands left of the label column is dropped.
+ResultatDecoupage formeEnColonnes(QStringView L, const QString& NumLigne, int c,
+                                  const DispositionZones& d, ZonesLigne& Zones) {
+    const qsizetype n = L.size();
+    if (n == c)
+        return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, commentaireOuPointVirgule(L));
+    if (n > c) return depuisEtiquette(L.sliced(c - 1), NumLigne, d, Zones);
+    // Shorter than the label column: blanks up to the comment column, then the comment.
+    if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+    commentaireSeul(commentaireOuPointVirgule(L), d, Zones);
+    return {Genre::Zones, {}};
+}
 
-// The line is moved so that the source's label column becomes the layout's: what
-// stands left of it is dropped; a line of column 1 that begins with a blank is read
-// as blanks up to the mnemonic column, then its text.
-ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
-                                         int ColonneEtiquetteSource,
-                                         const DispositionZones& Disposition, ZonesLigne& Zones) {
-    const DispositionZones& d = Disposition;
-    const QStringView L = Ligne;
-    const int c = ColonneEtiquetteSource;
-    if (c != 1) {
-        const qsizetype n = L.size();
-        if (n == c)
-            return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette,
-                                    commentaireOuPointVirgule(L));
-        if (n > c) return depuisEtiquette(L.sliced(c - 1), NumLigne, d, Zones);
-        // Shorter than the label column: blanks up to the comment column, then the comment.
-        if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
-        Zones.ZoneMnemonique.Mnemonique = QStringView();
-        texte::viderTexte(Zones.TxMnemonique);
-        operandeVide(Zones, d);
-        texte::assignerTexte(Zones.ZoneCommentaire, commentaireOuPointVirgule(L));
-        return {Genre::Zones, {}};
-    }
+// Step 1 in the free form (c = 1): a line that begins with a blank is read as
+// blanks up to the mnemonic column, then its text.
+ResultatDecoupage formeLibre(QStringView L, const QString& NumLigne, const DispositionZones& d,
+                             ZonesLigne& Zones) {
     if (L.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, L);
     if (!L.startsWith(u' ')) return depuisEtiquette(L, NumLigne, d, Zones);
     const QStringView T = texte::sansBlancs(L);
     if (T.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantCommentaire, T);
     if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
     return apresEtiquette(T, 0, d, Zones);
+}
+
+} // namespace
+
+// The line is moved so that the source's label column becomes the layout's.
+ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
+                                         int ColonneEtiquetteSource,
+                                         const DispositionZones& Disposition, ZonesLigne& Zones) {
+    if (ColonneEtiquetteSource != 1)
+        return formeEnColonnes(Ligne, NumLigne, ColonneEtiquetteSource, Disposition, Zones);
+    return formeLibre(Ligne, NumLigne, Disposition, Zones);
 }
 
 } // namespace olbrask
