@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/Texte.h"
+
 #include <QStringView>
-#include <algorithm>
 #include <array>
 
 namespace olbrask::encodage {
@@ -11,7 +12,10 @@ inline constexpr std::array<QStringView, 11> NomsRegistres{u"PC", u"Y", u"X", u"
                                                            u"A",  u"B", u"D", u"CC", u"PCR"};
 
 inline bool estNomRegistre(QStringView nom) {
-    return std::find(NomsRegistres.begin(), NomsRegistres.end(), nom) != NomsRegistres.end();
+    if (nom.size() > 3) return false; // longer than any of them
+    for (QStringView r : NomsRegistres)
+        if (texte::egal(nom, r)) return true;
+    return false;
 }
 
 } // namespace olbrask::encodage

@@ -58,11 +58,11 @@ bool dansInt32(std::int64_t v) {
 // One evaluation: the arguments it reports with, and the error exit.
 class Termes {
 public:
-    Termes(const QString& adresse, const QString& mnemonique)
+    Termes(const QString& adresse, QStringView mnemonique)
         : adresse_(adresse), mnemonique_(mnemonique) {}
 
     // The value of a term, or nothing after a recorded error.
-    std::optional<std::int64_t> valeur(QString t) const {
+    std::optional<std::int64_t> valeur(QStringView t) const {
         if (encodage::estNomRegistre(t))
             return erreur(tete(u"S1225") + u", une des valeurs de l'opérande ne doit pas "
                                            u"correspondre à un nom de registre tel que "
@@ -76,17 +76,17 @@ public:
         }
         if (t.startsWith(u'{') && t.endsWith(u'}')) return jeton(t);
         if (t.startsWith(u'\''))
-            return notation([&] { return F_CodeCaractereApostrophe(t, adresse_); });
-        if (t.startsWith(u'%')) return binaire(t);
-        if (t.startsWith(u'$')) return hexadecimal(texte::majusculesAscii(t));
-        if (t.startsWith(u'@')) return octal(t);
+            return notation([&] { return F_CodeCaractereApostrophe(t.toString(), adresse_); });
+        if (t.startsWith(u'%')) return binaire(t.toString());
+        if (t.startsWith(u'$')) return hexadecimal(t);
+        if (t.startsWith(u'@')) return octal(t.toString());
         return nom(t);
     }
 
     // The head shared by most messages.
     QString tete(QStringView code) const {
         return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_ +
-               u" : Pour le mnémonique "_s + mnemonique_;
+               u" : Pour le mnémonique "_s + mnemonique_.toString();
     }
 
     std::nullopt_t erreur(const QString& message) const {
@@ -94,8 +94,8 @@ public:
         return std::nullopt;
     }
 
-    std::nullopt_t depassement(const QString& x) const {
-        return erreur(tete(u"S1239") + u", dans l'opérande, la valeur   "_s + x +
+    std::nullopt_t depassement(QStringView x) const {
+        return erreur(tete(u"S1239") + u", dans l'opérande, la valeur   "_s + x.toString() +
                       u"   dépasse la capacité d'un entier signé de 32 bits."_s);
     }
 
@@ -109,9 +109,9 @@ private:
         return v;
     }
 
-    std::optional<std::int64_t> jeton(const QString& t) const {
+    std::optional<std::int64_t> jeton(QStringView t) const {
         if (const auto code = encodage::codeDuJeton(t)) return *code;
-        return erreur(u"err S1226 à l'adresse $"_s + adresse_ + u" : Le tag \""_s + t +
+        return erreur(u"err S1226 à l'adresse $"_s + adresse_ + u" : Le tag \""_s + t.toString() +
                       u"\" n'est pas référencé."_s);
     }
 
@@ -125,9 +125,13 @@ private:
         return F_BinaireEnDecimal(t).toLongLong();
     }
 
-    std::optional<std::int64_t> hexadecimal(const QString& t) const {
-        if (t.startsWith(u"$'"))
-            return notation([&] { return F_CodeCaractereApostrophe(t.mid(1), adresse_); });
+    // The digits are read in either case; a quoted character after the "$" is taken in
+    // upper case.
+    std::optional<std::int64_t> hexadecimal(QStringView t) const {
+        if (texte::commencePar(t, u"$'"))
+            return notation([&] {
+                return F_CodeCaractereApostrophe(texte::majusculesAscii(t.sliced(1)), adresse_);
+            });
         if (!F_EstHexa(t))
             return erreur(tete(u"S1228") + u", dans l'opérande, la valeur n'est pas en Hexa "
                                            u"alors quelle est déclarée par le symbole $"_s);
@@ -142,7 +146,7 @@ private:
     }
 
     // Constants first, then labels; a label not placed yet has an empty address: 0.
-    std::optional<std::int64_t> nom(const QString& t) const {
+    std::optional<std::int64_t> nom(QStringView t) const {
         const ModuleCommun& m = commun();
         TableSymboles& table = symboles();
         if (const int i = table.premiereConstante(t))
@@ -150,7 +154,7 @@ private:
         if (const int i = table.premiereEtiquette(t))
             return notation([&] { return F_HexaEnValeur(m.TabEtiquettesAdresse[i], adresse_); });
         const QString& crlf = m.CRLF;
-        return erreur(tete(u"S1230") + u", dans l'opérande, la valeur   "_s + t +
+        return erreur(tete(u"S1230") + u", dans l'opérande, la valeur   "_s + t.toString() +
                       u"   n'a pas été trouvé,"_s + crlf +
                       u"|         ni dans le tableau des constantes, ni dans le tableau des "
                       u"Etiquettes !"_s +
@@ -160,7 +164,7 @@ private:
     }
 
     const QString& adresse_;
-    const QString& mnemonique_;
+    QStringView mnemonique_;
 };
 
 QStringView texteDivision(std::u16string_view code) {
@@ -170,15 +174,31 @@ QStringView texteDivision(std::u16string_view code) {
     return {};
 }
 
+void remettreAZero() {
+    ModuleCommun& m = commun();
+    m.ValeurOperande = 0;
+    texte::viderTexte(m.ValeurOperandeHexa);
+}
+
+// Step 8: above 65535 one subtraction of 65536, then the value and its 4 digits.
+void poserResultat(std::int64_t v, const Termes& termes, QStringView operande) {
+    if (v > 65535) v -= 65536;
+    if (!dansInt32(v)) {
+        termes.depassement(operande);
+        return remettreAZero();
+    }
+    ModuleCommun& m = commun();
+    m.ValeurOperande = static_cast<std::int32_t>(v);
+    texte::assignerTexte(m.ValeurOperandeHexa, hexa4(m.ValeurOperande));
+}
+
 } // namespace
 
 void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QString& CCC,
                             const QString& DDD, const QString& format, const QString& adresse,
                             const QString& mnemonique, const QString& operande,
                             std::int16_t signe) {
-    ModuleCommun& m = commun();
-    m.ValeurOperande = 0;
-    texte::viderTexte(m.ValeurOperandeHexa);
+    remettreAZero();
     const Termes termes(adresse, mnemonique);
 
     std::array<std::int64_t, 4> valeurs{};
@@ -194,7 +214,7 @@ void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QStrin
         const QString ou = texte::aUnNonBlanc(adresse) ? u" à l'adresse $"_s + adresse : QString();
         termes.erreur(u"err S1250"_s + ou + u" : Pour le mnémonique "_s + mnemonique +
                       u", l'opérande   "_s + operande + u"   n'a pas pu être déterminé. "_s +
-                      m.CRLF +
+                      commun().CRLF +
                       u"|                Se conformer à un des formats proposé dans la "
                       u"documentation de ce programme."_s);
         return;
@@ -207,14 +227,16 @@ void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QStrin
         termes.erreur(termes.tete(code) + texteDivision(ligne->divisionParZero).toString());
         return;
     }
-    std::int64_t v = r.valeur;
-    if (v > 65535) v -= 65536;
-    if (r.depassement || !dansInt32(v)) {
-        termes.depassement(operande);
-        return;
-    }
-    m.ValeurOperande = static_cast<std::int32_t>(v);
-    texte::assignerTexte(m.ValeurOperandeHexa, hexa4(m.ValeurOperande));
+    if (r.depassement) return void(termes.depassement(operande));
+    poserResultat(r.valeur, termes, operande);
+}
+
+void S_CalculValeurTerme(QStringView terme, const QString& adresse, QStringView mnemonique,
+                         std::int16_t signe) {
+    const Termes termes(adresse, mnemonique);
+    const auto v = termes.valeur(terme);
+    if (!v) return remettreAZero();
+    poserResultat(signe * *v, termes, terme);
 }
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace olbrask {
@@ -15,5 +16,11 @@ namespace olbrask {
 void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QString& CCC,
                             const QString& DDD, const QString& format, const QString& adresse,
                             const QString& mnemonique, const QString& operande, std::int16_t signe);
+
+// The same for the format "AAA" with the whole normalised operand as its term, taken
+// straight: the term converted, then given its sign. Both results are set whatever the
+// outcome, so the evaluator need not empty them first.
+void S_CalculValeurTerme(QStringView terme, const QString& adresse, QStringView mnemonique,
+                         std::int16_t signe);
 
 } // namespace olbrask

@@ -4,13 +4,11 @@
 #include "Erreur.h"
 #include "JetonsCaracteres.h"
 #include "S_CalculValeurOperande.h"
-#include "TableSymboles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace olbrask {
 
@@ -47,86 +45,142 @@ constexpr std::array<TexteControle, 15> TextesControles{{
                u"et xxxx n'est pas en Hexadécimal"},
 }};
 
-class Evaluation {
+// The operand prepared for the checks, as a view of the caller's text; a copy of its own
+// is made only when quoted characters are replaced.
+class Normalisation {
 public:
-    Evaluation(QStringView operande, const QString& adresse, const QString& mnemonique)
-        : adresse_(adresse), mnemo_(texte::texteSansBlancs(mnemonique)) {
-        a_.operande = texte::sansBlancs(operande).toString();
+    Normalisation(QStringView operande, const QString& adresse, QStringView mnemonique)
+        : adresse_(adresse), mnemo_(texte::sansBlancs(mnemonique)),
+          op_(texte::sansBlancs(operande)) {}
+
+    // Steps 2 to 10: prefixes, sign, quoted characters. False after a recorded error.
+    bool normaliser() {
+        if (op_.isEmpty()) return echecBlanc();
+        if (op_.startsWith(u'[') && op_.endsWith(u']')) op_ = op_.sliced(1, L() - 2);
+        for (QChar prefixe : {u'#', u'>', u'<'})
+            if (op_.startsWith(prefixe)) op_ = op_.sliced(1);
+        if (op_.startsWith(u'-')) {
+            signe_ = -1;
+            op_ = op_.sliced(1);
+        }
+        // Emptied by the prefixes alone ("#", "[]", "-"): as blank as an empty operand.
+        if (op_.isEmpty()) return echecBlanc();
+        if (op_ == QStringView(u"\0", 1)) op_ = encodage::jetonDuCaractereNul();
+        // Without an apostrophe there is no quoted character to protect.
+        if (!texte::contient(op_, u'\'')) return true;
+        texte_ = op_.toString();
+        remplacerPremier(u"','", u"{Virgule}");
+        remplacerPremier(u"'''", u"{SimplCot}");
+        remplacerPremier(u"''", u"{SimplCot}");
+        const bool bon = traiterApostrophe();
+        op_ = texte_;
+        return bon;
+    }
+
+    // No operator is left: every check passes and the catalogue's first fitting row is
+    // "AAA", with the whole operand as its term.
+    bool termeUnique() const {
+        for (QChar c : op_)
+            switch (c.unicode()) {
+            case u'+':
+            case u'-':
+            case u'*':
+            case u'/':
+            case u'(':
+            case u')':
+                return false;
+            }
+        return true;
+    }
+
+    void calculerTermeUnique() const { S_CalculValeurTerme(op_, adresse_, mnemo_, signe_); }
+
+    QStringView operande() const { return op_; }
+    std::int16_t signe() const { return signe_; }
+
+    QString tete(QStringView code) const {
+        return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_ +
+               u" : Pour le mnémonique "_s + mnemo_.toString();
+    }
+
+    bool echec(const QString& message) const {
+        encodage::enregistrerErreur(adresse_, message);
+        return false;
+    }
+
+    const QString& adresse() const { return adresse_; }
+    QStringView mnemonique() const { return mnemo_; }
+
+private:
+    qsizetype L() const { return op_.size(); }
+
+    bool echecBlanc() {
+        return echec(tete(u"S1201") + u", l'opérande ne doit pas être à blanc !"_s);
+    }
+
+    // Steps 7 to 10 work on the operand's own copy.
+    void remplacerPremier(QStringView motif, QStringView jeton) {
+        const qsizetype i = texte_.indexOf(motif);
+        if (i >= 0) texte_.replace(i, motif.size(), jeton.toString());
+    }
+
+    bool traiterApostrophe() {
+        QString& t = texte_;
+        const qsizetype q = texte::position(t, u"'");
+        if (q == 0) return true;
+        const qsizetype L = t.size();
+        if (q == L)
+            return echec(u"err S1202 à l'adresse $"_s + adresse_ + u" : Mnémonique = "_s +
+                         mnemo_.toString() +
+                         u", dans l'opérande un caractère  '  ($27)  se trouve à "
+                         u"la fin de l'opérande sans rien derrière !"_s +
+                         commun().CRLF + u"|"_s + texte::blancs(37) +
+                         u"Pour la déclaration du caractère SPACE utiliser le format  ' '"_s);
+        const qsizetype n = L > 2 && texte::caractere(t, q + 2) == u'\'' ? 2 : 1;
+        if (const QStringView jeton = encodage::jetonDuCaractere(texte::caractere(t, q + 1));
+            !jeton.isEmpty())
+            t.replace(q - 1, std::min(n + 1, L - q + 1), jeton.toString());
+        else if (n == 2)
+            t.remove(q + 1, 1);
+        return true;
+    }
+
+    const QString& adresse_;
+    const QStringView mnemo_;
+    QStringView op_; // the operand as the normalisation leaves it
+    QString texte_;  // its own copy, once quoted characters are replaced
+    std::int16_t signe_ = 1;
+};
+
+// Steps 11 to 25 on the normalised operand.
+class Analyse {
+public:
+    explicit Analyse(const Normalisation& n)
+        : n_(n), adresse_(n.adresse()), mnemo_(n.mnemonique()), op_(n.operande()) {
+        a_.operande = op_.toString();
+        a_.signe = n.signe();
     }
 
     AnalyseOperande analyser() {
-        if (normaliser() && controler()) chercherFormat();
+        if (controler()) chercherFormat();
         return a_;
     }
 
 private:
-    QString& op() { return a_.operande; }
-    qsizetype L() const { return a_.operande.size(); }
+    QStringView op() const { return op_; }
+    qsizetype L() const { return op_.size(); }
     qsizetype p(Position q) const { return p_[q]; }
-
-    QString tete(QStringView code) const {
-        return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_ +
-               u" : Pour le mnémonique "_s + mnemo_;
-    }
+    QString tete(QStringView code) const { return n_.tete(code); }
 
     bool echec(const QString& message) {
-        encodage::enregistrerErreur(adresse_, message);
         a_.erreur = true;
-        return false;
+        return n_.echec(message);
     }
 
     bool echecControle(QStringView code) {
         const auto t = std::find_if(TextesControles.begin(), TextesControles.end(),
                                     [&](const TexteControle& c) { return c.code == code; });
         return echec(tete(code) + t->texte.toString());
-    }
-
-    bool echecBlanc() {
-        return echec(tete(u"S1201") + u", l'opérande ne doit pas être à blanc !"_s);
-    }
-
-    // Steps 2 to 10: prefixes, sign, quoted characters.
-    bool normaliser() {
-        if (op().isEmpty()) return echecBlanc();
-        if (op().startsWith(u'[') && op().endsWith(u']')) op() = op().mid(1, L() - 2);
-        for (QChar prefixe : {u'#', u'>', u'<'})
-            if (op().startsWith(prefixe)) op().remove(0, 1);
-        if (op().startsWith(u'-')) {
-            a_.signe = -1;
-            op().remove(0, 1);
-        }
-        // Emptied by the prefixes alone ("#", "[]", "-"): as blank as an empty operand.
-        if (op().isEmpty()) return echecBlanc();
-        if (op() == QStringView(u"\0", 1)) op() = encodage::jetonDuCaractereNul().toString();
-        // Without an apostrophe there is no quoted character to protect.
-        if (!texte::contient(op(), u'\'')) return true;
-        remplacerPremier(u"','", u"{Virgule}");
-        remplacerPremier(u"'''", u"{SimplCot}");
-        remplacerPremier(u"''", u"{SimplCot}");
-        return traiterApostrophe();
-    }
-
-    void remplacerPremier(QStringView motif, QStringView jeton) {
-        const qsizetype i = op().indexOf(motif);
-        if (i >= 0) op().replace(i, motif.size(), jeton.toString());
-    }
-
-    bool traiterApostrophe() {
-        const qsizetype q = texte::position(op(), u"'");
-        if (q == 0) return true;
-        if (q == L())
-            return echec(u"err S1202 à l'adresse $"_s + adresse_ + u" : Mnémonique = "_s + mnemo_ +
-                         u", dans l'opérande un caractère  '  ($27)  se trouve à "
-                         u"la fin de l'opérande sans rien derrière !"_s +
-                         commun().CRLF + u"|"_s + texte::blancs(37) +
-                         u"Pour la déclaration du caractère SPACE utiliser le format  ' '"_s);
-        const qsizetype n = L() > 2 && texte::caractere(op(), q + 2) == u'\'' ? 2 : 1;
-        if (const QStringView jeton = encodage::jetonDuCaractere(texte::caractere(op(), q + 1));
-            !jeton.isEmpty())
-            op().replace(q - 1, std::min(n + 1, L() - q + 1), jeton.toString());
-        else if (n == 2)
-            op().remove(q + 1, 1);
-        return true;
     }
 
     // Steps 11 to 18.
@@ -153,7 +207,7 @@ private:
 
     // "++", "--", "+-" or "-+" somewhere in the operand.
     bool deuxSignesCoteACote() const {
-        const QString& t = a_.operande;
+        const QStringView t = op_;
         for (qsizetype i = 1; i < t.size(); ++i)
             if ((t[i] == u'+' || t[i] == u'-') && (t[i - 1] == u'+' || t[i - 1] == u'-'))
                 return true;
@@ -239,111 +293,36 @@ private:
         essayer(5);
     }
 
+    const Normalisation& n_;
     const QString& adresse_;
-    const QString mnemo_;
+    const QStringView mnemo_;
+    const QStringView op_;
     AnalyseOperande a_;
     format::Positions p_;
 };
-
-bool estLettre(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_' || u == u'.';
-}
-
-bool estChiffre(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The value of a lone term that the whole evaluation would give without any error: a
-// decimal number of digits, "$" and 1 to 4 hexadecimal digits, or a name held in the
-// tables. Nothing for any other term, which the whole evaluation then takes.
-std::optional<std::int32_t> valeurTermeSimple(QStringView t) {
-    if (t.isEmpty()) return std::nullopt;
-    if (estChiffre(t.front())) {
-        if (t.size() > 9) return std::nullopt;
-        std::int32_t v = 0;
-        for (QChar c : t) {
-            if (!estChiffre(c)) return std::nullopt;
-            v = v * 10 + (c.unicode() - u'0');
-        }
-        return v;
-    }
-    if (t.front() == u'$') {
-        if (t.size() < 2 || t.size() > 5) return std::nullopt;
-        std::int32_t v = 0;
-        for (QChar c : t.sliced(1)) {
-            const char16_t u = c.unicode();
-            const int chiffre = estChiffre(c)              ? u - u'0'
-                                : (u >= u'A' && u <= u'F') ? u - u'A' + 10
-                                : (u >= u'a' && u <= u'f') ? u - u'a' + 10
-                                                           : -1;
-            if (chiffre < 0) return std::nullopt;
-            v = v * 16 + chiffre;
-        }
-        return v;
-    }
-    if (!estLettre(t.front())) return std::nullopt;
-    for (QChar c : t)
-        if (!estLettre(c) && !estChiffre(c)) return std::nullopt;
-    static constexpr std::array<QStringView, 11> Registres{u"PC", u"Y", u"X", u"S",  u"U",  u"DP",
-                                                           u"A",  u"B", u"D", u"CC", u"PCR"};
-    for (QStringView r : Registres)
-        if (t == r) return std::nullopt;
-    const ModuleCommun& m = commun();
-    TableSymboles& table = symboles();
-    const QString* stocke = nullptr;
-    if (const int i = table.premiereConstante(t))
-        stocke = &m.TabConstantesValeur[i];
-    else if (const int i = table.premiereEtiquette(t))
-        stocke = &m.TabEtiquettesAdresse[i];
-    if (!stocke) return std::nullopt;
-    // A stored value is 4 hexadecimal digits, or empty for a label not placed yet.
-    const QStringView valeur = *stocke;
-    if (valeur.size() > 4) return std::nullopt;
-    std::int32_t v = 0;
-    for (QChar c : valeur) {
-        if (!estChiffre(c) && !(c >= u'A' && c <= u'F')) return std::nullopt;
-        v = v * 16 + (estChiffre(c) ? c.unicode() - u'0' : c.unicode() - u'A' + 10);
-    }
-    return v;
-}
-
-// The evaluation of the most frequent operands, a lone number or name behind the
-// prefixes the normalisation drops, done straight: same value, same text.
-bool evaluationDirecte(QStringView operande) {
-    QStringView op = texte::sansBlancs(operande);
-    if (op.startsWith(u'[') && op.endsWith(u']')) op = op.sliced(1, op.size() - 2);
-    for (QChar prefixe : {u'#', u'>', u'<'})
-        if (op.startsWith(prefixe)) op = op.sliced(1);
-    int signe = 1;
-    if (op.startsWith(u'-')) {
-        signe = -1;
-        op = op.sliced(1);
-    }
-    const std::optional<std::int32_t> valeur = valeurTermeSimple(op);
-    if (!valeur) return false;
-    std::int64_t v = std::int64_t{signe} * *valeur;
-    if (v > 65535) v -= 65536;
-    ModuleCommun& m = commun();
-    m.ValeurOperande = static_cast<std::int32_t>(v);
-    texte::assignerTexte(m.ValeurOperandeHexa, hexa4(m.ValeurOperande));
-    return true;
-}
 
 } // namespace
 
 AnalyseOperande F_AnalyseOperande(QStringView operande, const QString& adresse,
                                   const QString& mnemonique) {
-    return Evaluation(operande, adresse, mnemonique).analyser();
+    Normalisation n(operande, adresse, mnemonique);
+    if (n.normaliser()) return Analyse(n).analyser();
+    AnalyseOperande a;
+    a.operande = n.operande().toString();
+    a.signe = n.signe();
+    a.erreur = true;
+    return a;
 }
 
 void S_EvaluationOperande(QStringView operande, const QString& adresse, const QString& mnemonique) {
-    // The straight evaluation sets both results when it applies.
-    if (evaluationDirecte(operande)) return;
+    Normalisation n(operande, adresse, mnemonique);
+    const bool normalise = n.normaliser();
+    if (normalise && n.termeUnique()) return n.calculerTermeUnique();
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
     texte::viderTexte(m.ValeurOperandeHexa);
-    const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
+    if (!normalise) return;
+    const AnalyseOperande a = Analyse(n).analyser();
     if (a.erreur) return;
     S_CalculValeurOperande(a.termes[0], a.termes[1], a.termes[2], a.termes[3], a.format, adresse,
                            texte::texteSansBlancs(mnemonique), a.operande, a.signe);

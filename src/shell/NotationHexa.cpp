@@ -39,7 +39,7 @@ std::int32_t valeurHexa(QStringView chiffres) {
 }
 
 // Prepared, one "$" removed, then one "-" taken as the sign.
-QStringView sansDollarNiSigne(const QString& Texte, int& signe) {
+QStringView sansDollarNiSigne(QStringView Texte, int& signe) {
     QStringView reste = texte::sansBlancs(Texte);
     retireEnTete(reste, u'$');
     signe = retireEnTete(reste, u'-') ? -1 : 1;
@@ -69,7 +69,7 @@ QString F_ValeurEnHexa8(std::int32_t Valeur) {
     return chiffresHexa(static_cast<std::uint32_t>(Valeur), 8);
 }
 
-bool F_EstHexa(const QString& Texte) {
+bool F_EstHexa(QStringView Texte) {
     int signe = 1;
     return tousChiffresHexa(sansDollarNiSigne(Texte, signe), false);
 }
@@ -80,7 +80,7 @@ bool F_EstHexaOuEspace(const QString& Texte) {
     return tousChiffresHexa(reste, true);
 }
 
-std::int32_t F_HexaEnValeur(const QString& Texte, const QString& Adresse) {
+std::int32_t F_HexaEnValeur(QStringView Texte, const QString& Adresse) {
     // The addresses of the passes: four digits, nothing to prepare.
     if (Texte.size() == 4) {
         std::int32_t valeur = 0;

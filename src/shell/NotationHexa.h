@@ -43,13 +43,17 @@ inline ChiffresHexa hexa4(std::int32_t Valeur) {
 }
 
 // Hexadecimal digits only once one "$" and then one "-" are removed; empty is true.
-bool F_EstHexa(const QString& Texte);
+bool F_EstHexa(QStringView Texte);
 // As F_EstHexa, but no "-" is removed and blanks are allowed.
 bool F_EstHexaOuEspace(const QString& Texte);
 
 // -65535 to 65535; more than 4 digits records F4101 (the address goes into the
 // message only) and gives 0.
-std::int32_t F_HexaEnValeur(const QString& Texte, const QString& Adresse);
+std::int32_t F_HexaEnValeur(QStringView Texte, const QString& Adresse);
+// For the fields that are read as texts.
+inline std::int32_t F_HexaEnValeur(const QString& Texte, const QString& Adresse) {
+    return F_HexaEnValeur(QStringView(Texte), Adresse);
+}
 // A byte with an optional sign, no two's complement: -255 to 255.
 std::int16_t F_OctetHexaEnValeurSignee(const QString& Texte);
 // The first 4 digits as a 16-bit two's complement word: -32768 to 32767.

@@ -49,7 +49,7 @@ Resultat evaluation(const QString& operande) {
 
 using EvaluationDirecte = test::EncodageTest;
 
-// The evaluator takes the frequent lone numbers and names by a shorter way; whatever
+// The evaluator takes an operand left without an operator by a shorter way; whatever
 // the operand, the result must be the one of the whole evaluation.
 TEST_F(EvaluationDirecte, GivesWhatTheWholeEvaluationGives) {
     ajouterConstante(u"TAILLE"_s, u"0010"_s);
@@ -60,17 +60,30 @@ TEST_F(EvaluationDirecte, GivesWhatTheWholeEvaluationGives) {
     ajouterEtiquette(u"TAILLE"_s, u"9999"_s); // a constant wins over a label
     ajouterEtiquette(u"étiq"_s, u"0007"_s);
     const QString operandes[] = {
-        u"5"_s,         u"0"_s,          u"65535"_s,      u"65536"_s,   u"70000"_s,
-        u"123456789"_s, u"1234567890"_s, u"2147483648"_s, u"007"_s,     u"1.5"_s,
-        u"2.5"_s,       u"5X"_s,         u"$F"_s,         u"$ff"_s,     u"$1234"_s,
-        u"$12345"_s,    u"$"_s,          u"$G1"_s,        u"$-1"_s,     u"#$10"_s,
-        u"#-5"_s,       u"-5"_s,         u"-$FFFF"_s,     u"<$20"_s,    u">$0020"_s,
-        u"[$C100]"_s,   u"[,X]"_s,       u"TAILLE"_s,     u"-TAILLE"_s, u"X2"_s,
-        u"DEBUT"_s,     u"#DEBUT"_s,     u"plus_loin"_s,  u"a.b"_s,     u"étiq"_s,
-        u"INCONNU"_s,   u"A"_s,          u"PCR"_s,        u"x"_s,       u"DEBUT+1"_s,
-        u"*"_s,         u"'A"_s,         u"%101"_s,       u"@17"_s,     u""_s,
-        u"#"_s,         u"-"_s,          u"  DEBUT  "_s,  u"#<5"_s,     u"<#5"_s,
-        u"--5"_s,       u"[TAILLE]"_s,   u"_X"_s,         u".5"_s,
+        u"5"_s,           u"0"_s,          u"65535"_s,
+        u"65536"_s,       u"70000"_s,      u"123456789"_s,
+        u"1234567890"_s,  u"2147483648"_s, u"007"_s,
+        u"1.5"_s,         u"2.5"_s,        u"5X"_s,
+        u"$F"_s,          u"$ff"_s,        u"$1234"_s,
+        u"$12345"_s,      u"$"_s,          u"$G1"_s,
+        u"$-1"_s,         u"#$10"_s,       u"#-5"_s,
+        u"-5"_s,          u"-$FFFF"_s,     u"<$20"_s,
+        u">$0020"_s,      u"[$C100]"_s,    u"[,X]"_s,
+        u"TAILLE"_s,      u"-TAILLE"_s,    u"X2"_s,
+        u"DEBUT"_s,       u"#DEBUT"_s,     u"plus_loin"_s,
+        u"a.b"_s,         u"étiq"_s,       u"INCONNU"_s,
+        u"A"_s,           u"PCR"_s,        u"x"_s,
+        u"DEBUT+1"_s,     u"*"_s,          u"'A"_s,
+        u"%101"_s,        u"@17"_s,        u""_s,
+        u"#"_s,           u"-"_s,          u"  DEBUT  "_s,
+        u"#<5"_s,         u"<#5"_s,        u"--5"_s,
+        u"[TAILLE]"_s,    u"_X"_s,         u".5"_s,
+        u"[ ]"_s,         u"'+"_s,         u"'A'"_s,
+        u"''"_s,          u"'"_s,          u"$'a"_s,
+        u"-$'a"_s,        u"%2"_s,         u"@8"_s,
+        u"{Tab}"_s,       u"{Space}"_s,    QString(QChar(0)),
+        u"-2147483648"_s, u"2147483647"_s, u"$-FFFF"_s,
+        u"TAILLE X2"_s,
     };
     for (const QString& op : operandes) {
         const Resultat complet = evaluationComplete(op);
