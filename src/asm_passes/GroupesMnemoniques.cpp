@@ -18,12 +18,11 @@ struct Groupe {
     std::initializer_list<std::u16string_view> mnemoniques;
 };
 
-// The directives, which are no row of the opcode table.
-constexpr std::pair<std::u16string_view, GroupeMnemonique> directives[] = {
+// The directives but the data ones, which are no row of the opcode table either.
+constexpr std::pair<std::u16string_view, GroupeMnemonique> autresDirectives[] = {
     {u"END", GroupeMnemonique::Aucun},   {u"EQU", GroupeMnemonique::EQU},
-    {u"FCB", GroupeMnemonique::Donnees}, {u"FDB", GroupeMnemonique::Donnees},
-    {u"FCC", GroupeMnemonique::Donnees}, {u"ORG", GroupeMnemonique::ORG},
-    {u"RMB", GroupeMnemonique::Aucun},   {u"SETDP", GroupeMnemonique::SETDP},
+    {u"ORG", GroupeMnemonique::ORG},     {u"RMB", GroupeMnemonique::Aucun},
+    {u"SETDP", GroupeMnemonique::SETDP},
 };
 
 // The instructions of each group; the inherent ones are the opcode table's.
@@ -62,8 +61,8 @@ const std::vector<GroupeMnemonique>& groupesParLigne() {
     return parLigne;
 }
 
-const std::pair<std::u16string_view, GroupeMnemonique>* directive(QStringView Mnemonique) {
-    for (const auto& d : directives)
+const std::pair<std::u16string_view, GroupeMnemonique>* autreDirective(QStringView Mnemonique) {
+    for (const auto& d : autresDirectives)
         if (texte::egal(Mnemonique, d.first)) return &d;
     return nullptr;
 }
@@ -73,17 +72,13 @@ const std::pair<std::u16string_view, GroupeMnemonique>* directive(QStringView Mn
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique) {
     if (const LigneCodesOperation* ligne = F_LigneCodesOperation(Mnemonique))
         return groupesParLigne()[static_cast<std::size_t>(ligne - F_TableCodesOperation().data())];
-    const auto* d = directive(Mnemonique);
+    if (F_EstDirectiveDonnees(Mnemonique)) return GroupeMnemonique::Donnees;
+    const auto* d = autreDirective(Mnemonique);
     return d ? d->second : GroupeMnemonique::Aucun;
 }
 
 bool F_EstDirective(QStringView Mnemonique) {
-    return directive(Mnemonique) != nullptr;
-}
-
-bool F_EstDirectiveDonnees(QStringView Mnemonique) {
-    const auto* d = directive(Mnemonique);
-    return d && d->second == GroupeMnemonique::Donnees;
+    return F_EstDirectiveDonnees(Mnemonique) || autreDirective(Mnemonique) != nullptr;
 }
 
 } // namespace olbrask

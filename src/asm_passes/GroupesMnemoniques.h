@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/Texte.h"
+
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 namespace olbrask {
 
@@ -24,9 +27,17 @@ enum class GroupeMnemonique {
 // The group of a mnemonic, compared exactly.
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
 
-// The assembler's directives: END, EQU, FCB, FDB, FCC, ORG, RMB and SETDP.
+// The data directives, the group Donnees.
+inline constexpr std::u16string_view DirectivesDonnees[] = {u"FCB", u"FDB", u"FCC"};
+
+// A data directive; asked of every line, so it stays at hand.
+inline bool F_EstDirectiveDonnees(QStringView Mnemonique) {
+    for (std::u16string_view d : DirectivesDonnees)
+        if (texte::egal(Mnemonique, d)) return true;
+    return false;
+}
+
+// The assembler's directives: the data directives, END, EQU, ORG, RMB and SETDP.
 bool F_EstDirective(QStringView Mnemonique);
-// The data directives FCB, FDB and FCC.
-bool F_EstDirectiveDonnees(QStringView Mnemonique);
 
 } // namespace olbrask
