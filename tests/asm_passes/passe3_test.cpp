@@ -90,6 +90,20 @@ QByteArray source(std::initializer_list<const char*> lignes) {
     return texte;
 }
 
+// The message of a line whose address lies below the one calculated before it.
+QString messageA314(const QString& adresse, const QString& ligne, const QString& precedente) {
+    return u"A314 à l'adresse $"_s + adresse + u" : L'adresse de la ligne courante "_s + ligne +
+           u" est inférieure à l'adresse de la ligne précédente.\r\n"_s
+           u"|            Adresse calculée de la ligne précédente = $"_s +
+           precedente +
+           u"\r\n"_s
+           u"|                          Adresse de ligne courante = $"_s +
+           adresse +
+           u"\r\n"_s
+           u"|IMPORTANT : Vérifier si il n'y a pas du code derrière cette\r\n"_s
+           u"|            adresse, sinon le code objet serai faussé !"_s;
+}
+
 // The line of the listing that holds a text.
 QString ligneAvec(const QStringList& lignes, const QString& texte) {
     for (const QString& l : lignes)
@@ -197,13 +211,7 @@ TEST_F(Passe3, OptionFFillsGapsFromTheStartAddress) {
         ligneAvec(lignes, u"ORG    $1018"_s)
             .endsWith(u"; <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<< Cette ligne ORG est inutile !"_s));
     EXPECT_EQ(commun().NbErreurs, 1);
-    EXPECT_EQ(commun().TabErreursMessage[1],
-              u"A314 à l'adresse $1010 : L'adresse de la ligne courante 00011 est inférieure à "_s
-              u"l'adresse de la ligne précédente.\r\n"_s
-              u"|            Adresse calculée de la ligne précédente = $101C\r\n"_s
-              u"|                          Adresse de ligne courante = $1010\r\n"_s
-              u"|IMPORTANT : Vérifier si il n'y a pas du code derrière cette\r\n"_s
-              u"|            adresse, sinon le code objet serai faussé !"_s);
+    EXPECT_EQ(commun().TabErreursMessage[1], messageA314(u"1010"_s, u"00011"_s, u"101C"_s));
     EXPECT_EQ(codesDesBoites(), QStringList{u"A356"_s});
 }
 
@@ -260,13 +268,7 @@ TEST_F(Passe3, UnderOptionFAnRmbThatMovesTheCounterBackGivesA314) {
                       "         SWI", "         END"}));
     EXPECT_EQ(codesDesBoites(), QStringList{u"A356"_s});
     ASSERT_EQ(commun().NbErreurs, 1);
-    EXPECT_EQ(commun().TabErreursMessage[1],
-              u"A314 à l'adresse $0FFD : L'adresse de la ligne courante 00005 est inférieure à "_s
-              u"l'adresse de la ligne précédente.\r\n"_s
-              u"|            Adresse calculée de la ligne précédente = $1001\r\n"_s
-              u"|                          Adresse de ligne courante = $0FFD\r\n"_s
-              u"|IMPORTANT : Vérifier si il n'y a pas du code derrière cette\r\n"_s
-              u"|            adresse, sinon le code objet serai faussé !"_s);
+    EXPECT_EQ(commun().TabErreursMessage[1], messageA314(u"0FFD"_s, u"00005"_s, u"1001"_s));
     EXPECT_EQ(objet().toStdString(), "123F");
 }
 
