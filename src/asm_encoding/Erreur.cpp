@@ -11,10 +11,4 @@ void enregistrerErreur(const QString& adresse, const QString& message) {
     if (texte::aUnNonBlanc(message)) S_AjoutErreur(m.NumLigneEnCours, adresse, message);
 }
 
-CompteurErreurs::CompteurErreurs() : depart_(commun().NbErreurs) {}
-
-bool CompteurErreurs::aEnregistre() const {
-    return commun().NbErreurs != depart_;
-}
-
 } // namespace olbrask::encodage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ModuleCommun.h"
+
 #include <QString>
 
 namespace olbrask::encodage {
@@ -12,8 +14,8 @@ void enregistrerErreur(const QString& adresse, const QString& message);
 // theirs themselves, and some of them clear MessageErreurEnCours first).
 class CompteurErreurs {
 public:
-    CompteurErreurs();
-    bool aEnregistre() const;
+    CompteurErreurs() : depart_(commun().NbErreurs) {}
+    bool aEnregistre() const { return commun().NbErreurs != depart_; }
 
 private:
     int depart_;

@@ -164,7 +164,7 @@ constexpr std::array<LigneCodesOperation, 139> Table{{
 
 static_assert(std::is_sorted(Table.begin(), Table.end(),
                              [](const L& a, const L& b) { return a.mnemonique < b.mnemonique; }),
-              "the lookup searches the mnemonics by halving");
+              "the rows are given in alphabetical order");
 
 // A column of the table, with the bytes that follow the opcode in that mode.
 struct Colonne {
@@ -205,31 +205,17 @@ std::span<const LigneCodesOperation> F_TableCodesOperation() {
 
 namespace {
 
-// A mnemonic of 1 to 5 ASCII characters as one number, 8 bits a character from the
-// left: the numbers sort as the texts do. 0 for a text that no row can hold.
-constexpr char16_t caractere(QChar c) {
-    return c.unicode();
-}
-constexpr char16_t caractere(char16_t c) {
-    return c;
-}
-
-template <typename Texte>
-constexpr std::uint64_t cleMnemonique(const Texte& texte) {
-    const auto n = static_cast<std::size_t>(texte.size());
-    if (n == 0 || n > 5) return 0;
+// A mnemonic of 1 to 5 ASCII characters as one number, 8 bits a character; 0 for a
+// text that no row can hold.
+constexpr std::uint64_t cleMnemonique(std::u16string_view texte) {
+    if (texte.empty() || texte.size() > 5) return 0;
     std::uint64_t cle = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = caractere(texte[i]);
+    for (char16_t c : texte) {
         if (c == 0 || c >= 0x80) return 0;
         cle = (cle << 8) | c;
     }
-    return cle << (8 * (5 - n));
+    return cle;
 }
-
-} // namespace
-
-namespace {
 
 // The rows by the number of their mnemonic, in a table of four slots a row or more: a
 // lookup goes to the slot of its number and on to the next ones until it meets its
@@ -271,7 +257,8 @@ private:
 
 const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique) {
     static constexpr IndexMnemoniques index;
-    return index.chercher(cleMnemonique(mnemonique));
+    return index.chercher(
+        cleMnemonique(std::u16string_view(mnemonique.utf16(), mnemonique.size())));
 }
 
 namespace {
