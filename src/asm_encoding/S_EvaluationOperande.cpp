@@ -80,16 +80,10 @@ public:
     // No operator is left: every check passes and the catalogue's first fitting row is
     // "AAA", with the whole operand as its term.
     bool termeUnique() const {
+        // The operators "(", ")", "*", "+", "-" and "/" hold the codes from "(" to "/"
+        // but for "," and ".".
         for (QChar c : op_)
-            switch (c.unicode()) {
-            case u'+':
-            case u'-':
-            case u'*':
-            case u'/':
-            case u'(':
-            case u')':
-                return false;
-            }
+            if (c >= u'(' && c <= u'/' && c != u',' && c != u'.') return false;
         return true;
     }
 
