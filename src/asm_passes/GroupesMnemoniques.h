@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace olbrask {
 
@@ -30,11 +32,12 @@ GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
 // The data directives, the group Donnees.
 inline constexpr std::u16string_view DirectivesDonnees[] = {u"FCB", u"FDB", u"FCC"};
 
-// A data directive; asked of every line, so it stays at hand.
+// A data directive. Asked of every line: the names are compared as constants.
 inline bool F_EstDirectiveDonnees(QStringView Mnemonique) {
-    for (std::u16string_view d : DirectivesDonnees)
-        if (texte::egal(Mnemonique, d)) return true;
-    return false;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (texte::egal(Mnemonique, DirectivesDonnees[I]) || ...);
+    }
+    (std::make_index_sequence<std::size(DirectivesDonnees)>{});
 }
 
 // The assembler's directives: the data directives, END, EQU, ORG, RMB and SETDP.
