@@ -60,7 +60,7 @@ std::optional<int> bitsRegistre(QChar c) {
 std::optional<int> formeFixe(QStringView op, bool indirect) {
     for (const FormeFixe& f : FormesFixes) {
         if (op.size() != f.forme.size()) continue;
-        const qsizetype r = f.forme.indexOf(u'R');
+        const qsizetype r = texte::indexDe(f.forme, u'R');
         const std::optional<int> bits = bitsRegistre(op[r]);
         if (!bits) continue;
         bool memeForme = true;

@@ -22,9 +22,8 @@ int numeroDeLigne(QStringView numLigne) {
         int n = 0;
         bool chiffres = true;
         for (QChar c : numLigne) {
-            const char16_t u = c.unicode();
-            chiffres = chiffres && u >= u'0' && u <= u'9';
-            n = n * 10 + (u - u'0');
+            chiffres = chiffres && texte::estChiffre(c);
+            n = n * 10 + (c.unicode() - u'0');
         }
         if (chiffres) return n;
     }
@@ -32,9 +31,8 @@ int numeroDeLigne(QStringView numLigne) {
     int n = 0;
     bool chiffres = !net.isEmpty() && net.size() <= 9;
     for (qsizetype i = 0; chiffres && i < net.size(); ++i) {
-        const char16_t c = net[i].unicode();
-        chiffres = c >= u'0' && c <= u'9';
-        n = n * 10 + (c - u'0');
+        chiffres = texte::estChiffre(net[i]);
+        n = n * 10 + (net[i].unicode() - u'0');
     }
     if (chiffres) return n;
     bool ok = false;
