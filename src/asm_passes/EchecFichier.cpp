@@ -20,11 +20,20 @@ QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur
            QString::number(Erreur.numero);
 }
 
+QString F_TexteEchecAccesChemin(const QString& Code, const platform::FileError& Erreur) {
+    return F_TexteEchecAcces(Code, Erreur) + commun().CRLF +
+           u"Peut-être revoir la longueur du chemin et du fichier."_s;
+}
+
 void S_BoiteEchecEcriture(frm_Affich_Assembleur& Fenetre, const QString& Code,
                           const platform::FileError& Erreur, const QString& Chemin) {
+    S_BoiteEchecSortie(Fenetre, F_TexteEchecAcces(Code, Erreur) + commun().CRLF +
+                                    u"Fichier concerné : "_s + Chemin);
+}
+
+void S_BoiteEchecSortie(frm_Affich_Assembleur& Fenetre, const QString& Message) {
     ++Fenetre.NbEchecsFichiers;
-    Fenetre.MessageFenetre =
-        F_TexteEchecAcces(Code, Erreur) + commun().CRLF + u"Fichier concerné : "_s + Chemin;
+    Fenetre.MessageFenetre = Message;
     platform::ui().messageBox(Fenetre.MessageFenetre, Fenetre.TitreFenetre,
                               platform::StyleCritique);
 }

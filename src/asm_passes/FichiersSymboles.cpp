@@ -108,7 +108,7 @@ bool ouvrir(frm_Affich_Assembleur& f, Symboles& s, bool vider) {
     s.chemin = cheminFichier(f, s);
     const platform::FileError erreur = s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider);
     if (erreur.failed()) {
-        S_BoiteEchecEcriture(f, u"A052"_s, erreur, s.chemin);
+        S_BoiteEchecSortie(f, F_TexteEchecAccesChemin(u"A052"_s, erreur));
         return false;
     }
     s.nbEnreg = s.fichier.count();

@@ -80,8 +80,7 @@ bool Passe3::ouvrirFichiers() {
     f_.ChemFicObjet = platform::outputPathBeside(source, u" ["_s + version + u"Code-Objet].txt"_s);
     erreur = fichierObjet_.open(f_.ChemFicObjet);
     if (erreur.failed()) {
-        arret(F_TexteEchecAcces(u"A351"_s, erreur) + commun().CRLF +
-              u"Peut-être revoir la longueur du chemin et du fichier."_s);
+        arret(F_TexteEchecAccesChemin(u"A351"_s, erreur));
         return false;
     }
     return true;

@@ -152,8 +152,7 @@ TEST_F(FichiersSymboles, AFileThatCannotBeOpenedShowsA052) {
     EXPECT_FALSE(S_EcritureFicConstantes(f));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(lastBox().text, u"A052 : Erreur d'accès au chemin/fichier\r\nErreur n°  75\r\n"_s
-                              u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 "_s
-                              u"Tab-Constantes].txt"_s);
+                              u"Peut-être revoir la longueur du chemin et du fichier."_s);
     EXPECT_EQ(lastBox().style, 16);
     EXPECT_EQ(lastBox().title, u"OLBRASK v2.12 : Assembleur"_s);
 }

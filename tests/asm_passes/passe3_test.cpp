@@ -670,8 +670,8 @@ TEST_F(Passe3, ARecordFileThatCannotBeOpenedIsReportedAndTheRunNeverEndsWithoutE
         drives.makeFolder('C', dossier);
         assembler(source({"DEBUT    NOP", "         END"}));
         EXPECT_EQ(codesDesBoites(), QStringList{u"A052"_s}) << qPrintable(tag);
-        EXPECT_TRUE(lastBox().text.endsWith(u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 "_s +
-                                            tag + u"].txt"_s));
+        EXPECT_TRUE(lastBox().text.endsWith(
+            u"\r\nPeut-être revoir la longueur du chemin et du fichier."_s));
         QDir().rmdir(drives.host('C', dossier));
     }
 }
