@@ -311,6 +311,8 @@ AnalyseOperande F_AnalyseOperande(QStringView operande, const QString& adresse,
 void S_EvaluationOperande(QStringView operande, const QString& adresse, const QString& mnemonique) {
     Normalisation n(operande, adresse, mnemonique);
     const bool normalise = n.normaliser();
+    // The most frequent operands: converted as their own single term, which sets both
+    // results whatever the outcome.
     if (normalise && n.termeUnique()) return n.calculerTermeUnique();
     ModuleCommun& m = commun();
     m.ValeurOperande = 0;
