@@ -3,6 +3,8 @@
 // must end in its result or in its recorded error, never in both or neither.
 
 #include "asm_encoding/Encodage.h"
+#include "asm_encoding/S_CalculValeurOperande.h"
+#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
@@ -63,12 +65,41 @@ void verifierEvaluation() {
     }
 }
 
+struct Issue {
+    std::int32_t valeur;
+    QString hexa, message;
+    int erreurs;
+    bool operator==(const Issue&) const = default;
+};
+
+Issue issue() {
+    const ModuleCommun& m = commun();
+    return {m.ValeurOperande, m.ValeurOperandeHexa, m.MessageErreurEnCours, m.NbErreurs};
+}
+
+// The evaluation in full, analysis then terms and formula, whatever way the evaluator
+// itself takes.
+Issue evaluationComplete(const QString& operande, const QString& mnemonique,
+                         const QString& adresse) {
+    ModuleCommun& m = commun();
+    avantAppel();
+    m.ValeurOperande = 0;
+    m.ValeurOperandeHexa.clear();
+    const AnalyseOperande a = F_AnalyseOperande(operande, adresse, mnemonique);
+    if (!a.erreur)
+        S_CalculValeurOperande(a.termes[0], a.termes[1], a.termes[2], a.termes[3], a.format,
+                               adresse, texte::texteSansBlancs(mnemonique), a.operande, a.signe);
+    return issue();
+}
+
 void essayer(const QString& operande, const QString& mnemonique, const QString& adresse) {
     ModuleCommun& m = commun();
 
     avantAppel();
     S_EvaluationOperande(operande, adresse, mnemonique);
     verifierEvaluation();
+    const Issue evaluation = issue();
+    exiger(evaluationComplete(operande, mnemonique, adresse) == evaluation);
 
     avantAppel();
     S_DeterminationModeAdressage(adresse, mnemonique, operande);
