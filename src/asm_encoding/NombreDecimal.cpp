@@ -11,7 +11,7 @@ constexpr std::int64_t Plafond = std::int64_t{1} << 62;
 
 } // namespace
 
-std::optional<std::int64_t> F_LireDecimal(QStringView texte) {
+std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction) {
     texte = texte::sansBlancs(texte);
     qsizetype i = 0;
     bool negatif = false;
@@ -23,7 +23,7 @@ std::optional<std::int64_t> F_LireDecimal(QStringView texte) {
         entier = entier >= Plafond / 10 ? Plafond : entier * 10 + (texte[i].unicode() - u'0');
 
     bool arrondiHaut = false;
-    if (i < texte.size() && texte[i] == u'.') {
+    if (avecFraction && i < texte.size() && texte[i] == u'.') {
         ++i;
         int premier = -1;
         bool resteNonNul = false;

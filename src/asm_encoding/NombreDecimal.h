@@ -7,11 +7,10 @@
 
 namespace olbrask::encodage {
 
-// A decimal number, read the same way by the evaluator and the data encoders: blanks
-// at both ends, an optional sign, decimal digits and an optional fraction after a "."
-// (rounded to the nearest integer, a half to the even one). A value too large for 62
-// bits reads as ±2^62, beyond every limit the callers test.
-std::optional<std::int64_t> F_LireDecimal(QStringView texte);
+// A decimal number: blanks at both ends, an optional sign, decimal digits and, when
+// allowed, a fraction after a "." (rounded to the nearest integer, a half to the even
+// one). A value too large for 62 bits reads as ±2^62, beyond every limit the callers test.
+std::optional<std::int64_t> F_LireDecimal(QStringView texte, bool avecFraction);
 
 // A value from 0 to 65535 as the data encoders write it: 2 hexadecimal digits up to
 // 255, 4 above.

@@ -70,7 +70,7 @@ public:
         if (t.isEmpty()) return 0;
         if (t == u"*")
             return notation([&] { return F_HexaEnValeur(commun().AdresseOrg, adresse_); });
-        if (const auto nombre = encodage::F_LireDecimal(t)) {
+        if (const auto nombre = encodage::F_LireDecimal(t, true)) {
             if (!dansInt32(*nombre)) return depassement(t);
             return *nombre;
         }

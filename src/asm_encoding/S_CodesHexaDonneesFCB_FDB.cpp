@@ -93,7 +93,7 @@ private:
 
     std::optional<ValeurDonnee> convertir(QString item) {
         const qsizetype L = item.size();
-        if (const auto v = encodage::F_LireDecimal(item)) return decimal(*v, item);
+        if (const auto v = encodage::F_LireDecimal(item, false)) return decimal(*v, item);
         const bool caractereCite = L == 3 && item[0] == u'\'' && item[2] == u'\'';
         if (L >= 3 && !caractereCite && aUnOperateur(item)) return expression(item);
         if (item.startsWith(u'*')) {

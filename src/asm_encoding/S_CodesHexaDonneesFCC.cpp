@@ -77,7 +77,7 @@ public:
         } else if (item.startsWith(u'%')) {
             QString bits = item;
             donnees += encodage::F_HexaDeuxOuQuatreChiffres(F_BinaireEnDecimal(bits).toLongLong());
-        } else if (const auto v = encodage::F_LireDecimal(item)) {
+        } else if (const auto v = encodage::F_LireDecimal(item, false)) {
             return decimal(*v, item);
         } else {
             return constante(item);

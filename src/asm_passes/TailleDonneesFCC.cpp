@@ -108,7 +108,7 @@ private:
         if (premier == u'$') return hexa(d, erreurDeConversion);
         if (premier == u'@') return octal(d, k);
         if (premier == u'%') return binaire(d, k);
-        if (const auto valeur = encodage::F_LireDecimal(d)) return decimal(*valeur, k);
+        if (const auto valeur = encodage::F_LireDecimal(d, false)) return decimal(*valeur, k);
         return constante(d, k);
     }
 

@@ -57,9 +57,8 @@ TEST_F(DonneesFCB_FDB, ItemsOfEveryKind) {
         {u"FDB"_s, u"65535"_s, u"FFFF"_s},
         {u"FDB"_s, u"65536"_s, u"S0715"_s},
         {u"FDB"_s, u"99999999999999999999"_s, u"S0715"_s},
-        {u"FCB"_s, u"1.5"_s, u"02"_s},
-        {u"FCB"_s, u"-1.5"_s, u"FE"_s},
-        {u"FDB"_s, u"2.5"_s, u"0002"_s},
+        // Only a sign and digits make a number here: with a fraction it reads as a name.
+        {u"FCB"_s, u"1.5"_s, u"S0716"_s},
         {u"FCB"_s, u"$0FF"_s, u"FF"_s},
         {u"FCB"_s, u"$1FF"_s, u"S0718"_s},
         {u"FDB"_s, u"$F"_s, u"000F"_s},
@@ -106,8 +105,6 @@ TEST_F(DonneesFCB_FDB, PassTwoCountsTheItemsWithoutLookingNamesUp) {
     EXPECT_EQ(donnees(u"FCB"_s, u"INCONNU,2"_s, u"SB"_s), u"0002"_s);
     EXPECT_EQ(commun().NbDonneesFCB_FDB, 2);
     EXPECT_EQ(donnees(u"FDB"_s, u"INCONNU"_s, u"SB"_s), u"0000"_s);
-    // A number with a fraction is a number in both passes, as in an expression.
-    EXPECT_EQ(donnees(u"FCB"_s, u"1.5"_s, u"SB"_s), u"02"_s);
 }
 
 TEST_F(DonneesFCB_FDB, TenItemsAtMost) {

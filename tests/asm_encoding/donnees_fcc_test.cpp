@@ -42,7 +42,6 @@ TEST_F(DonneesFCC, ItemsOfEveryKind) {
         {u"-1"_s, u"FF"_s},
         {u"-200"_s, u"FF38"_s},
         {u"-40000"_s, u"S0501"_s},
-        {u"1.5"_s, u"02"_s},
         {u"70000"_s, u"S0502"_s},
         {u"$F"_s, u"0F"_s},
         {u"$FFF"_s, u"0FFF"_s},
