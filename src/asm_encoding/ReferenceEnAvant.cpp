@@ -1,5 +1,6 @@
 #include "ReferenceEnAvant.h"
 
+#include "Registres.h"
 #include "TableSymboles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -35,12 +36,7 @@ bool peutNommerUnSymbole(QStringView terme) {
     const QChar c = terme.front();
     if ((c >= u'0' && c <= u'9') || c == u'$' || c == u'%' || c == u'@' || c == u'\'' || c == u'{')
         return false;
-    static constexpr QStringView registres[] = {u"X", u"Y",  u"U",   u"S",  u"A", u"B",
-                                                u"D", u"PC", u"PCR", u"CC", u"DP"};
-    if (terme.size() <= 3)
-        for (QStringView r : registres)
-            if (terme == r) return false;
-    return true;
+    return !encodage::estNomRegistre(terme);
 }
 
 // True as soon as a whole term names a constant whose EQU line comes after the line
