@@ -16,14 +16,14 @@ namespace olbrask::bench {
 int startup(const QStringList& arguments) {
     const int rounds = arguments.isEmpty() ? 10000 : arguments.first().toInt();
     QTemporaryDir dir;
-    QString spec;
+    QString mappings;
     for (const char letter : {'C', 'D', 'E', 'F'}) {
         QDir().mkpath(dir.path() + u'/' + QChar::fromLatin1(letter));
-        spec += QChar::fromLatin1(letter) + QStringLiteral(":=") + dir.path() + u'/' +
-                QChar::fromLatin1(letter) + u';';
+        mappings += QChar::fromLatin1(letter) + QStringLiteral(":=") + dir.path() + u'/' +
+                    QChar::fromLatin1(letter) + u';';
     }
     QDir().mkpath(dir.path() + QStringLiteral("/F/WINDOWS"));
-    platform::setDrives(platform::DriveMap::parse(spec));
+    platform::setDrives(platform::DriveMap::parse(mappings));
     S_InitialisationVariables();
     rechercheFichierIniAuDemarrage(QStringLiteral("bench")); // creates the file
 

@@ -69,9 +69,9 @@ bool isUnder(const QString& host, const QString& folder, QString& rest) {
 
 } // namespace
 
-DriveMap DriveMap::parse(const QString& spec) {
+DriveMap DriveMap::parse(const QString& mappings) {
     DriveMap map;
-    for (const QString& pair : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& pair : mappings.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         if (eq < 0) continue;
         const QString drive = pair.left(eq).trimmed();
@@ -166,8 +166,8 @@ void setDrives(DriveMap map) {
 }
 
 DriveMap drivesFromEnvironment() {
-    const QString spec = qEnvironmentVariable("OLBRASK_LECTEURS");
-    if (!spec.isEmpty()) return DriveMap::parse(spec);
+    const QString mappings = qEnvironmentVariable("OLBRASK_LECTEURS");
+    if (!mappings.isEmpty()) return DriveMap::parse(mappings);
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty()) config = QDir::homePath() + u"/.config"_s;
     return DriveMap::standard(config + u"/olbrask"_s);

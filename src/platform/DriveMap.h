@@ -19,7 +19,7 @@ struct ResolvedPath {
 class DriveMap {
 public:
     // "C:=/some/dir;D:=/other": every drive maps plainly onto its folder.
-    static DriveMap parse(const QString& spec);
+    static DriveMap parse(const QString& mappings);
     // C: is the host root and C:\WINDOWS stands for the user's configuration folder.
     static DriveMap standard(const QString& configFolder);
 

@@ -12,13 +12,13 @@
 namespace olbrask::test {
 
 TempDrives::TempDrives(std::initializer_list<char> letters) {
-    QString spec;
+    QString mappings;
     for (char letter : letters) {
         const QString folder = dir_.path() + u'/' + QChar::fromLatin1(letter);
         QDir().mkpath(folder);
-        spec += QChar::fromLatin1(letter) + QStringLiteral(":=") + folder + u';';
+        mappings += QChar::fromLatin1(letter) + QStringLiteral(":=") + folder + u';';
     }
-    platform::setDrives(platform::DriveMap::parse(spec));
+    platform::setDrives(platform::DriveMap::parse(mappings));
     platform::forgetCurrentFolders();
 }
 
