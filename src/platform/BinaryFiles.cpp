@@ -25,6 +25,18 @@ FileError readAt(int fd, char* data, qsizetype count, qint64 offset, qsizetype& 
     return FileError::none();
 }
 
+FileError writeAt(int fd, const QByteArray& bytes, qint64 offset) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done,
+                                   static_cast<size_t>(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileError::fromErrno(errno);
+        done += n;
+    }
+    return FileError::none();
+}
+
 } // namespace
 
 // ---- BinaryReader ----
@@ -95,31 +107,14 @@ qint64 RecordFile::count() const {
 }
 
 QString RecordFile::get(qint64 number) {
-    QByteArray bytes(length_, ' ');
-    if (fd_ >= 0 && number >= 1) {
-        qsizetype got = 0;
-        const FileError err = readAt(fd_, bytes.data(), length_, (number - 1) * length_, got);
-        if (err.failed()) error_ = err;
-    }
-    return decodeCp1252(bytes);
+    return getRange(number, 1);
 }
 
 void RecordFile::put(qint64 number, QStringView record) {
     if (fd_ < 0 || number < 1 || error_.failed()) return;
     QByteArray bytes = encodeCp1252(record.left(length_));
     if (bytes.size() < length_) bytes.append(length_ - bytes.size(), ' ');
-    const qint64 offset = (number - 1) * length_;
-    qsizetype done = 0;
-    while (done < length_) {
-        const ssize_t n = ::pwrite(fd_, bytes.constData() + done,
-                                   static_cast<size_t>(length_ - done), offset + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error_ = FileError::fromErrno(errno);
-            return;
-        }
-        done += n;
-    }
+    error_ = writeAt(fd_, bytes, (number - 1) * length_);
 }
 
 QString RecordFile::getRange(qint64 first, qint64 count) {
@@ -134,19 +129,7 @@ QString RecordFile::getRange(qint64 first, qint64 count) {
 
 void RecordFile::putRange(qint64 first, QStringView records) {
     if (fd_ < 0 || first < 1 || error_.failed() || records.isEmpty()) return;
-    const QByteArray bytes = encodeCp1252(records);
-    const qint64 offset = (first - 1) * length_;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd_, bytes.constData() + done,
-                                   static_cast<size_t>(bytes.size() - done), offset + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error_ = FileError::fromErrno(errno);
-            return;
-        }
-        done += n;
-    }
+    error_ = writeAt(fd_, encodeCp1252(records), (first - 1) * length_);
 }
 
 FileError RecordFile::close() {
