@@ -4,7 +4,6 @@
 #include "PosixFile.h"
 
 #include <cerrno>
-#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,17 +74,13 @@ void BinaryReader::close() {
 // ---- RecordFile ----
 
 RecordFile::~RecordFile() {
-    if (std::uncaught_exceptions() > exceptionsAtOpen_ && replacement_.active()) {
-        posix::closeFd(fd_);
-        replacement_.abandon();
-    }
+    replacement_.abandonWhenUnwinding(fd_);
     close();
 }
 
 FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied) {
     close();
     length_ = recordLength;
-    exceptionsAtOpen_ = std::uncaught_exceptions();
     QByteArray host;
     error_ = posix::hostPath(drivePath, host);
     if (error_.failed()) return error_;

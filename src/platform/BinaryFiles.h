@@ -57,7 +57,6 @@ public:
 private:
     int fd_ = -1;
     int length_ = 0;
-    int exceptionsAtOpen_ = 0;
     posix::Replacement replacement_;
     FileError error_;
 };

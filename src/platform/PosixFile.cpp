@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,7 @@ FileError openForReading(const QByteArray& host, int& fd) {
 
 FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
     temporary.clear();
+    exceptionsAtBegin_ = std::uncaught_exceptions();
     target = host;
     char real[PATH_MAX];
     struct stat st {};
@@ -95,6 +97,13 @@ FileError Replacement::commit() {
 void Replacement::abandon() {
     if (active()) ::unlink(temporary.constData());
     temporary.clear();
+}
+
+void Replacement::abandonWhenUnwinding(int& fd) {
+    if (std::uncaught_exceptions() > exceptionsAtBegin_ && active()) {
+        closeFd(fd);
+        abandon();
+    }
 }
 
 FileError writeAll(int fd, const char* data, qsizetype size) {

@@ -29,7 +29,13 @@ struct Replacement {
     FileError commit();
     // Forgets the temporary file; the target stays as it was.
     void abandon();
+    // Called by the owner's destructor: when an exception (the end of the program)
+    // unwinds it, the temporary file is closed and dropped, the target kept.
+    void abandonWhenUnwinding(int& fd);
     bool active() const { return !temporary.isEmpty(); }
+
+private:
+    int exceptionsAtBegin_ = 0;
 };
 
 FileError writeAll(int fd, const char* data, qsizetype size);

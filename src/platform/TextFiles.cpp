@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -151,17 +150,13 @@ bool TextReader::readLine(QString& line) {
 // ---- TextWriter ----
 
 TextWriter::~TextWriter() {
-    if (std::uncaught_exceptions() > exceptionsAtOpen_ && replacement_.active()) {
-        posix::closeFd(fd_);
-        replacement_.abandon();
-    }
+    replacement_.abandonWhenUnwinding(fd_);
     close();
 }
 
 FileError TextWriter::open(const QString& drivePath, Mode mode) {
     close();
     error_ = {};
-    exceptionsAtOpen_ = std::uncaught_exceptions();
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
     if (mode == Mode::Remplacer) {

@@ -72,7 +72,6 @@ private:
     void flush();
 
     int fd_ = -1;
-    int exceptionsAtOpen_ = 0;
     QByteArray target_;
     posix::Replacement replacement_;
     QByteArray buffer_;
