@@ -22,13 +22,8 @@ char cp1252ByteOutsideAscii(char16_t u) {
 }
 
 QString decodeCp1252(const char* data, qsizetype size) {
-    QString text = QString::fromLatin1(data, size);
-    // Latin-1 already matches every byte outside 0x80..0x9F.
-    QChar* chars = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i].unicode();
-        if (c >= 0x80 && c <= 0x9F) chars[i] = QChar(kHighControls[c - 0x80]);
-    }
+    QString text;
+    decodeCp1252Into(text, data, size);
     return text;
 }
 
