@@ -24,8 +24,9 @@ QString majusculesAscii(QStringView texte) {
 }
 
 int codeCaractere(QChar c) {
-    const QByteArray octet = platform::encodeCp1252(QStringView(&c, 1));
-    return octet.isEmpty() ? 0 : static_cast<unsigned char>(octet[0]);
+    char octet;
+    platform::encodeCp1252Into(&octet, QStringView(&c, 1));
+    return static_cast<unsigned char>(octet);
 }
 
 } // namespace olbrask::texte
