@@ -12,11 +12,6 @@ using namespace notation;
 
 namespace {
 
-void retireBlancsAuxBouts(QString& texte) {
-    const QStringView reste = texte::sansBlancs(texte);
-    if (reste.size() != texte.size()) texte = reste.toString();
-}
-
 void retirePrefixe(QString& texte, char16_t prefixe) {
     if (texte.startsWith(prefixe)) texte.remove(0, 1);
 }
@@ -63,13 +58,13 @@ void enregistreErreur(const QString& Adresse, QString message) {
 } // namespace
 
 bool F_EstBinaire(QString& Texte) {
-    retireBlancsAuxBouts(Texte);
+    Texte = texte::texteSansBlancs(Texte);
     retirePrefixe(Texte, u'%');
     return chiffresDansLaBase(Texte, u'1');
 }
 
 bool F_EstOctal(QString& Texte) {
-    retireBlancsAuxBouts(Texte);
+    Texte = texte::texteSansBlancs(Texte);
     retirePrefixe(Texte, u'@');
     return chiffresDansLaBase(Texte, u'7');
 }
@@ -80,7 +75,7 @@ QString F_BinaireEnDecimal(QString& Texte) {
 }
 
 QString F_OctalEnDecimal(QString& Texte) {
-    retireBlancsAuxBouts(Texte);
+    Texte = texte::texteSansBlancs(Texte);
     retirePrefixe(Texte, u'@');
     return QString::number(valeurChiffres(Texte, 8, 6));
 }
