@@ -14,11 +14,6 @@ DriveMap& currentMap() {
     return map;
 }
 
-QChar driveLetterOf(const QString& path) {
-    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
-    return path[0].toUpper();
-}
-
 QStringList namesAfterDrive(QStringView rest) {
     QStringList names;
     for (const auto& part : rest.split(u'\\')) {
@@ -68,6 +63,11 @@ bool isUnder(const QString& host, const QString& folder, QString& rest) {
 }
 
 } // namespace
+
+QChar driveLetterOf(const QString& path) {
+    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
+    return path[0].toUpper();
+}
 
 DriveMap DriveMap::parse(const QString& mappings) {
     DriveMap map;

@@ -50,6 +50,9 @@ void setDrives(DriveMap map);
 DriveMap drivesFromEnvironment();
 void installDrivesFromEnvironment();
 
+// The drive letter of a path "X:...", in upper case; the null character for another text.
+QChar driveLetterOf(const QString& path);
+
 // The host path of a drive path, or an empty text when it has none.
 QString hostPathOf(const QString& drivePath);
 

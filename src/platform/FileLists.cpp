@@ -17,11 +17,6 @@ std::map<char16_t, QString>& currentFolders() {
     return folders;
 }
 
-QChar letterOf(const QString& path) {
-    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
-    return path[0].toUpper();
-}
-
 QString rootOf(QChar letter) {
     return letter + u":\\"_s;
 }
@@ -34,7 +29,7 @@ struct Folder {
 
 // The folder a drive path names, with the case of its names as on the disk.
 Folder folderOf(const QString& path) {
-    const QChar letter = letterOf(path);
+    const QChar letter = driveLetterOf(path);
     if (letter.isNull()) return {{}, {}, FileError::nomFichierIncorrect()};
     const ResolvedPath resolved = drives().resolve(path);
     if (resolved.error.failed()) return {{}, {}, resolved.error};
@@ -49,7 +44,14 @@ QStringList entriesOf(const QString& host, QDir::Filters kind) {
 }
 
 bool isWholeDrive(const QString& path) {
-    return path.size() == 2 && !letterOf(path).isNull();
+    return path.size() == 2 && !driveLetterOf(path).isNull();
+}
+
+// The drive the lists start on: C: when the map has it, else its first drive.
+QChar startingDrive() {
+    const QStringList roots = drives().roots();
+    if (roots.contains(u"C:\\"_s)) return u'C';
+    return roots.isEmpty() ? QChar() : roots.first()[0];
 }
 
 } // namespace
@@ -73,11 +75,8 @@ QString pathInFolder(const QString& folder, const QString& fileName) {
 // ---- DriveList ----
 
 DriveList::DriveList() {
-    const QStringList drives = List();
-    if (drives.contains(u"c:"_s))
-        drive_ = u"c:"_s;
-    else if (!drives.isEmpty())
-        drive_ = drives.first();
+    const QChar letter = startingDrive();
+    if (!letter.isNull()) drive_ = QString(letter.toLower()) + u':';
 }
 
 QStringList DriveList::List() const {
@@ -92,7 +91,7 @@ int DriveList::ListIndex() const {
 }
 
 FileError DriveList::setDrive(const QString& drive) {
-    const QChar letter = letterOf(drive.trimmed());
+    const QChar letter = driveLetterOf(drive.trimmed());
     if (letter.isNull() || !drives().hasDrive(letter)) return FileError::peripheriqueAbsent();
     const QString chosen = QString(letter.toLower()) + u':';
     if (chosen == drive_) return {};
@@ -104,10 +103,7 @@ FileError DriveList::setDrive(const QString& drive) {
 // ---- DirectoryList ----
 
 DirectoryList::DirectoryList() {
-    const QStringList roots = drives().roots();
-    const QChar letter = roots.contains(u"C:\\"_s) ? QChar(u'C')
-                         : roots.isEmpty()         ? QChar()
-                                                   : roots.first()[0];
+    const QChar letter = startingDrive();
     if (letter.isNull()) return;
     const Folder folder = folderOf(currentFolderOf(letter));
     if (folder.error.failed()) return;
@@ -117,9 +113,10 @@ DirectoryList::DirectoryList() {
 
 FileError DirectoryList::setPath(const QString& path) {
     const QString asked = path.trimmed();
-    const Folder folder = folderOf(isWholeDrive(asked) ? currentFolderOf(letterOf(asked)) : asked);
+    const Folder folder =
+        folderOf(isWholeDrive(asked) ? currentFolderOf(driveLetterOf(asked)) : asked);
     if (folder.error.failed()) return folder.error;
-    currentFolders()[letterOf(folder.drivePath).unicode()] = folder.drivePath;
+    currentFolders()[driveLetterOf(folder.drivePath).unicode()] = folder.drivePath;
     const bool changed = folder.drivePath != path_;
     path_ = folder.drivePath;
     Refresh();
