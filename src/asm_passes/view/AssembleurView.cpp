@@ -47,6 +47,19 @@ QFont sansSerif(double points, bool gras) {
     return font;
 }
 
+// The option boxes A to H, in twips; the decoration sets its bullets beside them.
+struct PlaceOption {
+    int left, top, width, height;
+};
+constexpr PlaceOption PlacesOptions[8] = {
+    {11010, 1095, 3120, 360}, {10995, 1470, 3045, 645}, {10995, 2055, 3000, 525},
+    {10995, 2520, 3090, 645}, {11010, 3045, 2940, 645}, {11025, 3705, 2775, 375},
+    {11010, 4260, 3030, 375}, {11010, 4755, 3060, 435},
+};
+
+// The tops of the three zone-width lines: their labels and the counts beside them.
+constexpr int HautsZones[3] = {5790, 6045, 6315};
+
 void bordure(QLabel& label) {
     label.setFrameShape(QFrame::Box);
     label.setAlignment(Qt::AlignCenter);
@@ -188,20 +201,12 @@ void AssembleurView::buildLists() {
 }
 
 void AssembleurView::buildOptions() {
-    struct Place {
-        int left, top, width, height;
-    };
-    const Place places[8] = {
-        {11010, 1095, 3120, 360}, {10995, 1470, 3045, 645}, {10995, 2055, 3000, 525},
-        {10995, 2520, 3090, 645}, {11010, 3045, 2940, 645}, {11025, 3705, 2775, 375},
-        {11010, 4260, 3030, 375}, {11010, 4755, 3060, 435},
-    };
     const auto options = form_.optionsAaH();
     for (std::size_t i = 0; i < options.size(); ++i) {
         platform::CheckBox& option = *options[i];
         auto* box = new platform::CheckBoxWidget(option, SarcelleSombre, this);
         box->setObjectName(u"option"_s + QChar(u'A' + static_cast<int>(i)));
-        const Place& p = places[i];
+        const PlaceOption& p = PlacesOptions[i];
         box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
         box->setCaptionFont(sansSerif(8.25, true));
         box->Clicked = [this, &option] {
@@ -249,11 +254,10 @@ void AssembleurView::buildWidths() {
     platform::Label* tailles[3] = {&form_.lbl_Affich_NbCar_Zone_Etiquette,
                                    &form_.lbl_Affich_NbCar_Zone_Mnémonique,
                                    &form_.lbl_Affich_NbCar_Zone_Opérande};
-    const int hauts[3] = {5790, 6045, 6315};
     std::vector<platform::LabelWidget*> labels;
     for (int i = 0; i < 3; ++i) {
         auto* label = new platform::LabelWidget(*tailles[i], this);
-        label->setGeometry(twipsRect(14055, hauts[i], 390, 285));
+        label->setGeometry(twipsRect(14055, HautsZones[i], 390, 285));
         bordure(*label);
         labels.push_back(label);
     }
@@ -340,11 +344,9 @@ void AssembleurView::buildDecoration() {
 
     // The bullets beside the options (one a caption line: eleven for the eight) and
     // the pictures at their right.
-    const int hautsOptions[8] = {1095, 1470, 2055, 2520, 3045, 3705, 4260, 4755};
-    const int hauteurs[8] = {360, 645, 525, 645, 645, 375, 375, 435};
-    for (int i = 0; i < 8; ++i) {
-        const int milieu = hautsOptions[i] + hauteurs[i] / 2;
-        const bool deuxLignes = hauteurs[i] >= 645;
+    for (const PlaceOption& option : PlacesOptions) {
+        const int milieu = option.top + option.height / 2;
+        const bool deuxLignes = option.height >= 645;
         for (int centre :
              deuxLignes ? std::vector<int>{milieu - 120, milieu + 120} : std::vector<int>{milieu})
             (new Decor(Decor::Forme::Puce, this))
@@ -362,11 +364,10 @@ void AssembleurView::buildDecoration() {
     texteFixe(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), Gris, normal);
     const QString zones[3] = {u"Zone Etiquette sur  "_s, u"Zone Mnémonique sur  "_s,
                               u"Zone Opérande sur  "_s};
-    const int hautsZones[3] = {5790, 6045, 6315};
     for (int i = 0; i < 3; ++i) {
-        texteFixe(this, zones[i], twipsRect(12390, hautsZones[i], 1650, 285), Gris,
+        texteFixe(this, zones[i], twipsRect(12390, HautsZones[i], 1650, 285), Gris,
                   sansSerif(7.5, false));
-        texteFixe(this, u"caractères"_s, twipsRect(14475, hautsZones[i], 840, 285), Gris, normal);
+        texteFixe(this, u"caractères"_s, twipsRect(14475, HautsZones[i], 840, 285), Gris, normal);
     }
 
     texteFixe(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), GrisClair, normal);
