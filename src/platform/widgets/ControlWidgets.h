@@ -13,7 +13,7 @@
 namespace olbrask::platform {
 
 QColor colourOf(Rgb colour);
-// Gives a widget the colours of the Parts: text on background.
+// Gives a widget its colours: text on background.
 void applyColours(QWidget& widget, Rgb fore, Rgb back);
 
 // Each widget draws one control state of Controls.h and tells its window of the
