@@ -34,8 +34,6 @@ protected:
 
 private:
     std::function<void(QPoint)> mouseMove_;
-
-private:
     Label& state_;
 };
 
