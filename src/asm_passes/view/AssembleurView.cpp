@@ -120,9 +120,7 @@ QFrame* cadre(QWidget* parent, QRect place, platform::Rgb couleur) {
 } // namespace
 
 AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
+    : QWidget(parent, platform::FixedWindowFlags), form_(form) {
     chargerIcones();
     setFixedSize(platform::twips(15315), platform::twips(10740));
     platform::applyColours(*this, Jaune, SarcelleSombre);

@@ -12,6 +12,11 @@
 
 namespace olbrask::platform {
 
+// Every window of the program: a title bar with its close box, and a fixed size.
+inline constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
 QColor colourOf(Rgb colour);
 // Gives a widget its colours: text on background.
 void applyColours(QWidget& widget, Rgb fore, Rgb back);

@@ -128,9 +128,7 @@ const std::vector<LigneNavigation>& lignesNavigation() {
 } // namespace
 
 MainWindowView::MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
+    : QWidget(parent, platform::FixedWindowFlags), form_(form) {
     setFixedSize(Largeur, Hauteur);
     construireNavigation();
     construireCarte();

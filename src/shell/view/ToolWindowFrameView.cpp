@@ -19,9 +19,7 @@ constexpr int Hauteur = 300;
 } // namespace
 
 ToolWindowFrameView::ToolWindowFrameView(std::unique_ptr<CadreFenetreOutil> cadre)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      cadre_(std::move(cadre)) {
+    : QWidget(nullptr, platform::FixedWindowFlags), cadre_(std::move(cadre)) {
     setFixedSize(Largeur, Hauteur);
     setWindowTitle(cadre_->Caption);
 
