@@ -276,17 +276,16 @@ void MainWindowView::construireLegendeTarnel() {
     const auto zone = [&](int premiere, int derniere, QColor fond) {
         const int debut = haut(premiere);
         const int fin = haut(derniere) + CaseHauteur;
-        QWidget* z = boite(this, QRect(TarnelX, debut, TarnelLargeur, fin - debut), fond);
-        return std::pair{z, QRect(TarnelX, debut, TarnelLargeur, fin - debut)};
+        return boite(this, QRect(TarnelX, debut, TarnelLargeur, fin - debut), fond);
     };
-    const auto [ram, placeRam] = zone(0, 31, QColor(170, 205, 235));
+    QWidget* ram = zone(0, 31, QColor(170, 205, 235));
+    const QRect placeRam = ram->geometry();
     texte(ram, u"RAM"_s, QRect(0, 0, TarnelLargeur, placeRam.height()), policeGrasse(this, 11),
           Qt::AlignCenter);
     texte(this, u"0000"_s, QRect(BornesTarnelX, placeRam.top() - 2, 40, 12), bornes);
     texte(this, u"7FFF"_s, QRect(BornesTarnelX, placeRam.bottom() - 9, 40, 12), bornes);
 
-    const auto [externe, placeExterne] = zone(32, 32, QColor(235, 150, 60));
-    Q_UNUSED(externe);
+    const QRect placeExterne = zone(32, 32, QColor(235, 150, 60))->geometry();
     // Its notes stand above it, joined by a leader.
     texte(this, u"Interface Externe"_s, QRect(ApresTarnelX + 14, placeExterne.top() - 30, 150, 14),
           notes);
@@ -298,8 +297,7 @@ void MainWindowView::construireLegendeTarnel() {
                 placeExterne.center().y() - placeExterne.top() + 24),
           Qt::black);
 
-    const auto [es, placeEs] = zone(33, 33, QColor(240, 220, 60));
-    Q_UNUSED(es);
+    const QRect placeEs = zone(33, 33, QColor(240, 220, 60))->geometry();
     auto* adresses = new QPlainTextEdit(this);
     adresses->setReadOnly(true);
     adresses->setFont(chasseFixe(8));
@@ -315,7 +313,8 @@ void MainWindowView::construireLegendeTarnel() {
     boite(this, QRect(TarnelX + TarnelLargeur, placeEs.center().y(), 20, 2), Qt::black);
     boite(this, QRect(TarnelX + TarnelLargeur + 18, placeEs.center().y(), 2, 10), Qt::black);
 
-    const auto [eprom, placeEprom] = zone(34, 63, QColor(200, 190, 225));
+    QWidget* eprom = zone(34, 63, QColor(200, 190, 225));
+    const QRect placeEprom = eprom->geometry();
     QLabel* moniteur = texte(eprom, u"  EPROM            (Moniteur)"_s,
                              QRect(4, 0, TarnelLargeur - 8, placeEprom.height() / 2),
                              policeGrasse(this, 9), Qt::AlignCenter);
