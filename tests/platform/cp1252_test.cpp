@@ -41,8 +41,8 @@ TEST(Cp1252, LongTextsMapEveryCharacterWhereverItStands) {
             texte[position] = QChar(c);
             QByteArray attendu(24, 'x');
             attendu[position] = encodeCp1252(QString(QChar(c)))[0];
-            EXPECT_EQ(encodeCp1252(texte), attendu) << int(c) << ' ' << position;
             const QByteArray octets = encodeCp1252(texte);
+            EXPECT_EQ(octets, attendu) << int(c) << ' ' << position;
             EXPECT_EQ(decodeCp1252(octets).size(), 24);
         }
     }
