@@ -71,11 +71,10 @@ private:
     }
 
     void ligne(const QString& etiquette, const Instruction& ins) {
-        QString texte = etiquette.leftJustified(9);
-        if (!ins.mnemonique.isEmpty())
-            texte += ins.mnemonique.leftJustified(6) + ins.operande;
-        else
-            texte = etiquette;
+        QString texte =
+            ins.mnemonique.isEmpty()
+                ? etiquette
+                : etiquette.leftJustified(9) + ins.mnemonique.leftJustified(6) + ins.operande;
         if (ins.mnemonique == u"FCC"_s) texte += u"   ; texte"_s;
         sortie_ += texte.toLatin1() + "\r\n";
         ++lignes_texte_;
