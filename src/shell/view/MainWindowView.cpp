@@ -4,6 +4,7 @@
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
+#include "shell/NotationHexa.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
 
 #include <QCloseEvent>
@@ -249,10 +250,8 @@ void MainWindowView::construireCarte() {
     for (int bloc = 0; bloc < 8; ++bloc) {
         const int debut = haut(bloc * 8);
         const int fin = haut(bloc * 8 + 7) + CaseHauteur;
-        const QString premier =
-            QString::number(bloc * 0x2000, 16).toUpper().rightJustified(4, u'0');
-        const QString dernier =
-            QString::number(bloc * 0x2000 + 0x1FFF, 16).toUpper().rightJustified(4, u'0');
+        const QString premier = F_ValeurEnHexa4(bloc * 0x2000);
+        const QString dernier = F_ValeurEnHexa4(bloc * 0x2000 + 0x1FFF);
         texte(this, premier, QRect(LegendeX, debut - 2, 40, 12), bornes);
         texte(this, dernier, QRect(LegendeX, fin - 10, 40, 12), bornes);
         boite(this, QRect(LegendeX + 44, debut, 2, fin - debut), trace);
