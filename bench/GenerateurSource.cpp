@@ -1,4 +1,5 @@
 #include "BenchJob.h"
+#include "shell/NotationHexa.h"
 
 #include <QFile>
 #include <QString>
@@ -34,8 +35,7 @@ public:
             const int valeur = calculee ? valeurs_.back() + 3 : (i * 37) & 0xFF;
             valeurs_.push_back(valeur);
             const QString operande =
-                calculee ? nomConstante(i - 1) + u"+3"_s
-                         : u"$"_s + QString::number(valeur, 16).toUpper().rightJustified(2, u'0');
+                calculee ? nomConstante(i - 1) + u"+3"_s : u"$"_s + F_ValeurEnHexa2(valeur);
             ligne(nomConstante(i), {u"EQU"_s, operande, 0});
         }
         const int corps = std::max(lignes_ - static_cast<int>(lignes_texte_) - 1, 1);
