@@ -141,8 +141,7 @@ void AssembleurView::handle(const std::function<void()>& handler) {
 
 void AssembleurView::refresh() {
     setWindowTitle(form_.Caption);
-    for (const auto& refresher : refreshers_)
-        refresher();
+    refreshers_.run();
 }
 
 bool AssembleurView::fermetureRefusee() const {
@@ -157,13 +156,14 @@ void AssembleurView::closeEvent(QCloseEvent* event) {
 }
 
 void AssembleurView::buildLists() {
-    auto* drive = new platform::DriveListWidget(form_.drvChoixLecteur, this);
+    auto* drive = refreshers_.follow(new platform::DriveListWidget(form_.drvChoixLecteur, this));
     drive->setObjectName(u"drvChoixLecteur"_s);
     drive->setGeometry(twipsRect(90, 75, 10000, 345));
-    auto* directory = new platform::DirectoryListWidget(form_.dirChoixRépertoire, this);
+    auto* directory =
+        refreshers_.follow(new platform::DirectoryListWidget(form_.dirChoixRépertoire, this));
     directory->setObjectName(u"dirChoixRépertoire"_s);
     directory->setGeometry(twipsRect(120, 465, 9975, 4110));
-    auto* files = new platform::FileListWidget(form_.filChoixFichier, this);
+    auto* files = refreshers_.follow(new platform::FileListWidget(form_.filChoixFichier, this));
     files->setObjectName(u"filChoixFichier"_s);
     files->setGeometry(twipsRect(135, 4590, 9960, 6135));
     files->setFont(courier(9));
@@ -173,36 +173,29 @@ void AssembleurView::buildLists() {
     drive->Handled = [this] { refresh(); };
     directory->Handled = [this] { refresh(); };
     files->Handled = [this] { refresh(); };
-    refreshers_.push_back([drive, directory, files] {
-        drive->refresh();
-        directory->refresh();
-        files->refresh();
-    });
 
-    auto* chemin = new platform::TextBoxWidget(form_.txtChemFicAAssembler, this);
+    auto* chemin =
+        refreshers_.follow(new platform::TextBoxWidget(form_.txtChemFicAAssembler, this));
     chemin->setGeometry(twipsRect(9765, 4440, 585, 375));
-    refreshers_.push_back([chemin] { chemin->refresh(); });
 
-    auto* fichier = new platform::LabelWidget(form_.lbl_AffichFicSélectionné, this);
+    auto* fichier =
+        refreshers_.follow(new platform::LabelWidget(form_.lbl_AffichFicSélectionné, this));
     fichier->setGeometry(twipsRect(10185, 7380, 4980, 870));
-    auto* date = new platform::LabelWidget(form_.lbl_AffichDateTimeFicSélectionné, this);
+    auto* date =
+        refreshers_.follow(new platform::LabelWidget(form_.lbl_AffichDateTimeFicSélectionné, this));
     date->setGeometry(twipsRect(10200, 8505, 2295, 300));
     for (platform::LabelWidget* label : {fichier, date}) {
         bordure(*label);
         label->setFont(courier(9));
         label->setWordWrap(true);
     }
-    refreshers_.push_back([fichier, date] {
-        fichier->refresh();
-        date->refresh();
-    });
 }
 
 void AssembleurView::buildOptions() {
     const auto options = form_.optionsAaH();
     for (std::size_t i = 0; i < options.size(); ++i) {
         platform::CheckBox& option = *options[i];
-        auto* box = new platform::CheckBoxWidget(option, SarcelleSombre, this);
+        auto* box = refreshers_.follow(new platform::CheckBoxWidget(option, SarcelleSombre, this));
         box->setObjectName(u"option"_s + QChar(u'A' + static_cast<int>(i)));
         const PlaceOption& p = PlacesOptions[i];
         box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
@@ -210,38 +203,36 @@ void AssembleurView::buildOptions() {
         box->Clicked = [this, &option] {
             handle([this, &option] { form_.chk_Option_Click(option); });
         };
-        refreshers_.push_back([box] { box->refresh(); });
     }
 
-    auto* libelle = new platform::LabelWidget(form_.lbl_AdresseDébutAssemblage, this);
+    auto* libelle =
+        refreshers_.follow(new platform::LabelWidget(form_.lbl_AdresseDébutAssemblage, this));
     libelle->setGeometry(twipsRect(12495, 6810, 1410, 450));
     libelle->setFont(sansSerif(8.25, true));
     libelle->setWordWrap(true);
-    auto* adresse = new platform::TextBoxWidget(form_.txt_AdresseDébutAssemblage, this);
+    auto* adresse =
+        refreshers_.follow(new platform::TextBoxWidget(form_.txt_AdresseDébutAssemblage, this));
     adresse->setObjectName(u"txt_AdresseDébutAssemblage"_s);
     adresse->setGeometry(twipsRect(13920, 6840, 855, 390));
     adresse->setFont(courier(12));
     adresse->setAlignment(Qt::AlignCenter);
     platform::applyColours(*adresse, Jaune, SarcelleSombre);
-    auto* raz = new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
-                                          u":/assembleur/raz.svg"_s, this);
+    auto* raz = refreshers_.follow(new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
+                                                             u":/assembleur/raz.svg"_s, this));
     raz->setGeometry(twipsRect(14775, 6825, 315, 405));
     raz->Clicked = [this] { handle([this] { form_.img_RazAdresseDébutAssemblage_Click(); }); };
-    refreshers_.push_back([libelle, adresse, raz] {
-        libelle->refresh();
-        adresse->refresh();
-        raz->refresh();
-    });
 }
 
 void AssembleurView::buildWidths() {
-    auto* etiquette = new platform::TextBoxWidget(form_.txt_ChoixTailleEtiquette, this);
+    auto* etiquette =
+        refreshers_.follow(new platform::TextBoxWidget(form_.txt_ChoixTailleEtiquette, this));
     etiquette->setObjectName(u"txt_ChoixTailleEtiquette"_s);
     etiquette->setGeometry(twipsRect(11715, 5805, 495, 390));
     etiquette->LostFocus = [this] {
         handle([this] { form_.txt_ChoixTailleEtiquette_LostFocus(); });
     };
-    auto* operande = new platform::TextBoxWidget(form_.txt_ChoixTailleOpérande, this);
+    auto* operande =
+        refreshers_.follow(new platform::TextBoxWidget(form_.txt_ChoixTailleOpérande, this));
     operande->setGeometry(twipsRect(11715, 6330, 495, 390));
     operande->LostFocus = [this] { handle([this] { form_.txt_ChoixTailleOpérande_LostFocus(); }); };
     for (platform::TextBoxWidget* box : {etiquette, operande}) {
@@ -252,19 +243,11 @@ void AssembleurView::buildWidths() {
     platform::Label* tailles[3] = {&form_.lbl_Affich_NbCar_Zone_Etiquette,
                                    &form_.lbl_Affich_NbCar_Zone_Mnémonique,
                                    &form_.lbl_Affich_NbCar_Zone_Opérande};
-    std::vector<platform::LabelWidget*> labels;
     for (int i = 0; i < 3; ++i) {
-        auto* label = new platform::LabelWidget(*tailles[i], this);
+        auto* label = refreshers_.follow(new platform::LabelWidget(*tailles[i], this));
         label->setGeometry(twipsRect(14055, HautsZones[i], 390, 285));
         bordure(*label);
-        labels.push_back(label);
     }
-    refreshers_.push_back([etiquette, operande, labels] {
-        etiquette->refresh();
-        operande->refresh();
-        for (auto* label : labels)
-            label->refresh();
-    });
 }
 
 void AssembleurView::buildProgress() {
@@ -275,7 +258,7 @@ void AssembleurView::buildProgress() {
                                     &form_.lbl_Texte_Phase5};
     const int hauts[5] = {8415, 8895, 9375, 9840, 10335};
     for (int i = 0; i < 5; ++i) {
-        auto* lampe = new platform::ShapeWidget(*lampes[i], this);
+        auto* lampe = refreshers_.follow(new platform::ShapeWidget(*lampes[i], this));
         lampe->setObjectName(u"Led_Phase_"_s + QString::number(i + 1));
         lampe->setGeometry(twipsRect(12810, hauts[i], 255, 255));
         auto* libelle = new platform::LabelWidget(*libelles[i], this);
@@ -283,36 +266,35 @@ void AssembleurView::buildProgress() {
         libelle->setFont(sansSerif(8.25, true));
         libelle->setWordWrap(true);
         libelle->setAutoFillBackground(false);
-        refreshers_.push_back([lampe, libelle] {
-            lampe->refresh();
+        refreshers_.add([libelle] {
             libelle->refresh();
             libelle->setAutoFillBackground(false);
         });
     }
-    auto* ligne = new platform::LabelWidget(form_.lblAffichNumLigneEnCoursTrait, this);
+    auto* ligne =
+        refreshers_.follow(new platform::LabelWidget(form_.lblAffichNumLigneEnCoursTrait, this));
     ligne->setGeometry(twipsRect(10560, 10200, 780, 315));
-    auto* tri = new platform::LabelWidget(form_.lblAffichNumEnregTriFicEtiquettes, this);
+    auto* tri = refreshers_.follow(
+        new platform::LabelWidget(form_.lblAffichNumEnregTriFicEtiquettes, this));
     tri->setGeometry(twipsRect(11385, 10200, 795, 315));
     for (platform::LabelWidget* label : {ligne, tri}) {
         bordure(*label);
         label->setFont(courier(9.75, true));
     }
-    refreshers_.push_back([ligne, tri] {
-        ligne->refresh();
-        tri->refresh();
-    });
 }
 
 void AssembleurView::buildCommands() {
-    auto* lancement = new platform::ButtonWidget(form_.cmdLancementAssemblage, this);
+    auto* lancement =
+        refreshers_.follow(new platform::ButtonWidget(form_.cmdLancementAssemblage, this));
     lancement->setObjectName(u"cmdLancementAssemblage"_s);
     lancement->setGeometry(twipsRect(10245, 9330, 2265, 525));
     lancement->Clicked = [this] { handle([this] { form_.cmdLancementAssemblage_Click(); }); };
-    auto* retour = new platform::ButtonWidget(form_.cmdRetourFrmPrinc, this);
+    auto* retour = refreshers_.follow(new platform::ButtonWidget(form_.cmdRetourFrmPrinc, this));
     retour->setObjectName(u"cmdRetourFrmPrinc"_s);
     retour->setGeometry(twipsRect(13680, 90, 1500, 600));
     retour->Clicked = [this] { handle([this] { form_.cmdRetourFrmPrinc_Click(); }); };
-    auto* icone = new platform::ImageWidget(form_.Image3, u":/assembleur/retour.svg"_s, this);
+    auto* icone = refreshers_.follow(
+        new platform::ImageWidget(form_.Image3, u":/assembleur/retour.svg"_s, this));
     icone->setGeometry(twipsRect(13125, 165, 480, 480));
     icone->Clicked = [this] { handle([this] { form_.Image3_Click(); }); };
     for (QWidget* button : std::initializer_list<QWidget*>{lancement, retour}) {
@@ -326,10 +308,7 @@ void AssembleurView::buildCommands() {
     version->setGeometry(twipsRect(10155, -75, 2900, 600));
     version->setFont(sansSerif(15, true));
     version->setAutoFillBackground(false);
-    refreshers_.push_back([lancement, retour, icone, version] {
-        lancement->refresh();
-        retour->refresh();
-        icone->refresh();
+    refreshers_.add([version] {
         version->refresh();
         version->setAutoFillBackground(false);
     });

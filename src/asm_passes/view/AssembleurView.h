@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/widgets/Refreshers.h"
 #include "platform/widgets/RefusFermeture.h"
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 namespace olbrask {
 
@@ -36,7 +36,7 @@ private:
     void buildDecoration();
 
     frm_Affich_Assembleur& form_;
-    std::vector<std::function<void()>> refreshers_;
+    platform::Refreshers refreshers_;
 };
 
 } // namespace olbrask

@@ -163,14 +163,14 @@ void MainWindowView::construireNavigation() {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const LigneNavigation& ligne = lignes[i];
         const int y = BoutonsHaut + int(i) * PasBouton;
-        auto* bouton = suivi(new platform::ButtonWidget(form_.*ligne.bouton, this));
+        auto* bouton = refreshers_.follow(new platform::ButtonWidget(form_.*ligne.bouton, this));
         bouton->setFont(policeGrasse(this, 8));
         bouton->setGeometry(BoutonX, y, BoutonLargeur, BoutonHauteur);
         bouton->Clicked = [this, clic = ligne.clicBouton] {
             run([this, clic] { (form_.*clic)(); });
         };
-        auto* image =
-            suivi(new platform::ImageWidget(form_.*ligne.imageCote, icone(ligne.icone), this));
+        auto* image = refreshers_.follow(
+            new platform::ImageWidget(form_.*ligne.imageCote, icone(ligne.icone), this));
         image->setGeometry(BoutonX - 40, y + 4, 32, 32);
         image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
@@ -188,8 +188,8 @@ void MainWindowView::construireNavigation() {
         suite = debut + ligne.motLegende.size();
         const int centre = Marge + mesure.horizontalAdvance(LegendeIcones.left(debut)) +
                            mesure.horizontalAdvance(ligne.motLegende) / 2;
-        auto* image =
-            suivi(new platform::ImageWidget(form_.*ligne.imageHaut, icone(ligne.icone), this));
+        auto* image = refreshers_.follow(
+            new platform::ImageWidget(form_.*ligne.imageHaut, icone(ligne.icone), this));
         image->setGeometry(centre - 16, 10, 32, 32);
         image->Clicked = [this, clic = ligne.clicImageHaut] {
             run([this, clic] { (form_.*clic)(); });
@@ -198,7 +198,7 @@ void MainWindowView::construireNavigation() {
 
     // The version shows on the window's own background.
     QLabel* version = texte(this, {}, QRect(LegendeX, 8, 300, 22), policeGrasse(this, 11));
-    refreshers_.push_back([this, version] {
+    refreshers_.add([this, version] {
         if (version->text() != form_.lblAffichNumVersion.Caption)
             version->setText(form_.lblAffichNumVersion.Caption);
     });
@@ -214,7 +214,7 @@ void MainWindowView::construireCarte() {
     const QFont petite = chasseFixe(8, true);
     for (int k = 0; k < Form::NbCases; ++k) {
         const int y = haut(k);
-        auto* cellule = suivi(new LabelWidget(form_.lbl_Zone_1_Ko[k], this));
+        auto* cellule = refreshers_.follow(new LabelWidget(form_.lbl_Zone_1_Ko[k], this));
         cellule->setGeometry(CaseX, y, CaseLargeur, CaseHauteur);
         cellule->setMouseMove([this, k](QPoint p) {
             run([this, k, p] {
@@ -224,16 +224,16 @@ void MainWindowView::construireCarte() {
         cellules_[k] = cellule;
 
         const int centre = y + CaseHauteur / 2 - EtiquetteHauteur / 2;
-        auto* marque = suivi(new LabelWidget(form_.lbl_Adresse_Saisie[k], this));
+        auto* marque = refreshers_.follow(new LabelWidget(form_.lbl_Adresse_Saisie[k], this));
         marque->setGeometry(MarqueX, centre, MarqueLargeur, EtiquetteHauteur);
         marque->setFont(petite);
         marque->setAlignment(Qt::AlignCenter);
 
-        auto* trait = suivi(new LineWidget(form_.lineInterCaseAdrs[k], this));
+        auto* trait = refreshers_.follow(new LineWidget(form_.lineInterCaseAdrs[k], this));
         trait->setGeometry(MarqueX + MarqueLargeur, y + CaseHauteur / 2 - 1,
                            CaseX - MarqueX - MarqueLargeur, 2);
 
-        auto* plage = suivi(new LabelWidget(form_.lblAffichLimitHetBzone1Ko[k], this));
+        auto* plage = refreshers_.follow(new LabelWidget(form_.lblAffichLimitHetBzone1Ko[k], this));
         plage->setGeometry(PlageX, centre, PlageLargeur, EtiquetteHauteur);
         plage->setFont(petite);
         plage->setAlignment(Qt::AlignCenter);
@@ -329,7 +329,8 @@ void MainWindowView::construireLegendeTarnel() {
 
 void MainWindowView::construireConvertisseur() {
     texte(this, u"SAISIE"_s, QRect(Marge, 80, 200, 20), policeGrasse(this, 10));
-    auto* saisie = suivi(new platform::TextBoxWidget(form_.txt_Saisie_Adress_A_Convertir, this));
+    auto* saisie =
+        refreshers_.follow(new platform::TextBoxWidget(form_.txt_Saisie_Adress_A_Convertir, this));
     saisie->setGeometry(Marge, 104, 220, 34);
     saisie->setFont(chasseFixe(14, true));
 
@@ -340,7 +341,8 @@ void MainWindowView::construireConvertisseur() {
         {&Form::optSaisie_DEC, &Form::optSaisie_DEC_Click},
     }};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto* option = suivi(new platform::OptionButtonWidget(form_.*options[i].first, this));
+        auto* option =
+            refreshers_.follow(new platform::OptionButtonWidget(form_.*options[i].first, this));
         option->setGeometry(256, 82 + int(i) * 26, 190, 24);
         option->setFont(policeGrasse(this, 9));
         option->Clicked = [this, clic = options[i].second] {
@@ -348,7 +350,8 @@ void MainWindowView::construireConvertisseur() {
         };
     }
 
-    auto* conversion = suivi(new platform::ButtonWidget(form_.cmdConversionAdressSaisie, this));
+    auto* conversion =
+        refreshers_.follow(new platform::ButtonWidget(form_.cmdConversionAdressSaisie, this));
     conversion->setFont(policeGrasse(this, 10));
     conversion->setGeometry(Marge, 150, 220, 40);
     conversion->Clicked = [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); };
@@ -358,7 +361,7 @@ void MainWindowView::construireAffichages() {
     const QFont legende = chasseFixe(9, true);
     const QFont affichage = chasseFixe(13, true);
     const auto afficheur = [&](platform::Label Form::*champ, QRect place) {
-        auto* vue = suivi(new LabelWidget(form_.*champ, this));
+        auto* vue = refreshers_.follow(new LabelWidget(form_.*champ, this));
         vue->setGeometry(place);
         vue->setFont(affichage);
         vue->setAlignment(Qt::AlignCenter);
@@ -393,7 +396,7 @@ void MainWindowView::construireLedsEtChiffres() {
         return Marge + 8 + colonne * PasLed + (colonne / 4) * EcartGroupe;
     };
     for (int bit = 0; bit < Form::NbLeds; ++bit) {
-        auto* led = suivi(new platform::ShapeWidget(form_.lbl_Led_Bit[bit], this));
+        auto* led = refreshers_.follow(new platform::ShapeWidget(form_.lbl_Led_Bit[bit], this));
         led->setGeometry(gauche(bit), LedHaut, Diametre, Diametre);
     }
     for (int bit : {15, 12, 11, 8, 7, 4, 3, 0})
@@ -415,7 +418,7 @@ void MainWindowView::construireLedsEtChiffres() {
     for (std::size_t c = 0; c < segments.size(); ++c) {
         const QPoint origine(Marge + 8 + int(c) * PasChiffre, ChiffreHaut);
         for (std::size_t s = 0; s < 7; ++s) {
-            auto* segment = suivi(new LineWidget(*segments[c][s], this));
+            auto* segment = refreshers_.follow(new LineWidget(*segments[c][s], this));
             segment->setGeometry(places[s].translated(origine));
         }
     }
@@ -431,8 +434,7 @@ void MainWindowView::refresh() {
         place_ = place;
         move(place);
     }
-    for (const auto& redessiner : refreshers_)
-        redessiner();
+    refreshers_.run();
 }
 
 } // namespace olbrask

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/widgets/Refreshers.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace olbrask {
 
@@ -30,12 +31,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A control widget, redrawn by every refresh.
-    template <typename Widget>
-    Widget* suivi(Widget* widget) {
-        refreshers_.push_back([widget] { widget->refresh(); });
-        return widget;
-    }
     // Runs a handler at the boundary, then redraws.
     void run(const std::function<void()>& handler);
 
@@ -47,7 +42,7 @@ private:
     void construireLedsEtChiffres();
 
     frm_Principale_Ostrel_6809& form_;
-    std::vector<std::function<void()>> refreshers_;
+    platform::Refreshers refreshers_;
     std::array<QWidget*, 64> cellules_{};
     std::optional<QPoint> place_;
 };
