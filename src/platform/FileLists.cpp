@@ -39,8 +39,11 @@ Folder folderOf(const QString& path) {
     return {*drivePath, resolved.host, {}};
 }
 
-QStringList entriesOf(const QString& host, QDir::Filters kind) {
-    return QDir(host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+// Nothing for a folder that is gone: an empty path would list the working directory.
+QStringList entriesOf(const QString& drivePath, QDir::Filters kind) {
+    const Folder folder = folderOf(drivePath);
+    if (folder.error.failed()) return {};
+    return QDir(folder.host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 bool isWholeDrive(const QString& path) {
@@ -139,7 +142,7 @@ void DirectoryList::Refresh() {
     openIndex_ = static_cast<int>(entries_.size()) - 1;
     ListIndex = openIndex_;
     const int inside = openIndex_ + 1;
-    for (const QString& name : entriesOf(folderOf(path_).host, QDir::Dirs))
+    for (const QString& name : entriesOf(path_, QDir::Dirs))
         entries_.push_back({name, pathInFolder(path_, name), inside});
 }
 
@@ -162,7 +165,7 @@ void FileList::Refresh() {
     names_.clear();
     listIndex_ = -1;
     if (path_.isEmpty()) return;
-    const QStringList all = entriesOf(folderOf(path_).host, QDir::Files);
+    const QStringList all = entriesOf(path_, QDir::Files);
     std::vector<QRegularExpression> patterns;
     for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
         const QString trimmed = one.trimmed();

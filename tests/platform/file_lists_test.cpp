@@ -1,6 +1,7 @@
 #include "platform/FileLists.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -93,6 +94,18 @@ TEST_F(FileLists, FileListShowsVisibleFilesThatMatchItsPattern) {
     EXPECT_EQ(list.List(), (QStringList{u"Notes.TXT"_s, u"prog.asm"_s}));
     EXPECT_EQ(list.FileName(), QString());
     EXPECT_EQ(list.setPath(u"C:\\Src\\none"_s).numero, 76);
+}
+
+TEST_F(FileLists, AFolderThatIsGoneListsNothingInside) {
+    DirectoryList folders;
+    FileList files;
+    folders.setPath(u"C:\\Src\\Deep"_s);
+    files.setPath(u"C:\\Src\\Deep"_s);
+    ASSERT_TRUE(QDir(drives.host('C', u"Src/Deep"_s)).removeRecursively());
+    folders.Refresh();
+    files.Refresh();
+    EXPECT_EQ(namesOf(folders), (QStringList{u"C:\\"_s, u".Src"_s, u"..Deep"_s}));
+    EXPECT_TRUE(files.List().isEmpty());
 }
 
 TEST(PathInFolder, LeavesOutTheBackslashAfterADriveRoot) {
