@@ -171,7 +171,7 @@ private:
     void erreurRegistre() const {
         const QString& crlf = commun().CRLF;
         encodage::enregistrerErreur(
-            adresse_, u"err S0101 à l'adresse $"_s + adresse_ +
+            adresse_, encodage::enteteErreur(u"S0101", adresse_) +
                           u" : Dans l'adressage Indexé (direct ou indirect) "_s + crlf +
                           u"|          à déplacement constant 5,8 ou 16 bits "_s + crlf +
                           u"|          ou dans un déplacement relatif au PC (8 ou 16 bits)"_s +
@@ -183,12 +183,12 @@ private:
         const ModuleCommun& m = commun();
         const QString& crlf = m.CRLF;
         if (texte::egal(m.PostByteIndexe, u"??"))
-            encodage::enregistrerErreur(adresse_, u"err S0102 à l'adresse $"_s + adresse_ +
+            encodage::enregistrerErreur(adresse_, encodage::enteteErreur(u"S0102", adresse_) +
                                                       u" : La valeur du PostByte n'a pas été "
                                                       u"déterminée."_s);
         else if (texte::egal(m.PostByteIndexe, u"XX"))
             encodage::enregistrerErreur(
-                adresse_, u"err S0103 à l'adresse $"_s + adresse_ +
+                adresse_, encodage::enteteErreur(u"S0103", adresse_) +
                               u" : Les formats [,X+]  [,Y+]  [,U+]  [,S+]"_s + crlf +
                               u"|                                  [,-X]  [,-Y]  [,-U]  [,-S] ne "
                               u"sont pas valide."_s +

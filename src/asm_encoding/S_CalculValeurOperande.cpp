@@ -85,8 +85,7 @@ public:
 
     // The head shared by most messages.
     QString tete(QStringView code) const {
-        return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_ +
-               u" : Pour le mnémonique "_s + mnemonique_.toString();
+        return encodage::enteteErreurMnemonique(code, adresse_, mnemonique_);
     }
 
     std::nullopt_t erreur(const QString& message) const {
@@ -111,8 +110,8 @@ private:
 
     std::optional<std::int64_t> jeton(QStringView t) const {
         if (const auto code = encodage::codeDuJeton(t)) return *code;
-        return erreur(u"err S1226 à l'adresse $"_s + adresse_ + u" : Le tag \""_s + t.toString() +
-                      u"\" n'est pas référencé."_s);
+        return erreur(encodage::enteteErreur(u"S1226", adresse_) + u" : Le tag \""_s +
+                      t.toString() + u"\" n'est pas référencé."_s);
     }
 
     std::optional<std::int64_t> binaire(QString t) const {
@@ -120,8 +119,8 @@ private:
             return erreur(tete(u"S1227") + u", dans l'opérande, la valeur n'est pas en Binaire "
                                            u"alors quelle est déclarée par le symbole %"_s);
         if (t.size() > 16)
-            return erreur(u"err S1238 à l'adresse $"_s + adresse_ + u" : La donnée binaire "_s + t +
-                          u" est supérieure à 16 bits."_s);
+            return erreur(encodage::enteteErreur(u"S1238", adresse_) + u" : La donnée binaire "_s +
+                          t + u" est supérieure à 16 bits."_s);
         return F_BinaireEnDecimal(t).toLongLong();
     }
 

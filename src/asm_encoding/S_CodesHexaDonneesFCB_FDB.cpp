@@ -138,7 +138,7 @@ private:
                     u"|====>  Résoudre la première erreur avant de s'occuper de la deuxième !"_s +
                     crlf + u"|"_s + QString(150, u'#') + crlf;
             encodage::enregistrerErreur(
-                adresse_, tete + entete(u"S0721") +
+                adresse_, tete + encodage::enteteErreur(u"S0721", adresse_) +
                               u" : FCB ou FDB : Revoir la formule de "
                               u"l'expression "_s +
                               item +
@@ -262,17 +262,13 @@ private:
         return false;
     }
 
-    QString entete(QStringView code) const {
-        return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_;
-    }
-
     std::nullopt_t echecItem(QStringView code, const QString& item, const QString& suite) {
         return echec(code, u" : FCB ou FDB : La donnée "_s + item + suite);
     }
 
     // The message is the code's head and the rest of the text.
     std::nullopt_t echec(QStringView code, const QString& suite) {
-        encodage::enregistrerErreur(adresse_, entete(code) + suite);
+        encodage::enregistrerErreur(adresse_, encodage::enteteErreur(code, adresse_) + suite);
         return std::nullopt;
     }
 

@@ -119,8 +119,7 @@ private:
     }
 
     bool echec(QStringView code, const QString& suite) {
-        encodage::enregistrerErreur(adresse_, u"err "_s + code.toString() + u" à l'adresse $"_s +
-                                                  adresse_ + suite);
+        encodage::enregistrerErreur(adresse_, encodage::enteteErreur(code, adresse_) + suite);
         return false;
     }
 

@@ -34,8 +34,7 @@ bool estDans(QStringView mnemo, std::span<const QStringView> liste) {
 
 QString messagePrefixe(QStringView code, QStringView adresse, QStringView mnemo,
                        QStringView adressage) {
-    return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse.toString() +
-           u" : Le mnémonique "_s + mnemo.toString() +
+    return encodage::enteteErreur(code, adresse) + u" : Le mnémonique "_s + mnemo.toString() +
            u" n'est pas dans la liste des adressages "_s + adressage.toString();
 }
 

@@ -93,8 +93,7 @@ public:
     std::int16_t signe() const { return signe_; }
 
     QString tete(QStringView code) const {
-        return u"err "_s + code.toString() + u" à l'adresse $"_s + adresse_ +
-               u" : Pour le mnémonique "_s + mnemo_.toString();
+        return encodage::enteteErreurMnemonique(code, adresse_, mnemo_);
     }
 
     bool echec(const QString& message) const {
@@ -124,7 +123,7 @@ private:
         if (q == 0) return true;
         const qsizetype L = t.size();
         if (q == L)
-            return echec(u"err S1202 à l'adresse $"_s + adresse_ + u" : Mnémonique = "_s +
+            return echec(encodage::enteteErreur(u"S1202", adresse_) + u" : Mnémonique = "_s +
                          mnemo_.toString() +
                          u", dans l'opérande un caractère  '  ($27)  se trouve à "
                          u"la fin de l'opérande sans rien derrière !"_s +

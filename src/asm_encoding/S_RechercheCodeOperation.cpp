@@ -22,10 +22,10 @@ void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
         m.CodeOperation = trouve->code;
         m.CodeLongueurInstr = trouve->longueur;
     } else if (mnemo.isEmpty()) {
-        encodage::enregistrerErreur(adresse, u"err S0201 à l'adresse $"_s + adresse +
+        encodage::enregistrerErreur(adresse, encodage::enteteErreur(u"S0201", adresse) +
                                                  u" : Le champ mnémonique est vide ! "_s);
     } else {
-        encodage::enregistrerErreur(adresse, u"err S0202 à l'adresse $"_s + adresse +
+        encodage::enregistrerErreur(adresse, encodage::enteteErreur(u"S0202", adresse) +
                                                  u" : Le mnémonique "_s + mnemo.toString() +
                                                  u" n'existe pas en adressage "_s +
                                                  nomMode.toString() + u"."_s);
