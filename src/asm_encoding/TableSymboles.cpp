@@ -11,6 +11,23 @@ namespace {
 
 using Noms = TableauTextes<MaxSymboles>;
 
+// The arrays of one table in the module record: the count, the names, the lines of
+// definition, and the addresses (labels) or values (constants).
+struct Tableaux {
+    std::int16_t& nb;
+    Noms& nom;
+    Noms& numLigne;
+    Noms& valeur;
+};
+
+Tableaux tableaux(bool etiquettes) {
+    ModuleCommun& m = commun();
+    if (etiquettes)
+        return {m.NbEtiquettes, m.TabEtiquettesNom, m.TabEtiquettesNumLigne,
+                m.TabEtiquettesAdresse};
+    return {m.NbConstantes, m.TabConstantesNom, m.TabConstantesNumLigne, m.TabConstantesValeur};
+}
+
 int entreesValides(std::int16_t nb) {
     return std::clamp<int>(nb, 0, MaxSymboles);
 }
@@ -111,55 +128,31 @@ void TableSymboles::vider() {
 
 int TableSymboles::ajouterEtiquette(const QString& nom, const QString& numLigne,
                                     std::optional<int> ligneRegle) {
-    synchroniserEtiquettes();
-    ModuleCommun& m = commun();
-    if (m.NbEtiquettes >= MaxSymboles) return 0;
-    const int n = ++m.NbEtiquettes;
-    m.TabEtiquettesNom[n] = nom;
-    m.TabEtiquettesNumLigne[n] = numLigne;
-    m.TabEtiquettesAdresse[n].clear();
-    ajouterAIndex(etiquettes_.parNom, nom, n);
-    etiquettes_.ligneDefinition.push_back(ligneRegle.value_or(numeroDeLigne(numLigne)));
-    etiquettes_.nb = n;
-    return n;
+    return ajouter(true, nom, numLigne, ligneRegle);
 }
 
 int TableSymboles::ajouterConstante(const QString& nom, const QString& numLigne,
                                     std::optional<int> ligneRegle) {
-    synchroniserConstantes();
-    ModuleCommun& m = commun();
-    if (m.NbConstantes >= MaxSymboles) return 0;
-    const int n = ++m.NbConstantes;
-    m.TabConstantesNom[n] = nom;
-    m.TabConstantesNumLigne[n] = numLigne;
-    m.TabConstantesValeur[n].clear();
-    ajouterAIndex(constantes_.parNom, nom, n);
-    constantes_.ligneDefinition.push_back(ligneRegle.value_or(numeroDeLigne(numLigne)));
-    constantes_.nb = n;
-    return n;
+    return ajouter(false, nom, numLigne, ligneRegle);
 }
 
 int TableSymboles::premiereEtiquette(QStringView nom) {
-    synchroniserEtiquettes();
-    const std::vector<int>* liste = chercher(etiquettes_, true, nom);
+    const std::vector<int>* liste = chercher(true, nom);
     return liste ? liste->front() : 0;
 }
 
 int TableSymboles::premiereConstante(QStringView nom) {
-    synchroniserConstantes();
-    const std::vector<int>* liste = chercher(constantes_, false, nom);
+    const std::vector<int>* liste = chercher(false, nom);
     return liste ? liste->front() : 0;
 }
 
 std::vector<int> TableSymboles::etiquettes(QStringView nom) {
-    synchroniserEtiquettes();
-    const std::vector<int>* liste = chercher(etiquettes_, true, nom);
+    const std::vector<int>* liste = chercher(true, nom);
     return liste ? *liste : std::vector<int>();
 }
 
 std::vector<int> TableSymboles::constantes(QStringView nom) {
-    synchroniserConstantes();
-    const std::vector<int>* liste = chercher(constantes_, false, nom);
+    const std::vector<int>* liste = chercher(false, nom);
     return liste ? *liste : std::vector<int>();
 }
 
@@ -172,56 +165,69 @@ int TableSymboles::ligneEnCours() const {
 }
 
 bool TableSymboles::etiquetteDefinieApres(int i) {
-    return ligneDefinition(i) > ligneEnCours();
+    return ligneDefinition(true, i) > ligneEnCours();
 }
 
 bool TableSymboles::constanteDefinieApres(int i) {
-    synchroniserConstantes();
-    return i >= 1 && i <= constantes_.nb && constantes_.ligneDefinition[i] > ligneEnCours();
+    synchroniser(false);
+    return i >= 1 && i <= constantes_.nb &&
+           constantes_.ligneDefinition[static_cast<std::size_t>(i)] > ligneEnCours();
 }
 
 int TableSymboles::ligneDefinition(int i) {
-    synchroniserEtiquettes();
-    return i >= 1 && i <= etiquettes_.nb ? etiquettes_.ligneDefinition[i] : 0;
+    return ligneDefinition(true, i);
+}
+
+int TableSymboles::ligneDefinition(bool etiquettes, int i) {
+    synchroniser(etiquettes);
+    const Index& x = index(etiquettes);
+    return i >= 1 && i <= x.nb ? x.ligneDefinition[static_cast<std::size_t>(i)] : 0;
+}
+
+int TableSymboles::ajouter(bool etiquettes, const QString& nom, const QString& numLigne,
+                           std::optional<int> ligneRegle) {
+    synchroniser(etiquettes);
+    const Tableaux t = tableaux(etiquettes);
+    if (t.nb >= MaxSymboles) return 0;
+    const int n = ++t.nb;
+    t.nom[n] = nom;
+    t.numLigne[n] = numLigne;
+    t.valeur[n].clear();
+    Index& x = index(etiquettes);
+    ajouterAIndex(x.parNom, nom, n);
+    x.ligneDefinition.push_back(ligneRegle.value_or(numeroDeLigne(numLigne)));
+    x.nb = n;
+    return n;
 }
 
 // Entries appended to the arrays since the last lookup join the index; a table that
 // shrank (a new pass 1, a fresh record) is indexed again from its first entry.
-void TableSymboles::synchroniserEtiquettes() {
-    const ModuleCommun& m = commun();
-    const int nb = entreesValides(m.NbEtiquettes);
-    if (nb < etiquettes_.nb) etiquettes_ = Index();
-    for (int i = etiquettes_.nb + 1; i <= nb; ++i) {
-        ajouterAIndex(etiquettes_.parNom, m.TabEtiquettesNom[i], i);
-        etiquettes_.ligneDefinition.push_back(numeroDeLigne(m.TabEtiquettesNumLigne[i]));
+void TableSymboles::synchroniser(bool etiquettes) {
+    const Tableaux t = tableaux(etiquettes);
+    Index& x = index(etiquettes);
+    const int nb = entreesValides(t.nb);
+    if (nb < x.nb) x = Index();
+    for (int i = x.nb + 1; i <= nb; ++i) {
+        ajouterAIndex(x.parNom, t.nom[i], i);
+        x.ligneDefinition.push_back(numeroDeLigne(t.numLigne[i]));
     }
-    etiquettes_.nb = nb;
+    x.nb = nb;
 }
 
-void TableSymboles::synchroniserConstantes() {
-    const ModuleCommun& m = commun();
-    const int nb = entreesValides(m.NbConstantes);
-    if (nb < constantes_.nb) constantes_ = Index();
-    for (int i = constantes_.nb + 1; i <= nb; ++i) {
-        ajouterAIndex(constantes_.parNom, m.TabConstantesNom[i], i);
-        constantes_.ligneDefinition.push_back(numeroDeLigne(m.TabConstantesNumLigne[i]));
-    }
-    constantes_.nb = nb;
-}
-
-const std::vector<int>* TableSymboles::chercher(Index& index, bool etiquettes,
-                                                QStringView texteNom) {
+const std::vector<int>* TableSymboles::chercher(bool etiquettes, QStringView texteNom) {
+    synchroniser(etiquettes);
+    Index& x = index(etiquettes);
     const QStringView nom = texte::sansBlancs(texteNom);
-    const std::vector<int>* trouve = index.parNom.chercher(nom);
+    const std::vector<int>* trouve = x.parNom.chercher(nom);
     if (!trouve) return nullptr;
     // An entry renamed in place behind the index's back: index the names again (the
     // definition lines stay).
-    const Noms& noms = etiquettes ? commun().TabEtiquettesNom : commun().TabConstantesNom;
+    const Noms& noms = tableaux(etiquettes).nom;
     if (!texte::egal(texte::sansBlancs(noms[trouve->front()]), nom)) {
-        index.parNom = IndexNoms();
-        for (int i = 1; i <= index.nb; ++i)
-            ajouterAIndex(index.parNom, noms[i], i);
-        return index.parNom.chercher(nom);
+        x.parNom = IndexNoms();
+        for (int i = 1; i <= x.nb; ++i)
+            ajouterAIndex(x.parNom, noms[i], i);
+        return x.parNom.chercher(nom);
     }
     return trouve;
 }

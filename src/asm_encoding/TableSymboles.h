@@ -84,11 +84,16 @@ private:
         int nb = 0;                          // entries 1 to nb are indexed
     };
 
-    int ligneEnCours() const;
-    void synchroniserEtiquettes();
-    void synchroniserConstantes();
+    // Each operation once for both tables: etiquettes chooses the labels' arrays and
+    // index, or the constants'.
+    Index& index(bool etiquettes) { return etiquettes ? etiquettes_ : constantes_; }
+    int ajouter(bool etiquettes, const QString& nom, const QString& numLigne,
+                std::optional<int> ligneRegle);
+    void synchroniser(bool etiquettes);
     // The entries of that name; nullptr when there is none.
-    const std::vector<int>* chercher(Index& index, bool etiquettes, QStringView nom);
+    const std::vector<int>* chercher(bool etiquettes, QStringView nom);
+    int ligneDefinition(bool etiquettes, int i);
+    int ligneEnCours() const;
 
     Index etiquettes_;
     Index constantes_;
