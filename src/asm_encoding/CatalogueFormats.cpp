@@ -309,15 +309,14 @@ std::span<const LigneFormat> F_CatalogueFormats() {
 
 const LigneFormat* F_LigneFormat(QStringView nom) {
     if (nom.isEmpty()) return nullptr;
-    const auto trouve = std::find_if(Catalogue.begin(), Catalogue.end(), [&](const LigneFormat& l) {
-        return QStringView(l.nom.data(), static_cast<qsizetype>(l.nom.size())) == nom;
-    });
+    const auto trouve = std::find_if(Catalogue.begin(), Catalogue.end(),
+                                     [&](const LigneFormat& l) { return l.nom == nom; });
     return trouve == Catalogue.end() ? nullptr : &*trouve;
 }
 
 bool F_TestPositionsTient(const LigneFormat& ligne, QStringView operande, const Positions& p) {
-    const QStringView debut(ligne.debut.data(), static_cast<qsizetype>(ligne.debut.size()));
-    if (ligne.debutEntier ? operande != debut : !operande.startsWith(debut)) return false;
+    if (ligne.debutEntier ? operande != ligne.debut : !operande.startsWith(ligne.debut))
+        return false;
     for (Position position : PositionsTestees) {
         if (estDans(ligne.presentes, position) && p[position] == 0) return false;
         if (estDans(ligne.absentes, position) && p[position] != 0) return false;

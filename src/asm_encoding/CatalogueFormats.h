@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 // The 70 expression formats of the operand evaluator, as one table. A row matches
 // an operand by the positions of its operator characters: positions that must be
@@ -77,17 +76,17 @@ struct Coupe {
 
 struct LigneFormat {
     int numero;
-    int groupe;                // 1 to 5: the evaluator enters each group on its own condition
-    std::u16string_view nom;   // the format, handed to S_CalculValeurOperande
-    std::u16string_view debut; // the operand must begin with this text ...
-    bool debutEntier;          // ... or be exactly this text
-    std::uint16_t presentes;   // positions that must not be 0
-    std::uint16_t absentes;    // positions that must be 0
+    int groupe;              // 1 to 5: the evaluator enters each group on its own condition
+    QStringView nom;         // the format, handed to S_CalculValeurOperande
+    QStringView debut;       // the operand must begin with this text ...
+    bool debutEntier;        // ... or be exactly this text
+    std::uint16_t presentes; // positions that must not be 0
+    std::uint16_t absentes;  // positions that must be 0
     std::array<Relation, 4> egalites;
     std::array<Relation, 4> ordre;
     std::array<Coupe, 4> termes;
-    std::u16string_view divisionParZero; // the code of a zero divisor, if it divides
-    std::u16string_view exemple;         // an operand that this row, and no row before, takes
+    QStringView divisionParZero; // the code of a zero divisor, if it divides
+    QStringView exemple;         // an operand that this row, and no row before, takes
 };
 
 // The rows in the order of trial.

@@ -166,10 +166,9 @@ private:
     QStringView mnemonique_;
 };
 
-QStringView texteDivision(std::u16string_view code) {
-    const QStringView c(code.data(), static_cast<qsizetype>(code.size()));
+QStringView texteDivision(QStringView code) {
     for (const TexteDivision& t : TextesDivision)
-        if (t.code == c) return t.texte;
+        if (t.code == code) return t.texte;
     return {};
 }
 
@@ -221,9 +220,8 @@ void S_CalculValeurOperande(const QString& AAA, const QString& BBB, const QStrin
 
     const format::ResultatFormule r = format::F_CalculFormule(format, valeurs, signe);
     if (r.divisionParZero) {
-        const QStringView code(ligne->divisionParZero.data(),
-                               static_cast<qsizetype>(ligne->divisionParZero.size()));
-        termes.erreur(termes.tete(code) + texteDivision(ligne->divisionParZero).toString());
+        const QStringView code = ligne->divisionParZero;
+        termes.erreur(termes.tete(code) + texteDivision(code).toString());
         return;
     }
     if (r.depassement) return void(termes.depassement(operande));

@@ -210,9 +210,7 @@ private:
     bool essayer(int groupe) {
         const format::LigneFormat* ligne =
             format::F_PremierFormat(groupe, op(), p_, adresse_, a_.termes);
-        if (ligne)
-            a_.format = QStringView(ligne->nom.data(), static_cast<qsizetype>(ligne->nom.size()))
-                            .toString();
+        if (ligne) a_.format = ligne->nom.toString();
         return ligne != nullptr;
     }
 

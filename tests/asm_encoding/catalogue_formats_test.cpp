@@ -8,10 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString texte(std::u16string_view t) {
-    return QStringView(t.data(), static_cast<qsizetype>(t.size())).toString();
-}
-
 bool utiliseAdresse(const LigneFormat& l) {
     for (const Coupe& c : l.termes)
         if (c.terme == Terme::Adresse) return true;
@@ -35,9 +31,9 @@ TEST(CatalogueFormats, SeventyRowsInTheOrderOfTrial) {
         EXPECT_EQ(l.groupe, groupe) << l.numero;
         EXPECT_EQ(utiliseAdresse(l), l.numero <= 29) << l.numero;
         avecAdresse += utiliseAdresse(l);
-        EXPECT_EQ(F_LigneFormat(texte(l.nom)), &l);
+        EXPECT_EQ(F_LigneFormat(l.nom.toString()), &l);
         // A format divides exactly when its name holds a "/", and then has its own code.
-        EXPECT_EQ(!l.divisionParZero.empty(), texte(l.nom).contains(u'/')) << l.numero;
+        EXPECT_EQ(!l.divisionParZero.empty(), l.nom.toString().contains(u'/')) << l.numero;
     }
     EXPECT_EQ(avecAdresse, 29);
     EXPECT_EQ(F_LigneFormat(QString()), nullptr);
@@ -46,7 +42,7 @@ TEST(CatalogueFormats, SeventyRowsInTheOrderOfTrial) {
 
 TEST(CatalogueFormats, EachRowTakesItsOwnExampleFirstInItsGroup) {
     for (const LigneFormat& l : F_CatalogueFormats()) {
-        const QString exemple = texte(l.exemple);
+        const QString exemple = l.exemple.toString();
         std::array<QString, 4> termes;
         const LigneFormat* trouve =
             F_PremierFormat(l.groupe, exemple, F_Positions(exemple), u"1000"_s, termes);

@@ -159,8 +159,8 @@ TEST_F(EvaluationOperande, EveryFormatOnItsOwnExample) {
     ASSERT_EQ(std::size(attendus), catalogue.size());
     for (const Attendu& a : attendus) {
         const format::LigneFormat& ligne = catalogue[static_cast<std::size_t>(a.ligne - 1)];
-        const QString exemple = QStringView(ligne.exemple.data(), ligne.exemple.size()).toString();
-        const QString nom = QStringView(ligne.nom.data(), ligne.nom.size()).toString();
+        const QString exemple = ligne.exemple.toString();
+        const QString nom = ligne.nom.toString();
         EXPECT_EQ(F_AnalyseOperande(exemple, u"1000"_s, u"LDA"_s).format, nom) << a.ligne;
         EXPECT_EQ(evaluer(exemple), QString()) << a.ligne;
         EXPECT_EQ(commun().ValeurOperande, a.valeur) << a.ligne;
