@@ -108,8 +108,7 @@ Forme formeDeplacement(QStringView deplacement, std::int64_t c, int r, bool indi
 class PostByte {
 public:
     PostByte(const QString& operande, const QString& mnemonique, const QString& adresse)
-        : op_(texte::sansBlancs(operande)), mnemo_(texte::texteSansBlancs(mnemonique)),
-          adresse_(adresse) {}
+        : op_(texte::sansBlancs(operande)), mnemo_(mnemonique), adresse_(adresse) {}
 
     void calculer() {
         ModuleCommun& m = commun();
@@ -198,7 +197,7 @@ private:
     }
 
     QStringView op_;
-    const QString mnemo_;
+    const QString& mnemo_; // trimmed by the evaluator
     const QString& adresse_;
 };
 
