@@ -158,8 +158,7 @@ private:
     // The register of an operand ending in ",X", ",Y", ",U" or ",S" (capitals or not).
     std::optional<int> registreFinal() const {
         if (op_.size() < 2 || op_[op_.size() - 2] != u',') return std::nullopt;
-        const QChar r = op_.back();
-        return bitsRegistre(r >= u'a' && r <= u'z' ? QChar(r.unicode() - 32) : r);
+        return bitsRegistre(texte::majuscule(op_.back()));
     }
 
     bool evaluer(QStringView texte) const {
