@@ -51,6 +51,13 @@ public:
 private:
     QChar suivant() const { return i_ < nom_.size() ? nom_[i_] : QChar(); }
 
+    // "AAA", "BBB", "CCC" or "DDD" from the current character on.
+    bool auTerme() const {
+        const QChar c = suivant();
+        return c >= u'A' && c <= u'D' && i_ + 3 <= nom_.size() && nom_[i_ + 1] == c &&
+               nom_[i_ + 2] == c;
+    }
+
     Nombre expression() {
         Nombre gauche = produit();
         while (!echec_ && (suivant() == u'+' || suivant() == u'-')) {
@@ -91,9 +98,7 @@ private:
             --profondeur_;
             if (suivant() != u')') echec_ = true;
             ++i_;
-        } else if (suivant() == u'*' || nom_.sliced(i_).startsWith(u"AAA") ||
-                   nom_.sliced(i_).startsWith(u"BBB") || nom_.sliced(i_).startsWith(u"CCC") ||
-                   nom_.sliced(i_).startsWith(u"DDD")) {
+        } else if (suivant() == u'*' || auTerme()) {
             i_ += suivant() == u'*' ? 1 : 3;
             if (k_ >= valeurs_.size()) {
                 echec_ = true;
