@@ -3,11 +3,18 @@
 #include "asm_encoding/S_EvaluationOperande.h"
 
 #include <optional>
+#include <span>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+struct Valeur {
+    QString operande;
+    std::int32_t valeur;
+    QString hexa;
+};
 
 // The label LAB at $1234, the constant K of value $0010, the last ORG at $0800.
 class EvaluationOperande : public test::EncodageTest {
@@ -27,6 +34,15 @@ protected:
         return codeErreur();
     }
 
+    // Each operand evaluates without error to its value and its 4 digits.
+    void verifierValeurs(std::span<const Valeur> cas) {
+        for (const Valeur& c : cas) {
+            EXPECT_EQ(evaluer(c.operande), QString()) << c.operande.toStdString();
+            EXPECT_EQ(commun().ValeurOperande, c.valeur) << c.operande.toStdString();
+            EXPECT_EQ(commun().ValeurOperandeHexa, c.hexa) << c.operande.toStdString();
+        }
+    }
+
     static QString codeErreur() {
         const ModuleCommun& m = commun();
         if (m.NbErreurs == 0) {
@@ -41,12 +57,6 @@ protected:
         return m.MessageErreurEnCours.startsWith(u"err "_s) ? m.MessageErreurEnCours.mid(4, 5)
                                                             : m.MessageErreurEnCours;
     }
-};
-
-struct Valeur {
-    QString operande;
-    std::int32_t valeur;
-    QString hexa;
 };
 
 struct Erreur {
@@ -69,11 +79,7 @@ TEST_F(EvaluationOperande, ValuesOfTheEvaluatorsExamples) {
         {u"''"_s, 39, u"0027"_s},    {u"1+'A"_s, 66, u"0042"_s},
         {u"'*'*2"_s, 84, u"0054"_s}, {QString(QChar(0)), 0, u"0000"_s},
     };
-    for (const Valeur& c : cas) {
-        EXPECT_EQ(evaluer(c.operande), QString()) << c.operande.toStdString();
-        EXPECT_EQ(commun().ValeurOperande, c.valeur) << c.operande.toStdString();
-        EXPECT_EQ(commun().ValeurOperandeHexa, c.hexa) << c.operande.toStdString();
-    }
+    verifierValeurs(cas);
 }
 
 TEST_F(EvaluationOperande, ChecksOfTheEvaluatorsExamples) {
@@ -235,11 +241,7 @@ TEST_F(EvaluationOperande, ValuesOfTheTermsExamples) {
         {u"2147483647+1"_s, 2147418112, u"0000"_s},
         {u"-2147483647"_s, -2147483647, u"0001"_s},
     };
-    for (const Valeur& c : cas) {
-        EXPECT_EQ(evaluer(c.operande), QString()) << c.operande.toStdString();
-        EXPECT_EQ(commun().ValeurOperande, c.valeur) << c.operande.toStdString();
-        EXPECT_EQ(commun().ValeurOperandeHexa, c.hexa) << c.operande.toStdString();
-    }
+    verifierValeurs(cas);
 }
 
 TEST_F(EvaluationOperande, ErrorsOfTheTerms) {
