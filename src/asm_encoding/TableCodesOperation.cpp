@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace olbrask {
@@ -305,12 +306,6 @@ const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStr
     if (!c) return nullptr;
     const std::optional<CodeOperationTrouve>& r = reponse(*ligne, *c);
     return r ? &*r : nullptr;
-}
-
-std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode) {
-    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemonique, mode);
-    if (!trouve) return std::nullopt;
-    return *trouve;
 }
 
 std::span<const QString> F_ModesDeLaTable() {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -36,9 +35,8 @@ struct CodeOperationTrouve {
     QString longueur;
 };
 
-// The table's answer for a mnemonic and a mode; nothing when the pair is not in it.
-std::optional<CodeOperationTrouve> F_CodeOperation(QStringView mnemonique, QStringView mode);
-// The same answer as the table keeps it, or nullptr.
+// The table's answer for a mnemonic and a mode, as the table keeps it; nullptr when the
+// pair is not in it.
 const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode);
 
 // The modes in the order of the table's columns, for the callers that go through them.

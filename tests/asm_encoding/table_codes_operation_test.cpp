@@ -25,7 +25,7 @@ std::vector<std::tuple<QString, QString, CodeOperationTrouve>> toutesLesPaires()
     std::vector<std::tuple<QString, QString, CodeOperationTrouve>> paires;
     for (const LigneCodesOperation& ligne : F_TableCodesOperation())
         for (const QString& mode : F_ModesDeLaTable())
-            if (const auto trouve = F_CodeOperation(vue(ligne.mnemonique), mode))
+            if (const auto* trouve = F_CodeOperationDansTable(vue(ligne.mnemonique), mode))
                 paires.emplace_back(vue(ligne.mnemonique).toString(), mode, *trouve);
     return paires;
 }
