@@ -13,7 +13,7 @@ class frm_Affich_Assembleur;
 QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
                             const QString& Chemin);
 // "Code : " and the description, "Erreur n°  " and the number: the form of A250 and
-// A350 (an output that cannot be opened).
+// A350 (an output that cannot be opened), and of A053 (a drive that cannot be read).
 QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur);
 // The same with the hint on the path's length: the form of A351 and A052.
 QString F_TexteEchecAccesChemin(const QString& Code, const platform::FileError& Erreur);

@@ -1,5 +1,6 @@
 #include "frm_Affich_Assembleur.h"
 
+#include "EchecFichier.h"
 #include "platform/Clock.h"
 #include "platform/Couleurs.h"
 #include "platform/FileOps.h"
@@ -193,10 +194,7 @@ void frm_Affich_Assembleur::drvChoixLecteur_Change() {
     txtChemFicAAssembler.Text.clear();
     const platform::FileError erreur = dirChoixRépertoire.setPath(drvChoixLecteur.Drive());
     if (!erreur.failed()) return;
-    boite(*this,
-          u"A053 : "_s + erreur.description + commun().CRLF + u"Erreur n°  "_s +
-              QString::number(erreur.numero),
-          platform::StyleCritique);
+    boite(*this, F_TexteEchecAcces(u"A053"_s, erreur), platform::StyleCritique);
     drvChoixLecteur.setDrive(commun().LecteurCourant);
     dirChoixRépertoire.setPath(commun().LecteurCourant);
 }
