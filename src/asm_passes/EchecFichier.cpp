@@ -33,16 +33,12 @@ void S_BoiteEchecEcriture(frm_Affich_Assembleur& Fenetre, const QString& Code,
 
 void S_BoiteEchecSortie(frm_Affich_Assembleur& Fenetre, const QString& Message) {
     ++Fenetre.NbEchecsFichiers;
-    Fenetre.MessageFenetre = Message;
-    platform::ui().messageBox(Fenetre.MessageFenetre, Fenetre.TitreFenetre,
-                              platform::StyleCritique);
+    Fenetre.afficherMessage(Message, platform::StyleCritique);
 }
 
 void S_BoiteArret(frm_Affich_Assembleur& Fenetre, const QString& Message) {
     platform::ui().setHourglass(false);
-    Fenetre.MessageFenetre = Message;
-    platform::ui().messageBox(Fenetre.MessageFenetre, Fenetre.TitreFenetre,
-                              platform::StyleCritique);
+    Fenetre.afficherMessage(Message, platform::StyleCritique);
 }
 
 } // namespace olbrask

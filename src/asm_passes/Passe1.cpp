@@ -282,12 +282,12 @@ void Passe1::executer() {
         return;
     }
     const QString& crlf = m.CRLF;
-    f_.MessageFenetre = u"A155 : Fin de la première lecture avec "_s +
-                        QString::number(m.NbErreurs) + u" erreur(s)"_s + crlf + crlf +
-                        u"Arrêt de la procédure d'assemblage en Phase 1 / 3"_s + crlf + crlf +
-                        listeDixPremieresErreurs(false) + crlf + crlf +
-                        u"Voir le récapitulatif à la fin du listing."_s;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    f_.afficherMessage(u"A155 : Fin de la première lecture avec "_s + QString::number(m.NbErreurs) +
+                           u" erreur(s)"_s + crlf + crlf +
+                           u"Arrêt de la procédure d'assemblage en Phase 1 / 3"_s + crlf + crlf +
+                           listeDixPremieresErreurs(false) + crlf + crlf +
+                           u"Voir le récapitulatif à la fin du listing."_s,
+                       platform::StyleCritique);
 }
 
 void frm_Affich_Assembleur::SA_Lecture01duFicAAssembler() {

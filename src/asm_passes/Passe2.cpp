@@ -294,12 +294,12 @@ void Passe2::executer() {
     }
     platform::ui().setHourglass(false);
     const QString& crlf = m.CRLF;
-    f_.MessageFenetre = u"A251 : Fin de la seconde lecture avec "_s + QString::number(m.NbErreurs) +
-                        u" erreur(s)"_s + crlf + crlf +
-                        u"Arrêt de la procédure d'assemblage en Phase 2 / 3"_s + crlf + crlf +
-                        listeDixPremieresErreurs(true) + crlf + crlf +
-                        u"Voir le récapitulatif à la fin du listing."_s;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleCritique);
+    f_.afficherMessage(u"A251 : Fin de la seconde lecture avec "_s + QString::number(m.NbErreurs) +
+                           u" erreur(s)"_s + crlf + crlf +
+                           u"Arrêt de la procédure d'assemblage en Phase 2 / 3"_s + crlf + crlf +
+                           listeDixPremieresErreurs(true) + crlf + crlf +
+                           u"Voir le récapitulatif à la fin du listing."_s,
+                       platform::StyleCritique);
 }
 
 void frm_Affich_Assembleur::SB_Lecture02duFicAAssembler(const QString& ChemNomFicVenantDeLect01) {

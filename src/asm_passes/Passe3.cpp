@@ -637,8 +637,8 @@ void Passe3::ecrireSortieDeLigne(GroupeMnemonique Groupe) {
 
 void Passe3::finDuFichier() {
     if (texte::sansBlancs(dernierMnemonique_) == u"END"_s) return;
-    f_.MessageFenetre = u"A358 : Pour Info : absence de directive END à la fin de ce programme !"_s;
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
+    f_.afficherMessage(u"A358 : Pour Info : absence de directive END à la fin de ce programme !"_s,
+                       platform::StyleInformation);
     listing_.writeLine(u"|"_s);
     listing_.writeLine(
         u"| >>>>>>>>>>>>> A358 : Abscence de directive END à la fin de ce programme !"_s);

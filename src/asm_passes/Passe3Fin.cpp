@@ -202,21 +202,20 @@ void Passe3::messageDeFin() {
     const ModuleCommun& m = commun();
     const QString& crlf = m.CRLF;
     const QString debut = u" : Fin de la troisième lecture"_s + crlf + crlf;
+    QString texte;
     if (m.NbErreurs == 0) {
         // After an output that could not be written, its box was the last word.
         if (f_.NbEchecsFichiers > 0) return;
-        f_.MessageFenetre = u"A355"_s + debut + u"       Fin de l'assemblage SANS erreur."_s;
+        texte = u"A355"_s + debut + u"       Fin de l'assemblage SANS erreur."_s;
     } else if (m.NbErreurs == 1) {
-        f_.MessageFenetre = u"A356"_s + debut + u"       Fin de l'assemblage avec UNE erreur."_s +
-                            crlf + crlf + resumeErreurs_ + crlf + crlf +
-                            u"Voir le récapitulatif à la fin du listing."_s;
+        texte = u"A356"_s + debut + u"       Fin de l'assemblage avec UNE erreur."_s + crlf + crlf +
+                resumeErreurs_ + crlf + crlf + u"Voir le récapitulatif à la fin du listing."_s;
     } else {
-        f_.MessageFenetre = u"A357"_s + debut + u"       Fin de l'assemblage avec "_s +
-                            QString::number(m.NbErreurs) + u" erreurs."_s + crlf + crlf +
-                            resumeErreurs_ + crlf + crlf +
-                            u"Voir le récapitulatif à la fin du listing d'assemblage."_s;
+        texte = u"A357"_s + debut + u"       Fin de l'assemblage avec "_s +
+                QString::number(m.NbErreurs) + u" erreurs."_s + crlf + crlf + resumeErreurs_ +
+                crlf + crlf + u"Voir le récapitulatif à la fin du listing d'assemblage."_s;
     }
-    platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
+    f_.afficherMessage(texte, platform::StyleInformation);
 }
 
 } // namespace olbrask

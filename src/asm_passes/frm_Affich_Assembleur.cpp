@@ -44,11 +44,6 @@ int largeurUtilisable(QString& reglage, int mini, int maxi, int enCours, int par
     return retenue;
 }
 
-void boite(frm_Affich_Assembleur& f, const QString& texte, int style) {
-    f.MessageFenetre = texte;
-    platform::ui().messageBox(f.MessageFenetre, f.TitreFenetre, style);
-}
-
 void initialiserOption(platform::CheckBox& option, const QString& libelle) {
     option.Caption = libelle;
     option.Value = 0;
@@ -162,6 +157,11 @@ bool frm_Affich_Assembleur::lampeAllumee(int Phase) {
     return lampe(Phase).first->FillColor == Rouge;
 }
 
+void frm_Affich_Assembleur::afficherMessage(const QString& Texte, int Style) {
+    MessageFenetre = Texte;
+    platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
+}
+
 // ---- load and lists ----
 
 void frm_Affich_Assembleur::Form_Load() {
@@ -174,8 +174,7 @@ void frm_Affich_Assembleur::Form_Load() {
     const platform::FileError erreur = dirChoixRépertoire.setPath(commun().RepertoireAssembleur);
     if (erreur.failed()) {
         const QString& crlf = m.CRLF;
-        boite(
-            *this,
+        afficherMessage(
             u"A054 : Dans le fichier  .INI  on n'arrive pas à accéder aux répertoires suivant : "_s +
                 crlf + m.RepertoireAssembleur + crlf + crlf +
                 u"Voir si un des noms de dossier n'a pas changé !"_s + crlf + crlf +
@@ -194,7 +193,7 @@ void frm_Affich_Assembleur::drvChoixLecteur_Change() {
     txtChemFicAAssembler.Text.clear();
     const platform::FileError erreur = dirChoixRépertoire.setPath(drvChoixLecteur.Drive());
     if (!erreur.failed()) return;
-    boite(*this, F_TexteEchecAcces(u"A053"_s, erreur), platform::StyleCritique);
+    afficherMessage(F_TexteEchecAcces(u"A053"_s, erreur), platform::StyleCritique);
     drvChoixLecteur.setDrive(commun().LecteurCourant);
     dirChoixRépertoire.setPath(commun().LecteurCourant);
 }
@@ -231,8 +230,8 @@ void frm_Affich_Assembleur::filChoixFichier_Click() {
 void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
     if (AssemblageEnCours) return;
     if (texte::sansBlancs(txtChemFicAAssembler.Text).isEmpty()) {
-        boite(*this, u"A051 : Veuillez sélectionner un fichier à Assembler !"_s,
-              platform::StyleExclamation);
+        afficherMessage(u"A051 : Veuillez sélectionner un fichier à Assembler !"_s,
+                        platform::StyleExclamation);
         return;
     }
     S_EteintToutesLesLampes();
@@ -307,8 +306,9 @@ void frm_Affich_Assembleur::S_ValidationTaille(platform::TextBox& Boite, QString
                            u" et "_s + QString::number(Maxi) + u"."_s;
     // 0 is unusable, not out of range: it shows no box.
     if (valeur && *valeur != 0 && (*valeur > Maxi || *valeur < Mini)) {
-        boite(*this, (*valeur > Maxi ? MessageTropGrand : MessageTropPetit) + crlf + crlf + rappel,
-              platform::StyleExclamation);
+        afficherMessage((*valeur > Maxi ? MessageTropGrand : MessageTropPetit) + crlf + crlf +
+                            rappel,
+                        platform::StyleExclamation);
     }
     if (!valeur || *valeur > Maxi || *valeur < Mini) {
         // A refused or unusable entry leaves the width as it was.

@@ -69,6 +69,9 @@ public:
     // The eight option boxes from A to H.
     std::array<platform::CheckBox*, 8> optionsAaH();
 
+    // The text into MessageFenetre, then in a box under the window's title.
+    void afficherMessage(const QString& Texte, int Style);
+
     QString TitreFenetre;
     QString MessageFenetre;
     QString Caption;
