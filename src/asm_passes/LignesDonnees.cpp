@@ -62,8 +62,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
 
         std::int32_t adresseDuGroupe = 0;
         if (debut == 0) {
-            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing);
-            texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
+            S_NumeroLigneEnCours(LigneEnCours.NumLigne, m.CompteurLignesListing);
             const QString operande = F_CompleteEspacesADroiteMiniUn(
                 Zones.ZoneOperande, static_cast<std::int16_t>(Disposition.TailleZoneOperande));
             if (NumFicListing)
@@ -74,8 +73,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
             adresseDuGroupe = F_HexaEnValeur(LigneEnCours.AdresseHexa, LigneEnCours.AdresseHexa);
         } else {
             ++m.CompteurLignesListing;
-            S_NumeroDansChamp(LigneEnCours.NumLigne, m.CompteurLignesListing);
-            texte::assignerTexte(m.NumLigneEnCours, LigneEnCours.NumLigne.texte());
+            S_NumeroLigneEnCours(LigneEnCours.NumLigne, m.CompteurLignesListing);
             if (NumFicListing)
                 NumFicListing->writeLine({numero(), apresNumero, AdresseSuivante, u" ", groupe,
                                           u"  ", blancsSuite, u";"});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LigneListing.h"
+#include "platform/Texte.h"
+#include "shell/ModuleCommun.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,6 +24,14 @@ inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
         Numero /= 10;
     }
     Champ = QStringView(chiffres, 5);
+}
+
+// The number of the line in hand into its field and into NumLigneEnCours, which the
+// errors recorded meanwhile name: a copy, not a share, as the field is written again
+// at every line.
+inline void S_NumeroLigneEnCours(ChampFixe<5>& Champ, std::int32_t Numero) {
+    S_NumeroDansChamp(Champ, Numero);
+    texte::assignerTexte(commun().NumLigneEnCours, Champ.texte());
 }
 
 } // namespace olbrask

@@ -167,7 +167,6 @@ bool Passe1::tabulationsSignalees(const QString& Ligne) {
 }
 
 bool Passe1::numeroter() {
-    ModuleCommun& m = commun();
     if (compteurLignes_ >= derniereLigne) {
         encodage::enregistrerErreur(u"    "_s, u"err A110 : Le programme dépasse "_s +
                                                    QString::number(derniereLigne) +
@@ -176,9 +175,8 @@ bool Passe1::numeroter() {
         return false;
     }
     ++compteurLignes_;
-    S_NumeroDansChamp(f_.LigneEnCours.NumLigne, compteurLignes_);
-    // Copies, not shares: the number's field is written again at every line.
-    texte::assignerTexte(m.NumLigneEnCours, f_.LigneEnCours.NumLigne.texte());
+    S_NumeroLigneEnCours(f_.LigneEnCours.NumLigne, compteurLignes_);
+    // A copy, not a share, as well.
     texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption,
                          f_.LigneEnCours.NumLigne.texte());
     cadence_.parLigne();

@@ -211,10 +211,9 @@ void Passe2::traiterLigne(const QString& Lue) {
 
     const QStringView ligne = texte::sansBlancsADroite(Lue);
     ++compteurLignes_;
-    S_NumeroDansChamp(l.NumLigne, compteurLignes_);
-    // Copies, not shares: the number's field is written again at every line.
-    texte::assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
+    S_NumeroLigneEnCours(l.NumLigne, compteurLignes_);
     symboles().fixerLigneEnCours(l.NumLigne.texte());
+    // A copy, not a share, as well.
     texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
     cadence_.parLigne();
     // A line whose zones are not read: they saw the line before, which this one replaced.

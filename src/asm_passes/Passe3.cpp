@@ -145,8 +145,7 @@ void Passe3::numeroterLigne(const QString& Lue) {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     ++m.CompteurLignesListing;
-    S_NumeroDansChamp(l.NumLigne, m.CompteurLignesListing);
-    texte::assignerTexte(m.NumLigneEnCours, l.NumLigne.texte());
+    S_NumeroLigneEnCours(l.NumLigne, m.CompteurLignesListing);
     // Forward references are judged by the number pass 2 gave the line.
     symboles().fixerLigneEnCours(QStringView(Lue).left(5));
 
