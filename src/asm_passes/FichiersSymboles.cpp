@@ -213,8 +213,8 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
 bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
     platform::deleteFile(cheminFichier(f, s));
     if (!(f.*s.ouvrirFichier)(true)) return false;
-    // Each record as F_EnregistrementEnTexte makes it, laid out in place; the record of
-    // the module holds the last one, as when each went through it.
+    // Each record of 37 characters, every field cut or padded to its width, laid out in
+    // place; the record of the module holds the last one, as when each went through it.
     QString texte;
     texte.reserve(s.nb * LongueurEnregTabSymbole);
     for (int i = 1; i <= s.nb; ++i) {
@@ -235,18 +235,6 @@ bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
 }
 
 } // namespace
-
-QString F_EnregistrementEnTexte(const EnregTabSymbole& Enreg) {
-    QString texte;
-    texte.reserve(LongueurEnregTabSymbole);
-    texte += champ(Enreg.Nom, largeurNom);
-    texte += champ(Enreg.Separateur1, largeurSeparateur);
-    texte += champ(Enreg.Valeur, largeurValeur);
-    texte += champ(Enreg.Separateur2, largeurSeparateur);
-    texte += champ(Enreg.NumLigne, largeurNumLigne);
-    texte += champ(Enreg.FinLigne, 2);
-    return texte;
-}
 
 EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte) {
     // The records of the files have their length: only another text is cut or padded.

@@ -11,8 +11,6 @@ class frm_Affich_Assembleur;
 
 constexpr int LongueurEnregTabSymbole = 20 + 3 + 4 + 3 + 5 + 2;
 
-// The 37 characters of a record: each field cut or padded to its width.
-QString F_EnregistrementEnTexte(const EnregTabSymbole& Enreg);
 // A record read back into its fields.
 EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte);
 
