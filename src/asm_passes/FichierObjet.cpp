@@ -21,27 +21,23 @@ void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
         return;
     }
     if (code != 0) return;
-    // Most cells hold no blank inside: they go as they are.
-    if (!texte::contient(texte, u' ')) {
-        if (texte.isEmpty()) return;
-        if (reprise_) reprendre();
-        fichier_.write(texte);
-        octets_ += texte.size() / 2;
-        return;
-    }
-    // The digits without the blanks: a line's code cells fit the buffer on the stack,
-    // a fill of FF bytes takes a text of its own.
+    // Most cells hold no blank inside: they go as they are. Else the digits without the
+    // blanks: a line's code cells fit the buffer on the stack, a fill of FF bytes takes
+    // a text of its own.
+    QStringView envoi = texte;
     char16_t court[64];
     QString long_;
-    char16_t* chiffres = court;
-    if (texte.size() > 64) {
-        long_.resize(texte.size());
-        chiffres = reinterpret_cast<char16_t*>(long_.data());
+    if (texte::contient(texte, u' ')) {
+        char16_t* chiffres = court;
+        if (texte.size() > 64) {
+            long_.resize(texte.size());
+            chiffres = reinterpret_cast<char16_t*>(long_.data());
+        }
+        qsizetype n = 0;
+        for (QChar c : texte)
+            if (c != u' ') chiffres[n++] = c.unicode();
+        envoi = QStringView(chiffres, n);
     }
-    qsizetype n = 0;
-    for (QChar c : texte)
-        if (c != u' ') chiffres[n++] = c.unicode();
-    const QStringView envoi(chiffres, n);
     if (envoi.isEmpty()) return;
     if (reprise_) reprendre();
     fichier_.write(envoi);
