@@ -149,9 +149,7 @@ void Passe1::reinitialiserLigne() {
 }
 
 void Passe1::ecrireBlocErreur() {
-    ModuleCommun& m = commun();
-    S_EcritureBlocErreur(sortie_, f_.LigneEnCours.NumLigne, f_.Zones, m.MessageErreurEnCours);
-    m.MessageErreurEnCours.clear();
+    S_EcritureBlocErreur(sortie_, f_.LigneEnCours.NumLigne, f_.Zones);
 }
 
 // A line with tabulations is neither numbered nor split: its error carries the

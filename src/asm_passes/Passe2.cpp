@@ -236,11 +236,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
     if (!messageEnCours())
         if (const auto taille = traiterMnemonique()) avancerCompteur(*taille);
-    if (messageEnCours()) {
-        S_EcritureBlocErreur(sortie_, l.NumLigne, z, m.MessageErreurEnCours);
-        m.MessageErreurEnCours.clear();
-        return;
-    }
+    if (messageEnCours()) return S_EcritureBlocErreur(sortie_, l.NumLigne, z);
     S_EcritureLigne(sortie_, l, true, z);
 }
 

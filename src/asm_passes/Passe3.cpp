@@ -622,15 +622,12 @@ void Passe3::traiterIndexe() {
 // ---- the listing ----
 
 void Passe3::ecrireSortieDeLigne(GroupeMnemonique Groupe) {
-    ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
-    if (messageEnCours()) {
-        S_EcritureBlocErreur(listing_, l.NumLigne, z, m.MessageErreurEnCours);
-        m.MessageErreurEnCours.clear();
-    } else if (Groupe != GroupeMnemonique::Donnees) {
+    if (messageEnCours())
+        S_EcritureBlocErreur(listing_, l.NumLigne, z);
+    else if (Groupe != GroupeMnemonique::Donnees)
         S_EcritureLigne(listing_, l, !f_.Options.SansNumeroLigneDansListing, z);
-    }
     l.ExtensionOperandeHexa = QStringView();
 }
 

@@ -14,13 +14,15 @@ QString barreBloc(const QString& Code) {
 }
 
 void S_EcritureBlocErreur(platform::TextWriter& Fichier, const QString& NumLigne,
-                          const ZonesLigne& Zones, const QString& Message) {
+                          const ZonesLigne& Zones) {
+    QString& message = commun().MessageErreurEnCours;
     Fichier.writeLine(u"|"_s + QString(150, u'#'));
     Fichier.writeLine(u"|"_s + NumLigne + texte::blancs(25) + Zones.ZoneEtiquette + u' ' +
                       Zones.ZoneMnemonique.Mnemonique.texte() + u' ' + Zones.ZoneOperande + u' ' +
                       Zones.ZoneCommentaire);
-    Fichier.writeLine(u"|       "_s + Message);
+    Fichier.writeLine(u"|       "_s + message);
     Fichier.writeLine(u"|"_s);
+    message.clear();
 }
 
 void S_EcritureEnTeteRapport(platform::TextWriter& Fichier, const QString& Code,

@@ -15,9 +15,10 @@ namespace olbrask {
 // Every line begins with "|", so a later pass skips them.
 
 // A line in place of a statement whose handling failed: a bar of "#", the zones in
-// their columns, the message, a bar.
+// their columns, the message of the line in hand (MessageErreurEnCours), a bar. The
+// message is then cleared.
 void S_EcritureBlocErreur(platform::TextWriter& Fichier, const QString& NumLigne,
-                          const ZonesLigne& Zones, const QString& Message);
+                          const ZonesLigne& Zones);
 
 // "|", "|", the bar of the code, the program's banner, the date of the phase, the
 // chosen directory and file.
