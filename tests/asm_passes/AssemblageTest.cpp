@@ -12,12 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList lignesDe(const QByteArray& octets) {
-    QStringList lignes = platform::decodeCp1252(octets).split(u"\r\n"_s);
-    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.removeLast();
-    return lignes;
-}
-
 QString nomSortie(const QString& nom, const QString& tag) {
     return u"SRC/"_s + nom + u" [OLBRASK v2.12 "_s + tag + u"].txt"_s;
 }
@@ -70,6 +64,12 @@ QByteArray AssemblageTest::fixture(const QString& nom) {
 
 QStringList AssemblageTest::lignesFixture(const QString& nom) {
     return lignesDe(fixture(nom));
+}
+
+QStringList lignesDe(const QByteArray& octets) {
+    QStringList lignes = platform::decodeCp1252(octets).split(u"\r\n"_s);
+    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.removeLast();
+    return lignes;
 }
 
 ::testing::AssertionResult memesLignes(const QStringList& obtenues, const QStringList& attendues) {

@@ -36,6 +36,9 @@ private:
     bool arrete_ = false;
 };
 
+// The lines of a file's bytes, as the file layer writes them (code page 1252, CR LF).
+QStringList lignesDe(const QByteArray& octets);
+
 // Compares two texts line by line, naming the first line that differs.
 ::testing::AssertionResult memesLignes(const QStringList& obtenues, const QStringList& attendues);
 

@@ -1,7 +1,7 @@
 #include "SortiesPasse3.h"
 
+#include "AssemblageTest.h"
 #include "asm_passes/LigneListing.h"
-#include "platform/Cp1252.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask::test {
@@ -49,10 +49,7 @@ void SortiesPasse3::ligne(const QString& NumLigne, const QString& Adresse,
 
 QStringList SortiesPasse3::listing() {
     fichierListing.close();
-    const QString texte = platform::decodeCp1252(drives.readBytes('C', u"SRC/L.txt"_s));
-    QStringList lignes = texte.split(u"\r\n"_s);
-    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.removeLast();
-    return lignes;
+    return lignesDe(drives.readBytes('C', u"SRC/L.txt"_s));
 }
 
 QByteArray SortiesPasse3::objet() {
