@@ -157,6 +157,12 @@ bool frm_Affich_Assembleur::lampeAllumee(int Phase) {
     return lampe(Phase).first->FillColor == Rouge;
 }
 
+// The state drawn again, then the pending events run.
+void frm_Affich_Assembleur::rafraichir() {
+    if (Redessiner) Redessiner();
+    platform::ui().processEvents();
+}
+
 void frm_Affich_Assembleur::afficherMessage(const QString& Texte, int Style) {
     MessageFenetre = Texte;
     platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
@@ -216,13 +222,11 @@ void frm_Affich_Assembleur::filChoixFichier_Click() {
     lbl_AffichDateTimeFicSélectionné.Caption =
         date.error.failed() ? QString() : platform::generalDateTimeText(date.dateTime);
     lbl_AffichFicSélectionné.Caption = filChoixFichier.FileName();
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
+    rafraichir();
     lblAffichNumLigneEnCoursTrait.Caption.clear();
     lblAffichNumEnregTriFicEtiquettes.Caption.clear();
     S_EteintToutesLesLampes();
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
+    rafraichir();
 }
 
 // ---- the run ----
@@ -291,8 +295,7 @@ void frm_Affich_Assembleur::S_CalculPositionsZonesListing() {
     lbl_Affich_NbCar_Zone_Etiquette.Caption = m.TailleEtiquette;
     lbl_Affich_NbCar_Zone_Mnémonique.Caption = QString::number(ChampFixe<6>::largeur);
     lbl_Affich_NbCar_Zone_Opérande.Caption = m.TailleOperande;
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
+    rafraichir();
 }
 
 void frm_Affich_Assembleur::S_ValidationTaille(platform::TextBox& Boite, QString& Reglage,
@@ -341,8 +344,7 @@ void frm_Affich_Assembleur::txt_ChoixTailleOpérande_LostFocus() {
 void frm_Affich_Assembleur::chk_Option_Click(platform::CheckBox& Option) {
     if (AssemblageEnCours) return;
     Option.ForeColor = Option.Value != 0 ? Jaune : Gris;
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
+    rafraichir();
     if (&Option != &chk_AvecContinuitéAdresseCodeObjet) return;
     const bool visible = Option.Value != 0;
     lbl_AdresseDébutAssemblage.Visible = visible;

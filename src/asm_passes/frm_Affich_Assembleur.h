@@ -167,6 +167,7 @@ public:
 private:
     void lireOptions();
     void verrouillerPendantAssemblage(bool Verrou);
+    void rafraichir();
     void quitterFenetre();
     // A width box left: the width is taken when it is a whole number in its range.
     void S_ValidationTaille(platform::TextBox& Boite, QString& Reglage, platform::Label& Affichage,
