@@ -2,6 +2,7 @@
 
 #include "EchecFichier.h"
 #include "FormatLigne.h"
+#include "LongueurInstruction.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
@@ -160,14 +161,12 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     const QString& adresse = f_.LigneEnCours.AdresseHexa;
     S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse);
     if (messageEnCours()) return std::nullopt;
-    const QString& code = m.CodeLongueurInstr;
-    if (texte::egal(code, u"1") || texte::egal(code, u"2") || texte::egal(code, u"3") ||
-        texte::egal(code, u"4"))
-        return code.front().unicode() - u'0'; // one digit
-    if (!texte::egal(code, u"2+") && !texte::egal(code, u"3+")) return std::nullopt;
+    const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
+    if (!longueur) return std::nullopt;
+    if (!longueur->indexe) return longueur->octets;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return std::nullopt;
-    return (texte::egal(code, u"2+") ? 2 : 3) + m.TailleDeplacementIndexe;
+    return longueur->octets + m.TailleDeplacementIndexe;
 }
 
 std::optional<std::int32_t> Passe2::traiterMnemonique() {

@@ -2,6 +2,7 @@
 
 #include "EchecFichier.h"
 #include "GroupesMnemoniques.h"
+#include "LongueurInstruction.h"
 #include "MessagesPasse.h"
 #include "NumeroListing.h"
 #include "RapportPasse.h"
@@ -466,8 +467,9 @@ void Passe3::traiterBranchement() {
         l.AdresseBranchementHexa = F_NormaliseHexa4(m.ValeurOperandeHexa);
 
     const std::int32_t a = F_HexaEnValeur(adresse, adresse);
-    const QString taille = m.CodeLongueurInstr;
-    if (texte::egal(taille, u"2")) {
+    const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
+    const int octets = longueur && !longueur->indexe ? longueur->octets : 0;
+    if (octets == 2) {
         const std::int32_t decalage = m.ValeurOperande - a - 2;
         if (!dansUnOctet(decalage)) {
             erreur(u"err A307 à l'adresse $"_s + adresse +
@@ -478,8 +480,8 @@ void Passe3::traiterBranchement() {
             return;
         }
         l.OperandeHexa = hexa2(decalage);
-    } else if (texte::egal(taille, u"3") || texte::egal(taille, u"4")) {
-        const std::int32_t decalage = m.ValeurOperande - a - (taille.front().unicode() - u'0');
+    } else if (octets == 3 || octets == 4) {
+        const std::int32_t decalage = m.ValeurOperande - a - octets;
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
                    u" : Après optimisation de l'opérande, le saut peut être sur 8 bits."_s +
@@ -513,16 +515,13 @@ void Passe3::traiterAvecOperande() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
     if (!envoyerOpcode(z.TxMnemonique)) return;
-    const QString taille = m.CodeLongueurInstr;
-    if (texte::egal(taille, u"2+") || texte::egal(taille, u"3+")) return traiterIndexe();
-    if (!texte::egal(taille, u"1") && !texte::egal(taille, u"2") && !texte::egal(taille, u"3") &&
-        !texte::egal(taille, u"4"))
-        return;
+    const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
+    if (!longueur) return;
+    if (longueur->indexe) return traiterIndexe(longueur->octets);
 
     S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
     if (messageEnCours()) return;
-    // The size code is one digit here.
-    const int k = (taille.front().unicode() - u'0') - static_cast<int>(m.CodeOperation.size() / 2);
+    const int k = longueur->octets - static_cast<int>(m.CodeOperation.size() / 2);
     if (k == 1) {
         l.OperandeHexa = hexa2(m.ValeurOperande);
         f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
@@ -543,12 +542,12 @@ void Passe3::traiterAvecOperande() {
     }
 }
 
-void Passe3::traiterIndexe() {
+// N: the bytes of the opcode and the postbyte.
+void Passe3::traiterIndexe(int N) {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
     ZonesLigne& z = f_.Zones;
     const QString& adresse = l.AdresseHexa;
-    const int N = texte::egal(m.CodeLongueurInstr, u"2+") ? 2 : 3;
     S_CalculPostByteIndexe(z.TxOperande, z.TxMnemonique, adresse);
     if (messageEnCours()) return;
     const int T = m.TailleDeplacementIndexe;

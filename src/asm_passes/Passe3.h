@@ -47,7 +47,7 @@ private:
     void traiterInherent();
     void traiterCodeCondition();
     void traiterAvecOperande();
-    void traiterIndexe();
+    void traiterIndexe(int N);
     bool envoyerOpcode(const QString& Mnemonique);
     void erreur(const QString& Message);
     void ecrireSortieDeLigne(GroupeMnemonique Groupe);
