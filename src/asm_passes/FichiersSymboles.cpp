@@ -6,7 +6,6 @@
 #include "frm_Affich_Assembleur.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
-#include "platform/OutputName.h"
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -98,14 +97,9 @@ Symboles etiquettes(frm_Affich_Assembleur& f) {
             &frm_Affich_Assembleur::SM_TriFicEtiquettes};
 }
 
-QString cheminFichier(const frm_Affich_Assembleur& f, const Symboles& s) {
-    return platform::outputPathBeside(texte::sansBlancs(f.ChemFicSource).toString(),
-                                      u" ["_s + commun().NumVersion + s.tag + u"].txt"_s);
-}
-
 // A file that cannot be opened is a failed output, as one that cannot be written.
 bool ouvrir(frm_Affich_Assembleur& f, Symboles& s, bool vider) {
-    s.chemin = cheminFichier(f, s);
+    s.chemin = f.cheminSortie(s.tag);
     const platform::FileError erreur = s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider);
     if (erreur.failed()) {
         S_BoiteEchecSortie(f, F_TexteEchecAccesChemin(u"A052"_s, erreur));
@@ -211,7 +205,7 @@ void imprimer(frm_Affich_Assembleur& f, Symboles s) {
 }
 
 bool ecrire(frm_Affich_Assembleur& f, Symboles s) {
-    platform::deleteFile(cheminFichier(f, s));
+    platform::deleteFile(f.cheminSortie(s.tag));
     if (!(f.*s.ouvrirFichier)(true)) return false;
     // Each record of 37 characters, every field cut or padded to its width, laid out in
     // place; the record of the module holds the last one, as when each went through it.

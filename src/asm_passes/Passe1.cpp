@@ -11,7 +11,6 @@
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
-#include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -70,9 +69,7 @@ bool Passe1::ouvrirFichiers() {
         arret(F_TexteEchecFichier(u"A150"_s, erreur, f_.ChemFicSource));
         return false;
     }
-    const QString chemin = texte::sansBlancs(f_.ChemFicSource).toString();
-    f_.ChemFicLect01 =
-        platform::outputPathBeside(chemin, u" ["_s + commun().NumVersion + u"Ass01].txt"_s);
+    f_.ChemFicLect01 = f_.cheminSortie(u"Ass01"_s);
     erreur = sortie_.open(f_.ChemFicLect01);
     if (erreur.failed()) {
         arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));

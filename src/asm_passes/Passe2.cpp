@@ -15,7 +15,6 @@
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
-#include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -38,8 +37,7 @@ bool Passe2::ouvrirFichiers() {
         arret(F_TexteEchecFichier(u"A252"_s, erreur, cheminLect01_));
         return false;
     }
-    f_.ChemFicLect02 = platform::outputPathBeside(texte::sansBlancs(f_.ChemFicSource).toString(),
-                                                  u" ["_s + commun().NumVersion + u"Ass02].txt"_s);
+    f_.ChemFicLect02 = f_.cheminSortie(u"Ass02"_s);
     erreur = sortie_.open(f_.ChemFicLect02);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A250"_s, erreur));

@@ -17,7 +17,6 @@
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/Couleurs.h"
-#include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -69,16 +68,13 @@ bool Passe3::ouvrirFichiers() {
         arret(F_TexteEchecFichier(u"A359"_s, erreur, cheminLect02_));
         return false;
     }
-    const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
-    const QString& version = commun().NumVersion;
-    f_.ChemFicListing =
-        platform::outputPathBeside(source, u" ["_s + version + u"Assemblage].txt"_s);
+    f_.ChemFicListing = f_.cheminSortie(u"Assemblage"_s);
     erreur = listing_.open(f_.ChemFicListing);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A350"_s, erreur));
         return false;
     }
-    f_.ChemFicObjet = platform::outputPathBeside(source, u" ["_s + version + u"Code-Objet].txt"_s);
+    f_.ChemFicObjet = f_.cheminSortie(u"Code-Objet"_s);
     erreur = fichierObjet_.open(f_.ChemFicObjet);
     if (erreur.failed()) {
         arret(F_TexteEchecAccesChemin(u"A351"_s, erreur));

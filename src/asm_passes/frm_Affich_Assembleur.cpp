@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Couleurs.h"
 #include "platform/FileOps.h"
+#include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
@@ -166,6 +167,11 @@ void frm_Affich_Assembleur::rafraichir() {
 void frm_Affich_Assembleur::afficherMessage(const QString& Texte, int Style) {
     MessageFenetre = Texte;
     platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
+}
+
+QString frm_Affich_Assembleur::cheminSortie(const QString& Tag) const {
+    return platform::outputPathBeside(texte::sansBlancs(ChemFicSource).toString(),
+                                      u" ["_s + commun().NumVersion + Tag + u"].txt"_s);
 }
 
 // ---- load and lists ----

@@ -72,6 +72,10 @@ public:
     // The text into MessageFenetre, then in a box under the window's title.
     void afficherMessage(const QString& Texte, int Style);
 
+    // An output of the run beside the source: its name without extension, " [", the
+    // version, the tag ("Ass01", "Code-Objet", ...) and "].txt".
+    QString cheminSortie(const QString& Tag) const;
+
     QString TitreFenetre;
     QString MessageFenetre;
     QString Caption;
