@@ -35,6 +35,13 @@ struct EnregLigneEnCours {
 
     QString prefixe() const;
     QString prefixeSansNumero() const;
+
+    // The cells of the line's code blank: opcode, operand bytes, branch address.
+    void viderCodes() {
+        MnemoniqueHexa = QStringView();
+        OperandeHexa = QStringView();
+        AdresseBranchementHexa = QStringView();
+    }
 };
 static_assert(EnregLigneEnCours::longueur == 31);
 

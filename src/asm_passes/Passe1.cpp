@@ -130,10 +130,7 @@ void Passe1::reinitialiser() {
 
 void Passe1::reinitialiserLigne() {
     commun().MessageErreurEnCours.clear();
-    EnregLigneEnCours& l = f_.LigneEnCours;
-    l.MnemoniqueHexa = QStringView();
-    l.OperandeHexa = QStringView();
-    l.AdresseBranchementHexa = QStringView();
+    f_.LigneEnCours.viderCodes();
     // The zones keep their room from line to line.
     ZonesLigne& z = f_.Zones;
     texte::assignerTexte(z.ZoneEtiquette, f_.Disposition.ZoneEtiquetteVide);

@@ -216,9 +216,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     // A line whose zones are not read: they saw the line before, which this one replaced.
     if (ligne.startsWith(u'|')) return S_OubliZones(f_.Zones);
 
-    l.MnemoniqueHexa = QStringView();
-    l.OperandeHexa = QStringView();
-    l.AdresseBranchementHexa = QStringView();
+    l.viderCodes();
     ZonesLigne& z = f_.Zones;
     S_LectureZoneEtiquette(ligne, f_.Disposition, z, Relecture::SurPlace);
     if (z.ZoneEtiquette.startsWith(u';')) {

@@ -147,9 +147,7 @@ void Passe3::numeroterLigne(const QString& Lue) {
     symboles().fixerLigneEnCours(QStringView(Lue).left(5));
 
     l.AdresseHexa = QStringView(Lue).mid(7, 4);
-    l.MnemoniqueHexa = QStringView();
-    l.OperandeHexa = QStringView();
-    l.AdresseBranchementHexa = QStringView();
+    l.viderCodes();
     m.ValeurOperande = 0;
     texte::viderTexte(m.ValeurOperandeHexa);
 }
