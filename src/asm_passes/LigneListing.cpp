@@ -39,24 +39,6 @@ qsizetype debutCommentaire(QStringView queue) {
 
 } // namespace
 
-QString EnregLigneEnCours::prefixeSansNumero() const {
-    QString texte;
-    texte.reserve(longueurSansNumero);
-    texte += AdresseHexa.texte();
-    texte += u' ';
-    texte += MnemoniqueHexa.texte();
-    texte += u' ';
-    texte += OperandeHexa.texte();
-    texte += ExtensionOperandeHexa.texte();
-    texte += AdresseBranchementHexa.texte();
-    texte += u"  "_s;
-    return texte;
-}
-
-QString EnregLigneEnCours::prefixe() const {
-    return NumLigne.texte() + u"  "_s + prefixeSansNumero();
-}
-
 namespace {
 
 // A fixed field at its place in a line being laid out.

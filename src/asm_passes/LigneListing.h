@@ -33,9 +33,6 @@ struct EnregLigneEnCours {
     static constexpr int longueur =
         ChampFixe<5>::largeur + separateurApresNumero + longueurSansNumero;
 
-    QString prefixe() const;
-    QString prefixeSansNumero() const;
-
     // The cells of the line's code blank: opcode, operand bytes, branch address.
     void viderCodes() {
         MnemoniqueHexa = QStringView();

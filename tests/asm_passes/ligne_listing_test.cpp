@@ -1,6 +1,9 @@
 #include "asm_passes/FormatLigne.h"
 #include "asm_passes/LigneListing.h"
 #include "asm_passes/TableauSymboles.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFiles.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +39,40 @@ TEST(CompleteEspaces, PadsTheTrimmedTextOrKeepsItWhole) {
     EXPECT_EQ(F_CompleteEspacesADroiteMiniUn(u"X"_s, 0), u"X "_s);
 }
 
-TEST(EnregLigneEnCours, FieldsArePaddedOrCutToTheirWidths) {
+namespace {
+
+// A line as S_EcritureLigne writes it into a file.
+class EcritureLigne : public test::ModuleTest {
+protected:
+    QString ecrite(const EnregLigneEnCours& ligne, bool avecNumero) {
+        platform::TextWriter fichier;
+        fichier.open(u"C:\\L.txt"_s);
+        S_EcritureLigne(fichier, ligne, avecNumero, zones);
+        fichier.close();
+        return platform::decodeCp1252(drives.readBytes('C', u"L.txt"_s)).chopped(2); // CR LF
+    }
+
+    test::TempDrives drives{'C'};
+    ZonesLigne zones;
+};
+
+} // namespace
+
+TEST_F(EcritureLigne, FieldsArePaddedOrCutToTheirWidths) {
+    zones.ZoneEtiquette = u"ICI"_s;
+    zones.ZoneMnemonique.Mnemonique = u"LDX"_s;
+    zones.ZoneOperande = u"#1"_s;
+    zones.ZoneCommentaire = u";c"_s;
+    const QString suite = u"ICI LDX    #1 ;c"_s;
     EnregLigneEnCours ligne;
-    EXPECT_EQ(ligne.prefixe(), QString(31, u' '));
+    EXPECT_EQ(ecrite(ligne, true), QString(31, u' ') + suite);
     ligne.NumLigne = u"00012"_s;
     ligne.AdresseHexa = u"C0"_s;
     ligne.MnemoniqueHexa = u"10CE"_s;
     ligne.OperandeHexa = u"8C 00FF99"_s;
     ligne.AdresseBranchementHexa = u"C000"_s;
-    EXPECT_EQ(ligne.prefixe(), u"00012  C0   10CE 8C 00FF C000  "_s);
-    EXPECT_EQ(ligne.prefixeSansNumero(), u"C0   10CE 8C 00FF C000  "_s);
+    EXPECT_EQ(ecrite(ligne, true), u"00012  C0   10CE 8C 00FF C000  "_s + suite);
+    EXPECT_EQ(ecrite(ligne, false), u"C0   10CE 8C 00FF C000  "_s + suite);
 }
 
 TEST(RelectureZones, ReadsTheZonesBackFromTheirColumns) {
