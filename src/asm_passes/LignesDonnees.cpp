@@ -27,14 +27,13 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
     const QString& AdresseATraiter, const QString& MnémoniqueATraiter,
     const QString& CumulCodeHexaATraiter) {
     ModuleCommun& m = commun();
-    const QString adresse = texte::sansBlancs(AdresseATraiter).toString();
-    const QString mnemonique = texte::sansBlancs(MnémoniqueATraiter).toString();
     const QStringView cumul = texte::sansBlancs(CumulCodeHexaATraiter);
     if (cumul.size() % 2 != 0) {
+        const QString adresse = texte::sansBlancs(AdresseATraiter).toString();
         m.MessageErreurEnCours =
             u"err A014 en $"_s + adresse +
             u" : Problème dans l'opérande, veuillez vérifier les données de la ligne "_s +
-            mnemonique;
+            texte::sansBlancs(MnémoniqueATraiter).toString();
         S_AjoutErreur(LigneEnCours.NumLigne, adresse, m.MessageErreurEnCours);
         return;
     }
