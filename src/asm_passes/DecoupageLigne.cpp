@@ -58,8 +58,8 @@ QString messageA100(const QString& etiquette, int E) {
 
 QString messageA129() {
     return u"err A129 : Pour FCC, il est impératif d'indiquer le début de la zone"_s +
-           commun().CRLF +
-           u"|       commentaire par l'ajout d'un point virgule en tout début du "_s
+           suiteMessage() +
+           u"commentaire par l'ajout d'un point virgule en tout début du "_s
            u"commentaire."_s;
 }
 

@@ -248,7 +248,7 @@ void frm_Affich_Assembleur::SG_Trait_TFR_EXG_DansLect03() {
     if (r1->bits != r2->bits) {
         enregistrer(*this, {u"A019"_s,
                             u" : TFR ou EXG, les deux registres doivent avoir la même taille."_s +
-                                commun().CRLF + u"|       Le premier est sur "_s +
+                                suiteMessage() + u"Le premier est sur "_s +
                                 QString::number(r1->bits) + u" bits     Le second est sur "_s +
                                 QString::number(r2->bits) + u" bits."_s});
         return;
