@@ -264,19 +264,13 @@ void Passe1::executer() {
     ecrireFin();
     platform::ui().setHourglass(false);
     if (!fichierFerme()) return;
-    ModuleCommun& m = commun();
-    if (m.NbErreurs == 0) {
+    if (commun().NbErreurs == 0) {
         f_.S_AllumeLampe(1);
         cadence_.maintenant();
         f_.SB_Lecture02duFicAAssembler(f_.ChemFicLect01);
         return;
     }
-    const QString& crlf = m.CRLF;
-    f_.afficherMessage(u"A155 : Fin de la première lecture avec "_s + QString::number(m.NbErreurs) +
-                           u" erreur(s)"_s + crlf + crlf +
-                           u"Arrêt de la procédure d'assemblage en Phase 1 / 3"_s + crlf + crlf +
-                           listeDixPremieresErreurs(false) + crlf + crlf +
-                           u"Voir le récapitulatif à la fin du listing."_s,
+    f_.afficherMessage(messageFinAvecErreurs(u"A155"_s, u"première"_s, u"1 / 3"_s, false),
                        platform::StyleCritique);
 }
 

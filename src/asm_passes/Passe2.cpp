@@ -275,20 +275,14 @@ void Passe2::executer() {
     }
     ecrireFin();
     if (!fichiersFermes()) return;
-    ModuleCommun& m = commun();
-    if (m.NbErreurs == 0) {
+    if (commun().NbErreurs == 0) {
         f_.S_AllumeLampe(2);
         cadence_.maintenant();
         f_.SC_Lecture03duFicAAssembler(f_.ChemFicLect02);
         return;
     }
     platform::ui().setHourglass(false);
-    const QString& crlf = m.CRLF;
-    f_.afficherMessage(u"A251 : Fin de la seconde lecture avec "_s + QString::number(m.NbErreurs) +
-                           u" erreur(s)"_s + crlf + crlf +
-                           u"Arrêt de la procédure d'assemblage en Phase 2 / 3"_s + crlf + crlf +
-                           listeDixPremieresErreurs(true) + crlf + crlf +
-                           u"Voir le récapitulatif à la fin du listing."_s,
+    f_.afficherMessage(messageFinAvecErreurs(u"A251"_s, u"seconde"_s, u"2 / 3"_s, true),
                        platform::StyleCritique);
 }
 

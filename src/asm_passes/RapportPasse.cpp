@@ -91,4 +91,15 @@ QString listeDixPremieresErreurs(bool AvecAdresse) {
     return texte;
 }
 
+QString messageFinAvecErreurs(const QString& Code, const QString& Lecture, const QString& Phase,
+                              bool AvecAdresse) {
+    const ModuleCommun& m = commun();
+    const QString& crlf = m.CRLF;
+    return Code + u" : Fin de la "_s + Lecture + u" lecture avec "_s +
+           QString::number(m.NbErreurs) + u" erreur(s)"_s + crlf + crlf +
+           u"Arrêt de la procédure d'assemblage en Phase "_s + Phase + crlf + crlf +
+           listeDixPremieresErreurs(AvecAdresse) + crlf + crlf +
+           u"Voir le récapitulatif à la fin du listing."_s;
+}
+
 } // namespace olbrask

@@ -41,4 +41,9 @@ QString barreBloc(const QString& Code);
 // more; AvecAdresse adds each error's address.
 QString listeDixPremieresErreurs(bool AvecAdresse);
 
+// The box of pass 1 or 2 ending with errors: its code, the reading ("première",
+// "seconde"), the phase ("1 / 3"), the count and the first ten errors as above.
+QString messageFinAvecErreurs(const QString& Code, const QString& Lecture, const QString& Phase,
+                              bool AvecAdresse);
+
 } // namespace olbrask
