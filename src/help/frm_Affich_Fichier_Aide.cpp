@@ -30,20 +30,17 @@ frm_Affich_Fichier_Aide::frm_Affich_Fichier_Aide() : CadreFenetreOutil(descripti
 
 void frm_Affich_Fichier_Aide::Form_Load() {
     CadreFenetreOutil::Form_Load();
-    const DescriptionDocumentAide& entete = descriptionDocumentAide(DocumentAide::PageEntete);
-    NomDocEnCours = entete.NomDoc;
-    TexteAideEnCours = F_TexteDocumentAide(DocumentAide::PageEntete);
-    remplacerTexteBoite();
+    remplacerDocument(DocumentAide::PageEntete);
 }
 
 void frm_Affich_Fichier_Aide::S_AfficheDocument(DocumentAide Document) {
-    NomDocEnCours = descriptionDocumentAide(Document).NomDoc;
-    TexteAideEnCours = F_TexteDocumentAide(Document);
-    remplacerTexteBoite();
+    remplacerDocument(Document);
     FocusTexteDemande = true;
 }
 
-void frm_Affich_Fichier_Aide::remplacerTexteBoite() {
+void frm_Affich_Fichier_Aide::remplacerDocument(DocumentAide Document) {
+    NomDocEnCours = descriptionDocumentAide(Document).NomDoc;
+    TexteAideEnCours = F_TexteDocumentAide(Document);
     txtAffichFichierAide.Text = TexteAideEnCours;
     ++RemplacementsTexte;
 }

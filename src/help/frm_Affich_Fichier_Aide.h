@@ -51,8 +51,10 @@ public:
     bool FocusTexteDemande = false;
 
 private:
+    // The load step's part and the document handlers' one: the document's tag and text,
+    // and the box's content replaced by it.
+    void remplacerDocument(DocumentAide Document);
     void S_AfficheDocument(DocumentAide Document);
-    void remplacerTexteBoite();
 };
 
 } // namespace olbrask
