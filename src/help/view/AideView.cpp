@@ -58,11 +58,12 @@ void AideView::handle(const std::function<void()>& handler) {
 
 void AideView::refresh() {
     setWindowTitle(form_.Caption);
-    refreshers_.run();
+    // A new content first: the box's own refresh then finds nothing to change.
     if (form_.RemplacementsTexte != remplacementsVus_) {
         remplacementsVus_ = form_.RemplacementsTexte;
         texte_->showFromTop();
     }
+    refreshers_.run();
     if (form_.FocusTexteDemande) {
         form_.FocusTexteDemande = false;
         texte_->setFocus(Qt::OtherFocusReason);
