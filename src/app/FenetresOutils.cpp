@@ -2,6 +2,8 @@
 
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
+#include "help/frm_Affich_Fichier_Aide.h"
+#include "help/view/AideView.h"
 #include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 
@@ -23,7 +25,7 @@ void enregistrerFenetresOutils(ToolWindows& fenetres) {
     fenetres.enregistrer(u"frm_Trait_Sur_Fichiers"_s,
                          cadreFenetreOutil(u"frm_Trait_Sur_Fichiers"_s));
     fenetres.enregistrer(u"frm_Affich_Fichier_Aide"_s,
-                         cadreFenetreOutil(u"frm_Affich_Fichier_Aide"_s));
+                         fabriqueFenetreOutil<frm_Affich_Fichier_Aide, AideView>());
 }
 
 } // namespace olbrask

@@ -136,9 +136,25 @@ ButtonWidget::ButtonWidget(CommandButton& state, QWidget* parent)
     refresh();
 }
 
+// The caption broken at its blanks into as many lines as the room needs.
+static QString captionOnLines(const QString& caption, const QFontMetrics& metrics, int room) {
+    QString lines;
+    QString line;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines += line + u'\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + line;
+}
+
 void ButtonWidget::refresh() {
     // A caption too wide for the button goes on two lines, as the toolkit's own
-    // buttons wrap theirs.
+    // buttons wrap theirs, or on more when two are not enough.
     QString shown = state_.Caption;
     const int room = width() - 8;
     if (fontMetrics().horizontalAdvance(shown) > room) {
@@ -147,6 +163,9 @@ void ButtonWidget::refresh() {
         for (qsizetype i = 0; i < shown.size(); ++i)
             if (shown[i] == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle))) best = i;
         if (best >= 0) shown[best] = u'\n';
+        for (const QString& half : shown.split(u'\n'))
+            if (fontMetrics().horizontalAdvance(half) > room)
+                shown = captionOnLines(state_.Caption, fontMetrics(), room);
     }
     if (text() != shown) setText(shown);
     setEnabled(state_.Enabled);
