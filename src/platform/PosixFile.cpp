@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace olbrask::platform::posix {
 

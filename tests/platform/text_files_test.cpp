@@ -75,12 +75,9 @@ TEST(TextReader, TellsWhyAFileCannotBeOpened) {
         int numero;
     };
     const Case cases[] = {
-        {u"C:\\missing.txt"_s, 53},
-        {u"C:\\nofolder\\missing.txt"_s, 76},
-        {u"E:\\x.txt"_s, 68},
-        {u"C:\\dir"_s, 75},
-        {u"C:\\fifo"_s, 75},
-        {u"C:\\zero.txt"_s, 75},
+        {u"C:\\missing.txt"_s, 53}, {u"C:\\nofolder\\missing.txt"_s, 76},
+        {u"E:\\x.txt"_s, 68},       {u"C:\\dir"_s, 75},
+        {u"C:\\fifo"_s, 75},        {u"C:\\zero.txt"_s, 75},
     };
     for (const Case& c : cases) {
         TextReader reader;
