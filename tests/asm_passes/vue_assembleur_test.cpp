@@ -1,11 +1,13 @@
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
+#include "platform/widgets/QtUserInterface.h"
 #include "platform/widgets/Twips.h"
 #include "shell/FichierIni.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -78,4 +80,24 @@ TEST_F(VueAssembleur, ARunningAssemblyDisablesTheLaunchListsOptionsAndReturn) {
     EXPECT_TRUE(vue.isVisible()); // the window stays while the run goes on
     form.AssemblageEnCours = false;
     EXPECT_FALSE(vue.fermetureRefusee());
+}
+
+// Passes 1 and 2 draw their line count now and then; the closing box of their errors
+// comes with the count of the last line drawn behind it.
+TEST_F(VueAssembleur, TheWindowShowsTheLastLineCountBehindTheClosingBox) {
+    drives.writeBytes('C', u"ERR.ASM"_s, "V EQU 5\r\n  FOO\r\n  NOP\r\n");
+    form.filChoixFichier.Refresh();
+    form.filChoixFichier.click(static_cast<int>(form.filChoixFichier.List().indexOf(u"ERR.ASM"_s)));
+    AssembleurView vue(form);
+    vue.show();
+    platform::QtUserInterface boites;
+    platform::setUi(&boites);
+    QString compteDerriere;
+    test::quandLaBoiteParait([&](QDialog&) {
+        compteDerriere = vue.findChild<QLabel*>(u"lblAffichNumLigneEnCoursTrait"_s)->text();
+    });
+    form.cmdLancementAssemblage_Click();
+    platform::setUi(&ui);
+    EXPECT_EQ(compteDerriere, form.lblAffichNumLigneEnCoursTrait.Caption);
+    EXPECT_FALSE(compteDerriere.isEmpty());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
 
 namespace olbrask::test {
 
@@ -12,6 +15,16 @@ inline QApplication& applicationGraphique() {
     static char* argv[] = {nom, nullptr};
     static QApplication* application = new QApplication(argc, argv);
     return *application;
+}
+
+// Once a modal box is up, hands it to look at, then closes it with OK.
+inline void quandLaBoiteParait(std::function<void(QDialog&)> regarder) {
+    QTimer::singleShot(10, [regarder] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite) return quandLaBoiteParait(regarder);
+        regarder(*boite);
+        boite->accept();
+    });
 }
 
 } // namespace olbrask::test

@@ -273,6 +273,7 @@ void AssembleurView::buildProgress() {
     }
     auto* ligne =
         refreshers_.follow(new platform::LabelWidget(form_.lblAffichNumLigneEnCoursTrait, this));
+    ligne->setObjectName(u"lblAffichNumLigneEnCoursTrait"_s);
     ligne->setGeometry(twipsRect(10560, 10200, 780, 315));
     auto* tri = refreshers_.follow(
         new platform::LabelWidget(form_.lblAffichNumEnregTriFicEtiquettes, this));
