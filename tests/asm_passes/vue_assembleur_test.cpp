@@ -101,3 +101,40 @@ TEST_F(VueAssembleur, TheWindowShowsTheLastLineCountBehindTheClosingBox) {
     EXPECT_EQ(compteDerriere, form.lblAffichNumLigneEnCoursTrait.Caption);
     EXPECT_FALSE(compteDerriere.isEmpty());
 }
+
+TEST_F(VueAssembleur, TabFollowsTheReadingOrderAndSkipsWhatIsHidden) {
+    AssembleurView vue(form);
+    vue.show();
+    const auto noms = [&] {
+        QStringList liste;
+        for (QWidget* w : test::arretsTabulation(*enfant(vue, u"drvChoixLecteur"_s))) {
+            QWidget* controle = w;
+            while (controle->objectName().isEmpty() && controle->parentWidget() != &vue)
+                controle = controle->parentWidget();
+            liste.append(controle->objectName());
+        }
+        return liste;
+    };
+    const QStringList sansF = {u"drvChoixLecteur"_s,
+                               u"dirChoixRépertoire"_s,
+                               u"filChoixFichier"_s,
+                               u"optionA"_s,
+                               u"optionB"_s,
+                               u"optionC"_s,
+                               u"optionD"_s,
+                               u"optionE"_s,
+                               u"optionF"_s,
+                               u"optionG"_s,
+                               u"optionH"_s,
+                               u"txt_ChoixTailleEtiquette"_s,
+                               u"txt_ChoixTailleOpérande"_s,
+                               u"cmdLancementAssemblage"_s,
+                               u"cmdRetourFrmPrinc"_s};
+    EXPECT_EQ(noms(), sansF);
+    form.chk_AvecContinuitéAdresseCodeObjet.Value = 1;
+    form.chk_Option_Click(form.chk_AvecContinuitéAdresseCodeObjet);
+    vue.refresh();
+    QStringList avecF = sansF;
+    avecF.insert(13, u"txt_AdresseDébutAssemblage"_s);
+    EXPECT_EQ(noms(), avecF);
+}

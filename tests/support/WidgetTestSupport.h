@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QList>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 namespace olbrask::test {
@@ -15,6 +17,20 @@ inline QApplication& applicationGraphique() {
     static char* argv[] = {nom, nullptr};
     static QApplication* application = new QApplication(argc, argv);
     return *application;
+}
+
+// The widgets the Tab key stops at, from the first one on, once round the window.
+inline QList<QWidget*> arretsTabulation(QWidget& premier) {
+    QWidget& fenetre = *premier.window();
+    QList<QWidget*> arrets;
+    QWidget* w = &premier;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&fenetre) && w->isEnabled() &&
+            !w->focusProxy())
+            arrets.append(w);
+        w = w->nextInFocusChain();
+    } while (w != &premier && arrets.size() < 1000);
+    return arrets;
 }
 
 // Once a modal box is up, hands it to look at, then closes it with OK.

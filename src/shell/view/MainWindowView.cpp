@@ -175,6 +175,9 @@ void MainWindowView::construireNavigation() {
         image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
         };
+        boutonsNavigation_.push_back(bouton);
+        colonneNavigation_.push_back(bouton);
+        colonneNavigation_.push_back(image);
     }
 
     // The top row: each icon stands above its word of the caption.
@@ -303,6 +306,7 @@ void MainWindowView::construireLegendeTarnel() {
     adresses->setTabStopDistance(QFontMetrics(adresses->font()).horizontalAdvance(u' ') * 16);
     adresses->setLineWrapMode(QPlainTextEdit::NoWrap);
     adresses->setPlainText(TexteEntreesSorties);
+    adresses->setFocusPolicy(Qt::NoFocus); // a legend, not a place to type
     adresses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     adresses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int hauteurTexte = QFontMetrics(adresses->font()).lineSpacing() * 7 + 14;
@@ -340,9 +344,12 @@ void MainWindowView::construireConvertisseur() {
         {&Form::optSaisie_BIN, &Form::optSaisie_BIN_Click},
         {&Form::optSaisie_DEC, &Form::optSaisie_DEC_Click},
     }};
+    // The reading order: the entry, its base, the conversion, then the navigation.
+    std::vector<QWidget*> ordre = {saisie};
     for (std::size_t i = 0; i < options.size(); ++i) {
         auto* option =
             refreshers_.follow(new platform::OptionButtonWidget(form_.*options[i].first, this));
+        ordre.push_back(option);
         option->setGeometry(256, 82 + int(i) * 26, 190, 24);
         option->setFont(policeGrasse(this, 9));
         option->Clicked = [this, clic = options[i].second] {
@@ -355,6 +362,17 @@ void MainWindowView::construireConvertisseur() {
     conversion->setFont(policeGrasse(this, 10));
     conversion->setGeometry(Marge, 150, 220, 40);
     conversion->Clicked = [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); };
+
+    ordre.push_back(conversion);
+    ordre.insert(ordre.end(), boutonsNavigation_.begin(), boutonsNavigation_.end());
+    platform::tabOrder(ordre);
+}
+
+QRect MainWindowView::colonneNavigation() const {
+    QRect colonne;
+    for (const QWidget* w : colonneNavigation_)
+        colonne |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return colonne;
 }
 
 void MainWindowView::construireAffichages() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace olbrask {
 
@@ -25,6 +26,8 @@ public:
 
     // The cell of the memory map drawn at that index, for tests.
     QWidget* celluleCarte(int index) const;
+    // The navigation buttons and their icons, on the screen: tool windows leave it free.
+    QRect colonneNavigation() const;
 
 protected:
     // Closing the main window ends the program, tool windows included.
@@ -44,6 +47,8 @@ private:
     frm_Principale_Ostrel_6809& form_;
     platform::Refreshers refreshers_;
     std::array<QWidget*, 64> cellules_{};
+    std::vector<QWidget*> boutonsNavigation_; // top to bottom
+    std::vector<QWidget*> colonneNavigation_; // the buttons and the icons beside them
     std::optional<QPoint> place_;
 };
 
