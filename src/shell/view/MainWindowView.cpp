@@ -3,6 +3,7 @@
 #include "Icones.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/FitToScreen.h"
 #include "platform/widgets/HandlerBoundary.h"
 #include "shell/NotationHexa.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
@@ -34,8 +35,9 @@ constexpr int LegendeX = 480;
 constexpr int TarnelX = 880, TarnelLargeur = 80;
 constexpr int BornesTarnelX = 834;
 constexpr int ApresTarnelX = TarnelX + TarnelLargeur + 8;
-// The navigation column.
-constexpr int BoutonX = 1016, BoutonLargeur = 228, BoutonHauteur = 38, PasBouton = 46;
+// The navigation column, far enough right that the widest tool window stands
+// between the screen's left edge and the column's icons.
+constexpr int BoutonX = 1076, BoutonLargeur = 228, BoutonHauteur = 38, PasBouton = 46;
 constexpr int BoutonsHaut = 64;
 
 int haut(int cellule) {
@@ -368,11 +370,12 @@ void MainWindowView::construireConvertisseur() {
     platform::tabOrder(ordre);
 }
 
+// What shows of it: a window too small for the screen may have scrolled it away.
 QRect MainWindowView::colonneNavigation() const {
     QRect colonne;
     for (const QWidget* w : colonneNavigation_)
         colonne |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return colonne;
+    return colonne.intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void MainWindowView::construireAffichages() {
@@ -440,6 +443,14 @@ void MainWindowView::construireLedsEtChiffres() {
             segment->setGeometry(places[s].translated(origine));
         }
     }
+}
+
+void MainWindowView::ajusterAEcran() {
+    const QRect ecran = platform::availableArea(*this);
+    const QPoint place(qMax(form_.Left, ecran.left()), qMax(form_.Top, ecran.top()));
+    platform::fitInto(*this, QRect(place, ecran.bottomRight()));
+    place_ = QPoint(form_.Left, form_.Top);
+    move(place);
 }
 
 // ---- Drawing the state ----

@@ -15,7 +15,7 @@ class frm_Principale_Ostrel_6809;
 // Draws the main window's state and forwards its events to the handlers.
 class MainWindowView : public QWidget {
 public:
-    static constexpr int Largeur = 1260;
+    static constexpr int Largeur = 1320;
     static constexpr int Hauteur = 800;
 
     explicit MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent = nullptr);
@@ -23,6 +23,9 @@ public:
 
     // Brings the drawing in line with the state after a handler ran.
     void refresh();
+    // Fits the window to its screen, at the place its state gives, kept inside the
+    // screen's free area; where the screen is too small its content scrolls.
+    void ajusterAEcran();
 
     // The cell of the memory map drawn at that index, for tests.
     QWidget* celluleCarte(int index) const;
