@@ -33,6 +33,7 @@ QScrollArea* scrollAreaOf(QWidget& window) {
 // that fills the window: their places, stacking and Tab order stay as they were.
 QScrollArea* wrapContent(QWidget& window, QSize design) {
     const QObjectList children = window.children();
+    QWidget* focus = window.focusWidget();
     auto* area = new QScrollArea(&window);
     area->setObjectName(QLatin1String(ScrollAreaName));
     area->setFrameShape(QFrame::NoFrame);
@@ -54,6 +55,8 @@ QScrollArea* wrapContent(QWidget& window, QSize design) {
     }
     area->lower();
     area->show();
+    // A widget that changes parent loses the focus it was to have.
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
     return area;
 }
 
@@ -73,8 +76,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ &&
             (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+            // No frame yet: the window manager has not framed the window.
             const QMargins frame = frameOf(window_);
-            if (frame != frame_) {
+            if (!frame.isNull() && frame != frame_) {
                 frame_ = frame;
                 fitInto(window_, zone_);
             }
