@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace olbrask::bench {
 
@@ -28,21 +31,48 @@ struct Arguments {
     QString fichier;
     QString options;
     QString debut;
+    QString largeurEtiquette; // empty: the stored width
+    QString largeurOperande;
 };
 
 bool lireArguments(const QStringList& arguments, Arguments& a) {
+    const std::pair<const char16_t*, QString Arguments::*> valeurs[] = {
+        {u"--options", &Arguments::options},
+        {u"--start", &Arguments::debut},
+        {u"--label-width", &Arguments::largeurEtiquette},
+        {u"--operand-width", &Arguments::largeurOperande},
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& x = arguments[i];
-        if (x == u"--options" && i + 1 < arguments.size())
-            a.options = arguments[++i].toUpper();
-        else if (x == u"--start" && i + 1 < arguments.size())
-            a.debut = arguments[++i];
+        const auto valeur = std::find_if(std::begin(valeurs), std::end(valeurs),
+                                         [&](const auto& v) { return x == v.first; });
+        if (valeur != std::end(valeurs) && i + 1 < arguments.size())
+            a.*valeur->second = arguments[++i];
         else if (a.fichier.isEmpty() && !x.startsWith(u"--"))
             a.fichier = x;
         else
             return false;
     }
+    a.options = a.options.toUpper();
     return !a.fichier.isEmpty();
+}
+
+// A width typed into its box and the box left, as the user does: false when the
+// window refuses it (its box then went to standard error) and keeps the width it had.
+bool choisirLargeur(platform::TextBox& Boite, void (frm_Affich_Assembleur::*Quitter)(),
+                    frm_Affich_Assembleur& f, const QString& Largeur, const QString& Reglage) {
+    if (Largeur.isEmpty()) return true;
+    Boite.Text = Largeur;
+    (f.*Quitter)();
+    bool entier = false;
+    const int valeur = Largeur.trimmed().toInt(&entier);
+    return entier && Reglage == QString::number(valeur);
+}
+
+// The closing box of an assembly that reached its end, with or without errors.
+bool finDeLAssemblage(const QString& Message) {
+    const QString code = Message.left(4);
+    return code == u"A355" || code == u"A356" || code == u"A357";
 }
 
 // The moments the lamps light up: the end of each pass and of the record files.
@@ -64,7 +94,7 @@ int assemble(const QStringList& arguments) {
     Arguments a;
     if (!lireArguments(arguments, a)) {
         std::fprintf(stderr, "usage: olbrask-bench assemble FILE [--options LETTERS] "
-                             "[--start HHHH]\n");
+                             "[--start HHHH] [--label-width N] [--operand-width N]\n");
         return 2;
     }
     const QFileInfo source(a.fichier);
@@ -83,6 +113,15 @@ int assemble(const QStringList& arguments) {
 
     frm_Affich_Assembleur f;
     f.Form_Load();
+    if (!choisirLargeur(f.txt_ChoixTailleEtiquette,
+                        &frm_Affich_Assembleur::txt_ChoixTailleEtiquette_LostFocus, f,
+                        a.largeurEtiquette, commun().TailleEtiquette) ||
+        !choisirLargeur(f.txt_ChoixTailleOpérande,
+                        &frm_Affich_Assembleur::txt_ChoixTailleOpérande_LostFocus, f,
+                        a.largeurOperande, commun().TailleOperande)) {
+        std::fprintf(stderr, "width refused: labels 6 to 20, operands 10 to 70\n");
+        return 2;
+    }
     const qsizetype rang = f.filChoixFichier.List().indexOf(source.fileName());
     if (rang < 0) {
         std::fprintf(stderr, "the file list does not show %s\n", qPrintable(source.fileName()));
@@ -115,8 +154,14 @@ int assemble(const QStringList& arguments) {
     if (t[3]) std::printf("    lines                %9.1f ms\n", ms(t[3] - t[2]));
     if (t[5]) std::printf("    record files, tables %9.1f ms\n", ms(t[5] - t[3]));
     if (t[5]) std::printf("    last block, backup   %9.1f ms\n", ms(total - t[5]));
-    std::printf("  total                  %9.1f ms, %.0f lines per second\n", ms(total),
-                total > 0 ? lignes * 1e9 / total : 0.0);
+    // A run that stopped on the way measured nothing: its rate would mislead.
+    if (!finDeLAssemblage(f.MessageFenetre)) {
+        std::printf("  stopped                %9.1f ms: %s\n", ms(total),
+                    qPrintable(f.MessageFenetre.left(4)));
+        return 1;
+    }
+    std::printf("  total                  %9.1f ms, %.0f lines per second, %s\n", ms(total),
+                total > 0 ? lignes * 1e9 / total : 0.0, qPrintable(f.MessageFenetre.left(4)));
     return 0;
 }
 

@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     MainWindowView view(form);
     ToolWindows fenetres(view);
     enregistrerFenetresOutils(fenetres);
+    fenetres.laisserLibre([&view] { return view.colonneNavigation(); });
     setNavigation(&fenetres);
     view.refresh();
+    view.ajusterAEcran();
     view.show();
     const int code = application.exec();
     setNavigation(nullptr);

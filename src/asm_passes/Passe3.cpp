@@ -58,8 +58,12 @@ bool envoieDuCode(GroupeMnemonique Groupe) {
 Passe3::Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02)
     : f_(Fenetre), cheminLect02_(ChemNomFicVenantDeLect02), cadence_(Fenetre.Redessiner) {}
 
+// A pass that stops leaves the outputs of earlier runs as they were: the listing
+// and the object code it began are dropped.
 void Passe3::arret(const QString& Message) {
-    S_ArretPasse(f_, Message, entree_, listing_, fichierObjet_);
+    listing_.discard();
+    fichierObjet_.discard();
+    S_ArretPasse(f_, Message, entree_);
 }
 
 bool Passe3::ouvrirFichiers() {
@@ -317,15 +321,13 @@ Passe3::Suite Passe3::remplirAvecContinuite(std::int32_t v) {
         if (v - s > ecartMaximal)
             return abandon(
                 u"A352 : L'écart entre L'adresse du champ [Adresse Début d'Assemblage] $"_s +
-                    debut + crlf + u"et celle du premier ORG du listing $"_s +
-                    l.AdresseHexa.texte() + crlf + u"est supérieur à 32767 !"_s,
-                u'-');
+                debut + crlf + u"et celle du premier ORG du listing $"_s + l.AdresseHexa.texte() +
+                crlf + u"est supérieur à 32767 !"_s);
         if (v < s)
-            return abandon(
-                u"A353 : L'adresse du champ [Adresse Début d'Assemblage] $"_s + debut + u" est"_s +
-                    crlf + u"supérieure à celle du premier ORG du listing $"_s +
-                    l.AdresseHexa.texte() + crlf + u"Elle doit être inférieure ou égale !"_s,
-                u'-');
+            return abandon(u"A353 : L'adresse du champ [Adresse Début d'Assemblage] $"_s + debut +
+                           u" est"_s + crlf + u"supérieure à celle du premier ORG du listing $"_s +
+                           l.AdresseHexa.texte() + crlf +
+                           u"Elle doit être inférieure ou égale !"_s);
         remplir(v - s);
         return Suite::Continuer;
     }
@@ -358,10 +360,9 @@ Passe3::Suite Passe3::verifierEcart(std::int32_t v, std::int32_t d) {
     }
     if (v - d > ecartMaximal)
         return abandon(u"A354 : L'écart entre la dernière adresse calculée $"_s +
-                           F_ValeurEnHexa4(d) + crlf + u"et celle la ligne ORG $"_s +
-                           l.AdresseHexa.texte() + u" à la ligne n°"_s + l.NumLigne.texte() +
-                           u"  est supérieur à 32767 !"_s,
-                       u'#');
+                       F_ValeurEnHexa4(d) + crlf + u"et celle la ligne ORG $"_s +
+                       l.AdresseHexa.texte() + u" à la ligne n°"_s + l.NumLigne.texte() +
+                       u"  est supérieur à 32767 !"_s);
     return Suite::Continuer;
 }
 
@@ -371,16 +372,9 @@ void Passe3::remplir(std::int32_t Octets) {
 
 // A gap that no fill can cover ends the assembly without its last block: the
 // intermediate files stay, the lamps stay as they are.
-Passe3::Suite Passe3::abandon(const QString& Message, QChar Barre) {
+Passe3::Suite Passe3::abandon(const QString& Message) {
     const QString& crlf = commun().CRLF;
-    const QString texte = Message + crlf + crlf + u"Fin de l'assemblage !"_s;
-    S_BoiteArret(f_, texte);
-    listing_.writeLine(ligneLue_);
-    listing_.writeLine(QString(100, Barre));
-    listing_.writeLine(texte);
-    listing_.writeLine(QString(100, u'#'));
-    entree_.close();
-    fermerFichiers();
+    arret(Message + crlf + crlf + u"Fin de l'assemblage !"_s);
     return Suite::Abandon;
 }
 

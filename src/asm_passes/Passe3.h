@@ -39,7 +39,7 @@ private:
     Suite verifierEcart(std::int32_t Valeur, std::int32_t DerniereAdresse);
     Suite verifierRepriseApresReservation(std::int32_t Adresse);
     void remplir(std::int32_t Octets);
-    Suite abandon(const QString& Message, QChar Barre);
+    Suite abandon(const QString& Message);
     void traiterEQU();
     void traiterSETDP();
     void traiterDonnees();

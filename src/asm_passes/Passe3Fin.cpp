@@ -173,10 +173,12 @@ void Passe3::fermerFichiers() {
 }
 
 // The source copied beside itself under a name that holds its date: only the file
-// name is split at its last ".", so a folder named A.B keeps the copy in place.
+// name is split at its last ".", so a folder named A.B keeps the copy in place. The
+// copy is named after the trimmed path, as every output; the date and the bytes are
+// those of the file pass 1 read, a blank at the end of its name included.
 void Passe3::copieDeSauvegarde() {
     const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
-    const platform::FileDate date = platform::fileDateTime(source);
+    const platform::FileDate date = platform::fileDateTime(f_.ChemFicSource);
     QString texteDate =
         date.error.failed() ? QString() : platform::generalDateTimeText(date.dateTime);
     for (QChar& c : texteDate)
@@ -186,7 +188,7 @@ void Passe3::copieDeSauvegarde() {
     const QString extension = point < 0 ? u"txt"_s : nom.mid(point + 1);
     const QString copie = platform::outputPathBeside(
         source, u" ["_s + commun().NumVersion + u"Version-du-"_s + texteDate + u"]."_s + extension);
-    const platform::FileError erreur = platform::copyFile(source, copie);
+    const platform::FileError erreur = platform::copyFile(f_.ChemFicSource, copie);
     if (erreur.failed()) S_BoiteEchecEcriture(f_, u"A360"_s, erreur, copie);
 }
 

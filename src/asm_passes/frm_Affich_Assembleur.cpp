@@ -255,6 +255,8 @@ void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
         }
     } deverrouillage{*this};
     SA_Lecture01duFicAAssembler();
+    // The list shows what the run wrote beside the source.
+    filChoixFichier.Refresh();
 }
 
 void frm_Affich_Assembleur::lireOptions() {

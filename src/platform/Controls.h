@@ -28,12 +28,20 @@ struct TextBox {
     int MaxLength = 0; // 0: no limit
     bool Enabled = true;
     bool Visible = true;
+    // The part of the text selected when the box takes the focus.
+    int SelStart = 0;
+    int SelLength = 0;
+    // Asks for the keyboard focus; the window gives it when it draws the box next.
+    void SetFocus() { ++DemandesFocus; }
+    int DemandesFocus = 0;
 };
 
 struct CommandButton {
     QString Caption;
     bool Enabled = true;
     bool Visible = true;
+    // The window's default button: Enter clicks it, unless another button has the focus.
+    bool Default = false;
 };
 
 struct CheckBox {

@@ -1,5 +1,6 @@
 #include "FileLists.h"
 
+#include "Cp1252.h"
 #include "DriveMap.h"
 
 #include <QDir>
@@ -39,11 +40,21 @@ Folder folderOf(const QString& path) {
     return {*drivePath, resolved.host, {}};
 }
 
+// A host name that a drive path can hold as itself: a "\" would split it into two
+// names, and a character the code page lacks would not survive the settings file.
+bool isDosName(const QString& name) {
+    return !name.contains(u'\\') && decodeCp1252(encodeCp1252(name)) == name;
+}
+
 // Nothing for a folder that is gone: an empty path would list the working directory.
+// A name that is no DOS name is not offered: chosen, it would stand for another file.
 QStringList entriesOf(const QString& drivePath, QDir::Filters kind) {
     const Folder folder = folderOf(drivePath);
     if (folder.error.failed()) return {};
-    return QDir(folder.host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names =
+        QDir(folder.host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([](const QString& name) { return !isDosName(name); });
+    return names;
 }
 
 bool isWholeDrive(const QString& path) {
@@ -152,36 +163,41 @@ FileError FileList::setPath(const QString& path) {
     const Folder folder = folderOf(path.trimmed());
     if (folder.error.failed()) return folder.error;
     path_ = folder.drivePath;
+    listIndex_ = -1;
     Refresh();
     return {};
 }
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
+    listIndex_ = -1;
     Refresh();
 }
 
 void FileList::Refresh() {
-    names_.clear();
-    listIndex_ = -1;
-    if (path_.isEmpty()) return;
+    const QString chosen = FileName();
+    names_ = matchingFiles();
+    listIndex_ = chosen.isEmpty() ? -1 : static_cast<int>(names_.indexOf(chosen));
+}
+
+QStringList FileList::matchingFiles() const {
+    if (path_.isEmpty()) return {};
     const QStringList all = entriesOf(path_, QDir::Files);
     std::vector<QRegularExpression> patterns;
     for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
         const QString trimmed = one.trimmed();
-        if (trimmed == u"*.*" || trimmed == u"*") {
-            names_ = all;
-            return;
-        }
+        if (trimmed == u"*.*" || trimmed == u"*") return all;
         patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(trimmed),
                               QRegularExpression::CaseInsensitiveOption);
     }
+    QStringList names;
     for (const QString& name : all)
         for (const QRegularExpression& pattern : patterns)
             if (pattern.match(name).hasMatch()) {
-                names_.append(name);
+                names.append(name);
                 break;
             }
+    return names;
 }
 
 QString FileList::FileName() const {

@@ -82,6 +82,7 @@ public:
     const QString& Path() const { return path_; }
     // Lists the files of the folder that match the pattern; nothing is chosen after.
     FileError setPath(const QString& path);
+    // Reads the folder again; the chosen file stays chosen while it is listed.
     void Refresh();
 
     // Names separated by ";" with "*" and "?"; "*.*" and "*" show every file.
@@ -99,6 +100,8 @@ public:
     bool Enabled = true;
 
 private:
+    QStringList matchingFiles() const;
+
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
     QStringList names_;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace olbrask::platform::posix {
 
@@ -27,7 +29,35 @@ bool isFolder(const QByteArray& path) {
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Temporary files that could not be deleted when dropped (a folder made read-only).
+std::vector<QByteArray>& leftovers() {
+    static std::vector<QByteArray> paths;
+    return paths;
+}
+
+void dropTemporary(const QByteArray& path) {
+    if (::unlink(path.constData()) != 0 && errno != ENOENT) leftovers().push_back(path);
+}
+
+// A hidden name that is never longer than the target's own: a name the folder
+// takes, its temporary takes too. Names of one or two bytes get three.
+QByteArray temporaryName(qsizetype targetLength) {
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const qsizetype length = std::clamp<qsizetype>(targetLength, 3, 16);
+    QByteArray name(length, '~');
+    name[0] = '.';
+    for (qsizetype i = 2; i < length; ++i)
+        name[i] = digits[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
 } // namespace
+
+void removeLeftoverTemporaries() {
+    std::erase_if(leftovers(), [](const QByteArray& path) {
+        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+    });
+}
 
 FileError hostPath(const QString& drivePath, QByteArray& host) {
     const ResolvedPath resolved = drives().resolve(drivePath);
@@ -37,8 +67,9 @@ FileError hostPath(const QString& drivePath, QByteArray& host) {
 }
 
 FileError openForReading(const QByteArray& host, int& fd) {
-    fd = ::open(host.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    fd = -1;
+    struct stat st {};
+    if (::stat(host.constData(), &st) != 0) {
         const int err = errno;
         if (err == ENOENT) {
             return isFolder(parentOf(host)) ? FileError::fichierIntrouvable()
@@ -46,16 +77,21 @@ FileError openForReading(const QByteArray& host, int& fd) {
         }
         return FileError::fromErrno(err);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        fd = -1;
+    // Only a regular file is read: a FIFO would wait for a writer, a device never end.
+    if (!S_ISREG(st.st_mode)) return FileError::accesCheminFichier();
+    fd = ::open(host.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileError::fromErrno(errno);
+    // The name may have been given to something else between the two looks.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        closeFd(fd);
         return FileError::accesCheminFichier();
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return FileError::none();
 }
 
 FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
+    removeLeftoverTemporaries();
     temporary.clear();
     exceptionsAtBegin_ = std::uncaught_exceptions();
     target = host;
@@ -66,17 +102,18 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
     const QByteArray folder = parentOf(target);
     if (!isFolder(folder)) return FileError::cheminIntrouvable();
     const bool exists = ::stat(target.constData(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return FileError::accesCheminFichier();
+    // A folder, a device or a FIFO is not a file that a file replaces.
+    if (exists && !S_ISREG(st.st_mode)) return FileError::accesCheminFichier();
     if (exists && ::access(target.constData(), W_OK) != 0) return FileError::fromErrno(errno);
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    const qsizetype nameLength = target.size() - target.lastIndexOf('/') - 1;
     const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate =
-            folder + "/." + name + '.' +
-            QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        const QByteArray candidate = folder + '/' + temporaryName(nameLength);
         fd = ::open(candidate.constData(), flags, 0666);
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
+            // A name dropped earlier and taken again is this file's now.
+            std::erase(leftovers(), candidate);
             temporary = candidate;
             return FileError::none();
         }
@@ -89,14 +126,16 @@ FileError Replacement::commit() {
     if (!active()) return FileError::none();
     const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
     const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
-    if (!renamed) ::unlink(temporary.constData());
+    if (!renamed) dropTemporary(temporary);
     temporary.clear();
+    removeLeftoverTemporaries();
     return error;
 }
 
 void Replacement::abandon() {
-    if (active()) ::unlink(temporary.constData());
+    if (active()) dropTemporary(temporary);
     temporary.clear();
+    removeLeftoverTemporaries();
 }
 
 void Replacement::abandonWhenUnwinding(int& fd) {

@@ -11,13 +11,15 @@ namespace olbrask::platform::posix {
 // The host path of a drive path in the host's encoding, or the error of its resolution.
 FileError hostPath(const QString& drivePath, QByteArray& host);
 
-// Opens an existing file for reading, telling a file missing from an existing
-// folder (53) from a missing folder (76) and other failures.
+// Opens an existing regular file for reading, telling a file missing from an existing
+// folder (53) from a missing folder (76) and other failures; a folder, a device or a
+// FIFO is refused (75).
 FileError openForReading(const QByteArray& host, int& fd);
 
 // A file that replaces its target whole: written beside it under a temporary name,
 // then renamed over it, so a failure half-way leaves the earlier file as it was.
-// A symbolic link is followed: the file it names is the one replaced.
+// A symbolic link is followed: the file it names is the one replaced, when it is a
+// regular file. The temporary name is never longer than the target's name.
 struct Replacement {
     QByteArray target;
     QByteArray temporary;
@@ -37,6 +39,10 @@ struct Replacement {
 private:
     int exceptionsAtBegin_ = 0;
 };
+
+// Deletes the temporary files that could not be deleted when they were dropped, as far
+// as their folders now allow it.
+void removeLeftoverTemporaries();
 
 FileError writeAll(int fd, const char* data, qsizetype size);
 FileError closeFd(int& fd);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __SSE2__
@@ -92,7 +93,24 @@ FileError TextReader::open(const QString& drivePath) {
     QByteArray host;
     error_ = posix::hostPath(drivePath, host);
     if (!error_.failed()) error_ = posix::openForReading(host, fd_);
+    struct stat st {};
+    if (!error_.failed() && maxBytes_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size > maxBytes_) {
+        posix::closeFd(fd_);
+        error_ = FileError::memoireInsuffisante();
+    }
     return error_;
+}
+
+void TextReader::setBounds(qint64 maxBytes, qsizetype maxLine) {
+    maxBytes_ = maxBytes;
+    maxLine_ = maxLine;
+}
+
+bool TextReader::tooLong(qsizetype lineBytes) {
+    if (maxLine_ < 0 || lineBytes <= maxLine_) return false;
+    error_ = FileError::memoireInsuffisante();
+    close();
+    return true;
 }
 
 void TextReader::close() {
@@ -130,8 +148,10 @@ bool TextReader::readLine(QString& line) {
             pending.append(data + pos_, size - pos_);
             pos_ = size;
             any = true;
+            if (tooLong(pending.size())) return false;
             continue;
         }
+        if (tooLong(pending.size() + end - pos_)) return false;
         if (pending.isEmpty()) {
             decodeCp1252Into(line, data + pos_, end - pos_);
         } else {
@@ -162,15 +182,13 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     if (mode == Mode::Remplacer) {
         error_ = replacement_.begin(target_, fd_);
     } else {
-        int fd = -1;
-        // Appending to a missing folder tells which part is missing, as reading does.
-        error_ = posix::openForReading(target_, fd);
-        posix::closeFd(fd);
-        if (!error_.failed() || error_.isMissingFile()) {
-            error_ = {};
-            fd_ = ::open(target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-            if (fd_ < 0) error_ = FileError::fromErrno(errno);
-        }
+        // Not blocking: a FIFO without a reader is refused rather than waited for.
+        fd_ = ::open(target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK,
+                     0666);
+        if (fd_ < 0)
+            error_ = FileError::fromErrno(errno);
+        else
+            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     }
     return error_;
 }
@@ -234,6 +252,13 @@ void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
 void TextWriter::flush() {
     if (!error_.failed() && used_ > 0) error_ = posix::writeAll(fd_, buffer_.constData(), used_);
     used_ = 0;
+}
+
+void TextWriter::discard() {
+    if (fd_ < 0) return;
+    used_ = 0;
+    posix::closeFd(fd_);
+    replacement_.abandon();
 }
 
 FileError TextWriter::close() {

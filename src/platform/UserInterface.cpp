@@ -8,6 +8,16 @@ namespace {
 UserInterface* current = nullptr;
 }
 
+QStringList shownMessageLines(const QString& text) {
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = unified.split(u'\n');
+    for (QString& line : lines)
+        if (line.size() > MaxShownLineLength)
+            line = line.left(MaxShownLineLength) + QStringLiteral(" [...] (ligne coupée)");
+    return lines;
+}
+
 void RecordingUserInterface::messageBox(const QString& text, const QString& title, int style) {
     boxes.push_back({text, title, style});
     if (echo_) {

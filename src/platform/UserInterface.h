@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace olbrask::platform {
@@ -22,6 +23,11 @@ public:
     virtual void setHourglass(bool on) = 0;
     virtual void processEvents() = 0;
 };
+
+// The lines a message box shows, as the logic built them, each whole: a line longer
+// than a readable length (a line of a file quoted whole) is cut there, with a mark.
+QStringList shownMessageLines(const QString& text);
+inline constexpr qsizetype MaxShownLineLength = 200;
 
 // Keeps every message box shown; with echo, also writes them to standard error.
 class RecordingUserInterface : public UserInterface {

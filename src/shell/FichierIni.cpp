@@ -36,6 +36,11 @@ const std::array<CleIni, 11> kCles = {{
 
 const QString kRetrait = texte::blancs(12);
 
+// Eleven lines of a key and a path: bounds far beyond them keep a file that is
+// something else (an endless or huge one) from holding up the start.
+constexpr qint64 kOctetsMaxFichier = 1 << 20;
+constexpr qsizetype kOctetsMaxLigne = 1 << 16;
+
 [[noreturn]] void messageFatal(const QString& texte, const QString& suffixeTitre) {
     platform::ui().messageBox(texte, commun().NumVersion + suffixeTitre,
                               platform::StyleExclamation);
@@ -126,6 +131,7 @@ void S_EcritureFichierIni() {
 
 void S_LectureFichierIni() {
     platform::TextReader fichier;
+    fichier.setBounds(kOctetsMaxFichier, kOctetsMaxLigne);
     const FileError erreur = fichier.open(commun().ChemNomFicIni);
     if (erreur.failed())
         echecAccesFichier(u"F0701 : Impossible de lire le fichier "_s, erreur,

@@ -54,6 +54,9 @@ frm_Principale_Ostrel_6809::frm_Principale_Ostrel_6809()
       optSaisie_OCT(option(u"OCTAL"_s, false)), optSaisie_BIN(option(u"BINAIRE"_s, false)),
       optSaisie_DEC(option(u"DECIMAL"_s, false)),
       cmdConversionAdressSaisie(bouton(u"Conversion"_s)) {
+    // The user's first act is an entry to convert: Enter converts it.
+    cmdConversionAdressSaisie.Default = true;
+    txt_Saisie_Adress_A_Convertir.SetFocus();
     txt_Saisie_Adress_A_Convertir.MaxLength = 4;
     for (int k = 0; k < NbCases; ++k) {
         lbl_Zone_1_Ko[k] = etiquette(Vert);
@@ -251,6 +254,10 @@ void frm_Principale_Ostrel_6809::cmdConversionAdressSaisie_Click() {
         lectureSaisieConvertisseur(base, texte::sansBlancs(saisie).toString());
     if (!lecture.Message.isEmpty()) {
         afficherMessage(lecture.Message);
+        // The entry is there to be corrected, whole.
+        txt_Saisie_Adress_A_Convertir.SelStart = 0;
+        txt_Saisie_Adress_A_Convertir.SelLength = static_cast<int>(saisie.size());
+        txt_Saisie_Adress_A_Convertir.SetFocus();
         return;
     }
     const AffichagesConversion a = affichagesConversion(lecture.Valeur, lecture.TexteOctal);

@@ -234,3 +234,11 @@ TEST_F(FenetreAssembleur, ARunLocksTheControlsAndReadsTheOptionsOnce) {
     EXPECT_TRUE(f.cmdRetourFrmPrinc.Enabled);
     EXPECT_FALSE(ui.hourglass);
 }
+
+TEST_F(FenetreAssembleur, AfterARunTheFileListShowsWhatItWroteAndKeepsTheChoice) {
+    f.Form_Load();
+    choisir(u"PROG.ASM"_s);
+    f.cmdLancementAssemblage_Click();
+    EXPECT_TRUE(f.filChoixFichier.List().contains(u"PROG [OLBRASK v2.12 Ass01].txt"_s));
+    EXPECT_EQ(f.filChoixFichier.FileName(), u"PROG.ASM"_s);
+}

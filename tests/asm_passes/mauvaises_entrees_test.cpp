@@ -97,3 +97,24 @@ TEST_F(MauvaisesEntrees, ASourceBeyondLine99999StopsWithOneClearError) {
     EXPECT_TRUE(lastBox().text.startsWith(u"A155"_s));
     EXPECT_FALSE(sortieExiste(u"Ass02"_s));
 }
+
+// A name the folder takes gives a whole run: a blank at its end, or a length that leaves
+// the longest output, the dated backup, at the system's limit of 255 bytes.
+TEST_F(MauvaisesEntrees, SourceNamesAtTheEdgesGiveAWholeRunAndADatedBackup) {
+    const QString debutCopie = u" [OLBRASK v2.12 Version-du-"_s;
+    for (const QString& tronc : {u"BLANC"_s, QString(255 - 51, u'L')}) {
+        const QString nom = tronc + (tronc.size() > 5 ? u".ASM"_s : u".ASM "_s);
+        ui.boxes.clear();
+        const QByteArray source = "V EQU 5\r\n  NOP\r\n  END\r\n";
+        assembler(source, nom);
+        EXPECT_EQ(lastBox().text.left(4), u"A355"_s) << qPrintable(lastBox().text);
+        QStringList copies;
+        for (const QString& fichier : fichiersSource())
+            if (fichier.startsWith(tronc + debutCopie)) copies.append(fichier);
+        ASSERT_EQ(copies.size(), 1) << tronc.size();
+        // The date of the source: dd-MM-yyyy HH-mm-ss.
+        EXPECT_EQ(copies[0].size(), tronc.size() + debutCopie.size() + 19 + 5);
+        EXPECT_EQ(drives.readBytes('C', u"SRC/"_s + copies[0]), source);
+        EXPECT_TRUE(sortieExiste(u"Assemblage"_s, tronc));
+    }
+}

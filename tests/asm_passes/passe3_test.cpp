@@ -221,26 +221,26 @@ TEST_F(Passe3, AGapNoFillCoversEndsTheAssemblyWithItsBox) {
         const char* debut;
         const char* org;
         QString message;
-        QChar barre;
     } cas[] = {
         {"1000", "         ORG  $0FF0",
          u"A353 : L'adresse du champ [Adresse Début d'Assemblage] $1000 est\r\nsupérieure à "_s
-         u"celle du premier ORG du listing $0FF0\r\nElle doit être inférieure ou égale !"_s,
-         u'-'},
+         u"celle du premier ORG du listing $0FF0\r\nElle doit être inférieure ou égale !"_s},
         {"1000", "         ORG  $9000",
          u"A352 : L'écart entre L'adresse du champ [Adresse Début d'Assemblage] $1000\r\net "_s
-         u"celle du premier ORG du listing $9000\r\nest supérieur à 32767 !"_s,
-         u'-'},
+         u"celle du premier ORG du listing $9000\r\nest supérieur à 32767 !"_s},
         {"", "         ORG  $100\r\n         NOP\r\n         ORG  $8101",
          u"A354 : L'écart entre la dernière adresse calculée $0101\r\net celle la ligne ORG "_s
-         u"$8101 à la ligne n°00004  est supérieur à 32767 !"_s,
-         u'#'},
+         u"$8101 à la ligne n°00004  est supérieur à 32767 !"_s},
         // The room of an RMB is a gap as any other.
         {"", "         ORG  $100\r\n         NOP\r\n         RMB  $9000",
          u"A354 : L'écart entre la dernière adresse calculée $0101\r\net celle la ligne ORG "_s
-         u"$9101 à la ligne n°00005  est supérieur à 32767 !"_s,
-         u'#'},
+         u"$9101 à la ligne n°00005  est supérieur à 32767 !"_s},
     };
+    // A run that stops leaves the outputs of the run before it as they were.
+    const QByteArray listingAvant = "earlier listing\r\n";
+    const QByteArray objetAvant = "3912";
+    drives.writeBytes('C', u"SRC/PROG [OLBRASK v2.12 Assemblage].txt"_s, listingAvant);
+    drives.writeBytes('C', u"SRC/PROG [OLBRASK v2.12 Code-Objet].txt"_s, objetAvant);
     for (const auto& c : cas) {
         ui.boxes.clear();
         f.txt_AdresseDébutAssemblage.Text = QString::fromLatin1(c.debut);
@@ -249,11 +249,9 @@ TEST_F(Passe3, AGapNoFillCoversEndsTheAssemblyWithItsBox) {
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(lastBox().text.toStdString(), texte.toStdString());
         EXPECT_EQ(lastBox().style, 16);
-        const QStringList lignes = listing();
-        ASSERT_GE(lignes.size(), 4);
-        EXPECT_TRUE(lignes.join(u"\n"_s).endsWith(QString(100, c.barre) + u"\n"_s +
-                                                  texte.split(u"\r\n"_s).join(u"\n"_s) + u"\n"_s +
-                                                  QString(100, u'#')));
+        EXPECT_EQ(drives.readBytes('C', u"SRC/PROG [OLBRASK v2.12 Assemblage].txt"_s),
+                  listingAvant);
+        EXPECT_EQ(drives.readBytes('C', u"SRC/PROG [OLBRASK v2.12 Code-Objet].txt"_s), objetAvant);
         // No last block: the intermediate files stay, no record file, no backup.
         EXPECT_TRUE(sortieExiste(u"Ass01"_s));
         EXPECT_TRUE(sortieExiste(u"Ass02"_s));
@@ -616,6 +614,26 @@ TEST_F(Passe3, AListingOrObjectCodeThatCannotBeOpenedStopsThePass) {
         EXPECT_TRUE(sortieExiste(u"Ass02"_s));
         QDir().rmdir(drives.host('C', dossier));
     }
+}
+
+// The listing is opened first: when the object code cannot be, the listing of the
+// run before stays byte for byte, and no temporary file is left beside it.
+TEST_F(Passe3, AnObjectCodeThatCannotBeOpenedKeepsTheEarlierListing) {
+    assembler(source({"         ORG  $100", "         NOP", "         END"}));
+    ASSERT_EQ(codesDesBoites(), QStringList{u"A355"_s});
+    const QString nomListing = u"SRC/PROG [OLBRASK v2.12 Assemblage].txt"_s;
+    const QByteArray avant = drives.readBytes('C', nomListing);
+    const QString nomObjet = u"SRC/PROG [OLBRASK v2.12 Code-Objet].txt"_s;
+    QFile::remove(drives.host('C', nomObjet));
+    drives.makeFolder('C', nomObjet);
+
+    ui.boxes.clear();
+    assembler(source({"         ORG  $200", "         SWI", "         END"}));
+    EXPECT_EQ(codesDesBoites(), QStringList{u"A351"_s});
+    EXPECT_EQ(drives.readBytes('C', nomListing), avant);
+    const QDir dossierSource(drives.host('C', u"SRC"_s));
+    EXPECT_EQ(dossierSource.entryList(QDir::Files | QDir::Hidden),
+              dossierSource.entryList(QDir::Files));
 }
 
 namespace {

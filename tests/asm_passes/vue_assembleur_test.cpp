@@ -1,11 +1,13 @@
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
+#include "platform/widgets/QtUserInterface.h"
 #include "platform/widgets/Twips.h"
 #include "shell/FichierIni.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -78,4 +80,61 @@ TEST_F(VueAssembleur, ARunningAssemblyDisablesTheLaunchListsOptionsAndReturn) {
     EXPECT_TRUE(vue.isVisible()); // the window stays while the run goes on
     form.AssemblageEnCours = false;
     EXPECT_FALSE(vue.fermetureRefusee());
+}
+
+// Passes 1 and 2 draw their line count now and then; the closing box of their errors
+// comes with the count of the last line drawn behind it.
+TEST_F(VueAssembleur, TheWindowShowsTheLastLineCountBehindTheClosingBox) {
+    drives.writeBytes('C', u"ERR.ASM"_s, "V EQU 5\r\n  FOO\r\n  NOP\r\n");
+    form.filChoixFichier.Refresh();
+    form.filChoixFichier.click(static_cast<int>(form.filChoixFichier.List().indexOf(u"ERR.ASM"_s)));
+    AssembleurView vue(form);
+    vue.show();
+    platform::QtUserInterface boites;
+    platform::setUi(&boites);
+    QString compteDerriere;
+    test::quandLaBoiteParait([&](QDialog&) {
+        compteDerriere = vue.findChild<QLabel*>(u"lblAffichNumLigneEnCoursTrait"_s)->text();
+    });
+    form.cmdLancementAssemblage_Click();
+    platform::setUi(&ui);
+    EXPECT_EQ(compteDerriere, form.lblAffichNumLigneEnCoursTrait.Caption);
+    EXPECT_FALSE(compteDerriere.isEmpty());
+}
+
+TEST_F(VueAssembleur, TabFollowsTheReadingOrderAndSkipsWhatIsHidden) {
+    AssembleurView vue(form);
+    vue.show();
+    const auto noms = [&] {
+        QStringList liste;
+        for (QWidget* w : test::arretsTabulation(*enfant(vue, u"drvChoixLecteur"_s))) {
+            QWidget* controle = w;
+            while (controle->objectName().isEmpty() && controle->parentWidget() != &vue)
+                controle = controle->parentWidget();
+            liste.append(controle->objectName());
+        }
+        return liste;
+    };
+    const QStringList sansF = {u"drvChoixLecteur"_s,
+                               u"dirChoixRépertoire"_s,
+                               u"filChoixFichier"_s,
+                               u"optionA"_s,
+                               u"optionB"_s,
+                               u"optionC"_s,
+                               u"optionD"_s,
+                               u"optionE"_s,
+                               u"optionF"_s,
+                               u"optionG"_s,
+                               u"optionH"_s,
+                               u"txt_ChoixTailleEtiquette"_s,
+                               u"txt_ChoixTailleOpérande"_s,
+                               u"cmdLancementAssemblage"_s,
+                               u"cmdRetourFrmPrinc"_s};
+    EXPECT_EQ(noms(), sansF);
+    form.chk_AvecContinuitéAdresseCodeObjet.Value = 1;
+    form.chk_Option_Click(form.chk_AvecContinuitéAdresseCodeObjet);
+    vue.refresh();
+    QStringList avecF = sansF;
+    avecF.insert(13, u"txt_AdresseDébutAssemblage"_s);
+    EXPECT_EQ(noms(), avecF);
 }

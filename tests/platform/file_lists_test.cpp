@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -106,6 +107,39 @@ TEST_F(FileLists, AFolderThatIsGoneListsNothingInside) {
     files.Refresh();
     EXPECT_EQ(namesOf(folders), (QStringList{u"C:\\"_s, u".Src"_s, u"..Deep"_s}));
     EXPECT_TRUE(files.List().isEmpty());
+}
+
+// A "\" in a host name would make its drive path stand for another file, and a character
+// outside the code page would not survive the settings file: such names are not offered.
+TEST_F(FileLists, AHostNameThatIsNoDosNameIsNotOffered) {
+    drives.writeBytes('C', u"Src/Deep/a\\x.asm"_s, "not offered");
+    drives.writeBytes('C', u"Src/Deep/a/x.asm"_s, "another file");
+    drives.writeBytes('C', u"Src/Deep/\u03B1.asm"_s, "not offered");
+    drives.writeBytes('C', u"Src/Deep/\u00E9t\u00E9.asm"_s, "offered");
+    drives.makeFolder('C', u"Src/Deep/b\\c"_s);
+    DirectoryList folders;
+    FileList files;
+    folders.setPath(u"C:\\Src\\Deep"_s);
+    files.setPath(u"C:\\Src\\Deep"_s);
+    EXPECT_EQ(namesOf(folders), (QStringList{u"C:\\"_s, u".Src"_s, u"..Deep"_s, u"...a"_s}));
+    EXPECT_EQ(files.List(), QStringList{u"\u00E9t\u00E9.asm"_s});
+}
+
+TEST_F(FileLists, ARefreshKeepsTheChosenFileWhileItIsListed) {
+    FileList files;
+    int clicks = 0;
+    files.Click = [&] { ++clicks; };
+    files.setPath(u"C:\\Src"_s);
+    files.click(2);
+    drives.writeBytes('C', u"Src/prog [sortie].txt"_s, "x");
+    files.Refresh();
+    EXPECT_EQ(files.List(),
+              (QStringList{u"NOEXT"_s, u"Notes.TXT"_s, u"prog [sortie].txt"_s, u"prog.asm"_s}));
+    EXPECT_EQ(files.FileName(), u"prog.asm"_s);
+    QFile::remove(drives.host('C', u"Src/prog.asm"_s));
+    files.Refresh();
+    EXPECT_EQ(files.FileName(), QString());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(PathInFolder, LeavesOutTheBackslashAfterADriveRoot) {

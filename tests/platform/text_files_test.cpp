@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace olbrask;
@@ -66,15 +67,17 @@ TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
 TEST(TextReader, TellsWhyAFileCannotBeOpened) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
+    // Only regular files are read: a FIFO would wait for a writer, a device never end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(drives.host('C', u"fifo"_s)), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, drives.host('C', u"zero.txt"_s)));
     struct Case {
         QString path;
         int numero;
     };
     const Case cases[] = {
-        {u"C:\\missing.txt"_s, 53},
-        {u"C:\\nofolder\\missing.txt"_s, 76},
-        {u"E:\\x.txt"_s, 68},
-        {u"C:\\dir"_s, 75},
+        {u"C:\\missing.txt"_s, 53}, {u"C:\\nofolder\\missing.txt"_s, 76},
+        {u"E:\\x.txt"_s, 68},       {u"C:\\dir"_s, 75},
+        {u"C:\\fifo"_s, 75},        {u"C:\\zero.txt"_s, 75},
     };
     for (const Case& c : cases) {
         TextReader reader;
@@ -213,4 +216,69 @@ TEST(TextFiles, EveryCharacterKeepsItsByteWhereverItStandsInALine) {
         }
     }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), octets);
+}
+
+TEST(TextWriter, ReplacesOnlyRegularFilesEvenThroughALink) {
+    test::TempDrives drives;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(drives.host('C', u"fifo"_s)), 0600), 0);
+    ASSERT_TRUE(QFile::link(drives.host('C', u"fifo"_s), drives.host('C', u"to-fifo.txt"_s)));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_s, drives.host('C', u"to-null.txt"_s)));
+    for (const QString& path : {u"C:\\fifo"_s, u"C:\\to-fifo.txt"_s, u"C:\\to-null.txt"_s}) {
+        TextWriter writer;
+        EXPECT_EQ(writer.open(path).numero, 75) << qPrintable(path);
+        EXPECT_FALSE(writer.isOpen());
+    }
+    EXPECT_TRUE(QFileInfo(drives.host('C', u"to-null.txt"_s)).isSymLink());
+    EXPECT_FALSE(QFileInfo(drives.host('C', u"fifo"_s)).isFile());
+}
+
+// A name the folder takes is one its temporary file takes too, up to the longest.
+TEST(TextWriter, ReplacesAFileWhateverTheLengthOfItsName) {
+    test::TempDrives drives;
+    for (const int length : {1, 2, 3, 200, 255}) {
+        const QString name = QString(length, u'n');
+        drives.writeBytes('C', name, "old");
+        {
+            TextWriter writer;
+            ASSERT_FALSE(writer.open(u"C:\\"_s + name).failed()) << length;
+            writer.write(u"new"_s);
+            EXPECT_FALSE(writer.close().failed()) << length;
+        }
+        EXPECT_EQ(drives.readBytes('C', name), QByteArray("new")) << length;
+        EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QFile::remove(drives.host('C', name));
+    }
+}
+
+TEST(TextWriter, DiscardedLeavesTheEarlierFileOrNone) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    for (const QString& path : {u"C:\\out.txt"_s, u"C:\\new.txt"_s}) {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(path).failed());
+        writer.writeLine(QString(200000, u'x'));
+        writer.discard();
+        EXPECT_FALSE(writer.isOpen());
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"out.txt"_s});
+}
+
+TEST(TextWriter, ATemporaryFileTheFolderKeptGoesOnceTheFolderAllows) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    test::TempDrives drives;
+    drives.makeFolder('C', u"ro"_s);
+    const QString folder = drives.host('C', u"ro"_s);
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\ro\\out.txt"_s).failed());
+    writer.writeLine(u"x"_s);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(writer.close().numero, 70);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    posix::removeLeftoverTemporaries();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    posix::removeLeftoverTemporaries();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -2,6 +2,9 @@
 #include "shell/frm_Principale_Ostrel_6809.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +53,17 @@ TEST_F(DemarrageTest, AnExistingFileIsReadAndNotRewritten) {
     EXPECT_EQ(commun().TailleEtiquette, u"14"_s);
     EXPECT_EQ(commun().ChemNomFicIni, u"E:\\WINDOWS\\OLBRASK.ini"_s);
     EXPECT_EQ(drives.readBytes('E', u"WINDOWS/OLBRASK.ini"_s), content);
+}
+
+// The start-up neither waits for a FIFO nor reads a device: it goes on to the next drive.
+TEST_F(DemarrageTest, ASettingsFileThatIsAFifoIsPassedOverLikeAnUnreadableOne) {
+    test::TempDrives drives{'C', 'D'};
+    drives.makeFolder('C', u"WINDOWS"_s);
+    drives.makeFolder('D', u"WINDOWS"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(drives.host('C', u"WINDOWS/OLBRASK.ini"_s)), 0600), 0);
+    frm_Principale_Ostrel_6809().Form_Load();
+    EXPECT_TRUE(drives.exists('D', u"WINDOWS/OLBRASK.ini"_s));
+    EXPECT_EQ(commun().ChemNomFicIni, u"D:\\WINDOWS\\OLBRASK.ini"_s);
 }
 
 TEST_F(DemarrageTest, NoWindowsFolderAnywhereBeepsShowsP010AndEnds) {

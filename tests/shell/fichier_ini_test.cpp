@@ -3,6 +3,11 @@
 #include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <sys/stat.h>
+
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
@@ -179,4 +184,40 @@ TEST_F(FichierIniTest, AnyContentEndsInAMessageOrACleanReadAndTheFileStaysAsItWa
         EXPECT_EQ(ini(), content);
     }
     EXPECT_EQ(commun().Reserve02, u"no final line end"_s);
+}
+
+// A settings file that is not what it seems ends in F0701 at once: it is never waited
+// for, nor read without end.
+TEST_F(FichierIniTest, AFileThatIsNoFileOrFarTooLargeEndsInF0701WithItsReason) {
+    const QString fichier = drives.host('C', u"WINDOWS/OLBRASK.ini"_s);
+    struct Cas {
+        const char* nom;
+        std::function<void()> preparer;
+        QString erreur;
+    };
+    const Cas cas[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(fichier), 0600), 0); },
+         u"75  Erreur d'accès au chemin/fichier"_s},
+        {"link to an endless device", [&] { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, fichier)); },
+         u"75  Erreur d'accès au chemin/fichier"_s},
+        {"directory", [&] { drives.makeFolder('C', u"WINDOWS/OLBRASK.ini"_s); },
+         u"75  Erreur d'accès au chemin/fichier"_s},
+        {"10 MB line", [&] { writeIni("[R\xE9serve 01]=" + QByteArray(10 << 20, 'v')); },
+         u"7  Mémoire insuffisante"_s},
+        {"100 KB line", [&] { writeIni("[R\xE9serve 01]=" + QByteArray(100 << 10, 'v')); },
+         u"7  Mémoire insuffisante"_s},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDir(fichier).removeRecursively();
+        QFile::remove(fichier);
+        ui.boxes.clear();
+        c.preparer();
+        EXPECT_PROGRAM_EXIT(S_LectureFichierIni());
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(lastBox().text, u"F0701 : Impossible de lire le fichier \r\n"
+                                  u"            C:\\WINDOWS\\OLBRASK.ini\r\n\r\n"
+                                  u"            Erreur : "_s +
+                                      c.erreur + u"\r\n\r\nSortie du programme OLBRASK !"_s);
+    }
 }

@@ -130,8 +130,34 @@ AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
     buildWidths();
     buildProgress();
     buildCommands();
+    buildTabOrder();
     form_.Redessiner = [this] { refresh(); };
     refresh();
+}
+
+// The Tab key follows the reading order: the lists, the options, the widths, the start
+// address, the launch, then the return.
+void AssembleurView::buildTabOrder() {
+    static const char16_t* const noms[] = {u"drvChoixLecteur",
+                                           u"dirChoixRépertoire",
+                                           u"filChoixFichier",
+                                           u"optionA",
+                                           u"optionB",
+                                           u"optionC",
+                                           u"optionD",
+                                           u"optionE",
+                                           u"optionF",
+                                           u"optionG",
+                                           u"optionH",
+                                           u"txt_ChoixTailleEtiquette",
+                                           u"txt_ChoixTailleOpérande",
+                                           u"txt_AdresseDébutAssemblage",
+                                           u"cmdLancementAssemblage",
+                                           u"cmdRetourFrmPrinc"};
+    std::vector<QWidget*> ordre;
+    for (const char16_t* nom : noms)
+        ordre.push_back(findChild<QWidget*>(QString::fromUtf16(nom)));
+    platform::tabOrder(ordre);
 }
 
 void AssembleurView::handle(const std::function<void()>& handler) {
@@ -233,6 +259,7 @@ void AssembleurView::buildWidths() {
     };
     auto* operande =
         refreshers_.follow(new platform::TextBoxWidget(form_.txt_ChoixTailleOpérande, this));
+    operande->setObjectName(u"txt_ChoixTailleOpérande"_s);
     operande->setGeometry(twipsRect(11715, 6330, 495, 390));
     operande->LostFocus = [this] { handle([this] { form_.txt_ChoixTailleOpérande_LostFocus(); }); };
     for (platform::TextBoxWidget* box : {etiquette, operande}) {
@@ -273,6 +300,7 @@ void AssembleurView::buildProgress() {
     }
     auto* ligne =
         refreshers_.follow(new platform::LabelWidget(form_.lblAffichNumLigneEnCoursTrait, this));
+    ligne->setObjectName(u"lblAffichNumLigneEnCoursTrait"_s);
     ligne->setGeometry(twipsRect(10560, 10200, 780, 315));
     auto* tri = refreshers_.follow(
         new platform::LabelWidget(form_.lblAffichNumEnregTriFicEtiquettes, this));

@@ -34,6 +34,7 @@ private:
     void buildProgress();
     void buildCommands();
     void buildDecoration();
+    void buildTabOrder();
 
     frm_Affich_Assembleur& form_;
     platform::Refreshers refreshers_;

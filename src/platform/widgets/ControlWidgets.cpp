@@ -2,10 +2,19 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace olbrask::platform {
+
+void tabOrder(const std::vector<QWidget*>& widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
 
 QColor colourOf(Rgb colour) {
     return {colour.r, colour.g, colour.b};
@@ -63,6 +72,11 @@ void TextBoxWidget::refresh() {
     if (text() != state_.Text) setText(state_.Text);
     setEnabled(state_.Enabled);
     setVisible(state_.Visible);
+    if (focusRequests_ != state_.DemandesFocus) {
+        focusRequests_ = state_.DemandesFocus;
+        setFocus(Qt::OtherFocusReason);
+        setSelection(state_.SelStart, state_.SelLength);
+    }
 }
 
 void TextBoxWidget::edited(const QString& text) {
@@ -93,6 +107,7 @@ CheckBoxWidget::CheckBoxWidget(CheckBox& state, Rgb back, QWidget* parent)
     layout->addWidget(box_, 0, Qt::AlignVCenter);
     layout->addWidget(caption_, 1);
     caption_->setWordWrap(true);
+    setFocusProxy(box_);
     connect(box_, &QCheckBox::clicked, this, [this](bool checked) { toggledByUser(checked); });
     refresh();
 }
@@ -170,6 +185,23 @@ void ButtonWidget::refresh() {
     if (text() != shown) setText(shown);
     setEnabled(state_.Enabled);
     setVisible(state_.Visible);
+    if (isDefault() != state_.Default) setDefault(state_.Default);
+    if (state_.Default && !watching_) {
+        watching_ = true;
+        window()->installEventFilter(this);
+    }
+}
+
+bool ButtonWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !state_.Default) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    // A button with the focus is the one Enter presses, as the toolkit's dialogs do.
+    auto* focused = qobject_cast<QPushButton*>(window()->focusWidget());
+    QPushButton* pressed = focused ? focused : this;
+    if (!pressed->isEnabled() || !pressed->isVisible()) return QObject::eventFilter(watched, event);
+    pressed->click();
+    return true;
 }
 
 // ---- OptionButtonWidget ----

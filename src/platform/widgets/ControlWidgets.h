@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace olbrask::platform {
 
@@ -16,6 +17,9 @@ namespace olbrask::platform {
 inline constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
     Qt::MSWindowsFixedSizeDialogHint;
+
+// The Tab key goes through the widgets in this order.
+void tabOrder(const std::vector<QWidget*>& widgets);
 
 QColor colourOf(Rgb colour);
 // Gives a widget its colours: text on background.
@@ -57,6 +61,7 @@ private:
     void edited(const QString& text);
 
     TextBox& state_;
+    int focusRequests_ = 0; // the requests already given
 };
 
 // A check box whose caption wraps over several lines; a click on the caption
@@ -91,9 +96,12 @@ protected:
         QPushButton::resizeEvent(event);
         refresh();
     }
+    // Enter that no other control of the window took, for the default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CommandButton& state_;
+    bool watching_ = false;
 };
 
 // One button of a group of option buttons (the group is the parent widget).

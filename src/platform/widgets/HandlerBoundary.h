@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PosixFile.h"
 #include "platform/ProgramExit.h"
 
 #include <utility>
@@ -12,7 +13,8 @@ bool programEnding();
 void endApplication();
 
 // Every event handler of a window runs through here: the end of the program
-// stops at this boundary and ends the application.
+// stops at this boundary and ends the application. A temporary file that a folder
+// kept (made read-only meanwhile) goes as soon as the folder allows it.
 template <typename Handler>
 void guarded(Handler&& handler) {
     if (programEnding()) return;
@@ -21,6 +23,7 @@ void guarded(Handler&& handler) {
     } catch (const ProgramExit&) {
         endApplication();
     }
+    posix::removeLeftoverTemporaries();
 }
 
 } // namespace olbrask::platform

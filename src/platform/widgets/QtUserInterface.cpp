@@ -1,27 +1,15 @@
 #include "QtUserInterface.h"
 
+#include "BoiteMessage.h"
 #include "HandlerBoundary.h"
+#include "Refreshers.h"
 #include "platform/ProgramExit.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace olbrask::platform {
 
 namespace {
-
-QMessageBox::Icon iconOf(int style) {
-    switch (style) {
-    case StyleCritique:
-        return QMessageBox::Critical;
-    case StyleExclamation:
-        return QMessageBox::Warning;
-    case StyleInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
 
 void unwindIfEnding() {
     if (programEnding()) endProgram();
@@ -35,10 +23,9 @@ QtUserInterface::~QtUserInterface() {
 
 void QtUserInterface::messageBox(const QString& text, const QString& title, int style) {
     unwindIfEnding();
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(iconOf(style), title, shown, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // What the box sums up is drawn behind it.
+    Refreshers::runAll();
+    BoiteMessage box(text, title, style, QApplication::activeWindow());
     box.exec();
     unwindIfEnding();
 }

@@ -3,6 +3,7 @@
 #include "Icones.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/FitToScreen.h"
 #include "platform/widgets/HandlerBoundary.h"
 #include "shell/NotationHexa.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
@@ -34,8 +35,9 @@ constexpr int LegendeX = 480;
 constexpr int TarnelX = 880, TarnelLargeur = 80;
 constexpr int BornesTarnelX = 834;
 constexpr int ApresTarnelX = TarnelX + TarnelLargeur + 8;
-// The navigation column.
-constexpr int BoutonX = 1016, BoutonLargeur = 228, BoutonHauteur = 38, PasBouton = 46;
+// The navigation column, far enough right that the widest tool window stands
+// between the screen's left edge and the column's icons.
+constexpr int BoutonX = 1076, BoutonLargeur = 228, BoutonHauteur = 38, PasBouton = 46;
 constexpr int BoutonsHaut = 64;
 
 int haut(int cellule) {
@@ -175,6 +177,9 @@ void MainWindowView::construireNavigation() {
         image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
         };
+        boutonsNavigation_.push_back(bouton);
+        colonneNavigation_.push_back(bouton);
+        colonneNavigation_.push_back(image);
     }
 
     // The top row: each icon stands above its word of the caption.
@@ -303,6 +308,7 @@ void MainWindowView::construireLegendeTarnel() {
     adresses->setTabStopDistance(QFontMetrics(adresses->font()).horizontalAdvance(u' ') * 16);
     adresses->setLineWrapMode(QPlainTextEdit::NoWrap);
     adresses->setPlainText(TexteEntreesSorties);
+    adresses->setFocusPolicy(Qt::NoFocus); // a legend, not a place to type
     adresses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     adresses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int hauteurTexte = QFontMetrics(adresses->font()).lineSpacing() * 7 + 14;
@@ -340,9 +346,12 @@ void MainWindowView::construireConvertisseur() {
         {&Form::optSaisie_BIN, &Form::optSaisie_BIN_Click},
         {&Form::optSaisie_DEC, &Form::optSaisie_DEC_Click},
     }};
+    // The reading order: the entry, its base, the conversion, then the navigation.
+    std::vector<QWidget*> ordre = {saisie};
     for (std::size_t i = 0; i < options.size(); ++i) {
         auto* option =
             refreshers_.follow(new platform::OptionButtonWidget(form_.*options[i].first, this));
+        ordre.push_back(option);
         option->setGeometry(256, 82 + int(i) * 26, 190, 24);
         option->setFont(policeGrasse(this, 9));
         option->Clicked = [this, clic = options[i].second] {
@@ -355,6 +364,18 @@ void MainWindowView::construireConvertisseur() {
     conversion->setFont(policeGrasse(this, 10));
     conversion->setGeometry(Marge, 150, 220, 40);
     conversion->Clicked = [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); };
+
+    ordre.push_back(conversion);
+    ordre.insert(ordre.end(), boutonsNavigation_.begin(), boutonsNavigation_.end());
+    platform::tabOrder(ordre);
+}
+
+// What shows of it: a window too small for the screen may have scrolled it away.
+QRect MainWindowView::colonneNavigation() const {
+    QRect colonne;
+    for (const QWidget* w : colonneNavigation_)
+        colonne |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return colonne.intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void MainWindowView::construireAffichages() {
@@ -422,6 +443,14 @@ void MainWindowView::construireLedsEtChiffres() {
             segment->setGeometry(places[s].translated(origine));
         }
     }
+}
+
+void MainWindowView::ajusterAEcran() {
+    const QRect ecran = platform::availableArea(*this);
+    const QPoint place(qMax(form_.Left, ecran.left()), qMax(form_.Top, ecran.top()));
+    platform::fitInto(*this, QRect(place, ecran.bottomRight()));
+    place_ = QPoint(form_.Left, form_.Top);
+    move(place);
 }
 
 // ---- Drawing the state ----

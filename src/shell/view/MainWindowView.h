@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace olbrask {
 
@@ -14,7 +15,7 @@ class frm_Principale_Ostrel_6809;
 // Draws the main window's state and forwards its events to the handlers.
 class MainWindowView : public QWidget {
 public:
-    static constexpr int Largeur = 1260;
+    static constexpr int Largeur = 1320;
     static constexpr int Hauteur = 800;
 
     explicit MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent = nullptr);
@@ -22,9 +23,14 @@ public:
 
     // Brings the drawing in line with the state after a handler ran.
     void refresh();
+    // Fits the window to its screen, at the place its state gives, kept inside the
+    // screen's free area; where the screen is too small its content scrolls.
+    void ajusterAEcran();
 
     // The cell of the memory map drawn at that index, for tests.
     QWidget* celluleCarte(int index) const;
+    // The navigation buttons and their icons, on the screen: tool windows leave it free.
+    QRect colonneNavigation() const;
 
 protected:
     // Closing the main window ends the program, tool windows included.
@@ -44,6 +50,8 @@ private:
     frm_Principale_Ostrel_6809& form_;
     platform::Refreshers refreshers_;
     std::array<QWidget*, 64> cellules_{};
+    std::vector<QWidget*> boutonsNavigation_; // top to bottom
+    std::vector<QWidget*> colonneNavigation_; // the buttons and the icons beside them
     std::optional<QPoint> place_;
 };
 

@@ -1,6 +1,8 @@
 #include "ToolWindows.h"
 
+#include "platform/widgets/FitToScreen.h"
 #include "platform/widgets/HandlerBoundary.h"
+#include "platform/widgets/PlaceImposee.h"
 #include "platform/widgets/RefusFermeture.h"
 
 #include <QEvent>
@@ -14,6 +16,11 @@ void auPremierPlan(QWidget& fenetre) {
     fenetre.raise();
     fenetre.activateWindow();
 }
+
+// Between a tool window and the column it leaves free.
+constexpr int Ecart = 4;
+// Narrower room beside the column is no room: the window takes the screen.
+constexpr int LargeurMinimale = 320;
 
 } // namespace
 
@@ -34,6 +41,7 @@ void ToolWindows::Show(const QString& NomFenetre) {
         std::unique_ptr<QWidget> fenetre = fabrique->second();
         if (!fenetre) return;
         fenetre->installEventFilter(this);
+        placer(*fenetre);
         chargee = chargees_.emplace(NomFenetre, std::move(fenetre)).first;
     }
     auPremierPlan(*chargee->second);
@@ -49,6 +57,42 @@ void ToolWindows::Unload(const QString& NomFenetre) {
     fenetre->removeEventFilter(this);
     fenetre->hide();
     fenetre->deleteLater();
+}
+
+void ToolWindows::laisserLibre(std::function<QRect()> Zone) {
+    zoneLibre_ = std::move(Zone);
+}
+
+// A window that places itself stands where it says. Another stands beside the free
+// column without covering it, at its right when the screen has the room, else at its
+// left, level with the main window. Either way it fits the screen.
+void ToolWindows::placer(QWidget& fenetre) const {
+    const QRect ecran = platform::availableArea(principale_);
+    if (const auto* imposee = dynamic_cast<const platform::PlaceImposee*>(&fenetre)) {
+        const QRect zone = QRect(imposee->placeImposee(), ecran.bottomRight()).intersected(ecran);
+        platform::fitInto(fenetre, zone);
+        fenetre.move(zone.topLeft());
+        return;
+    }
+    QRect zone = ecran;
+    if (principale_.isVisible()) zone.setTop(qMax(ecran.top(), principale_.frameGeometry().top()));
+    const QRect colonne = zoneLibre_ ? zoneLibre_() : QRect();
+    bool aDroite = false;
+    if (colonne.isValid()) {
+        const int largeur =
+            platform::designSize(fenetre).grownBy(platform::frameOf(fenetre)).width();
+        aDroite = ecran.right() - colonne.right() - Ecart >= largeur;
+        QRect cote = zone;
+        if (aDroite)
+            cote.setLeft(colonne.right() + 1 + Ecart);
+        else
+            cote.setRight(colonne.left() - 1 - Ecart);
+        cote = cote.intersected(ecran);
+        if (cote.width() >= LargeurMinimale) zone = cote;
+    }
+    platform::fitInto(fenetre, zone);
+    const int largeur = platform::framedSize(fenetre).width();
+    fenetre.move(aDroite ? zone.left() : qMax(zone.left(), zone.right() + 1 - largeur), zone.top());
 }
 
 QWidget* ToolWindows::fenetreChargee(const QString& NomFenetre) const {

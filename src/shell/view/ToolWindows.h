@@ -3,6 +3,7 @@
 #include "shell/Navigation.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -55,12 +56,19 @@ public:
     // The loaded tool window of that name, or nullptr.
     QWidget* fenetreChargee(const QString& NomFenetre) const;
 
+    // The part of the screen the tool windows leave free when they open (the main
+    // window's navigation column), in screen coordinates.
+    void laisserLibre(std::function<QRect()> Zone);
+
 protected:
     // Closing a tool window from its title bar unloads it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placer(QWidget& fenetre) const;
+
     QWidget& principale_;
+    std::function<QRect()> zoneLibre_;
     std::map<QString, FabriqueFenetreOutil> fabriques_;
     std::map<QString, std::unique_ptr<QWidget>> chargees_;
 };

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -166,4 +167,46 @@ TEST_F(MainWindowViewTest, ClosingAToolWindowFromItsTitleBarUnloadsIt) {
     ASSERT_NE(trait, nullptr);
     trait->close();
     EXPECT_EQ(fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s), nullptr);
+}
+
+// A new user converts a number with the keyboard alone: the focus starts in the entry,
+// Enter converts, and after a refusal the entry has the focus again, its text selected.
+TEST_F(MainWindowViewTest, TheKeyboardAloneConvertsAndCorrectsAnEntry) {
+    auto* saisie = view->findChild<QLineEdit*>();
+    ASSERT_NE(saisie, nullptr);
+    EXPECT_EQ(view->focusWidget(), saisie);
+    QPushButton* conversion = nullptr;
+    for (QPushButton* bouton : view->findChildren<QPushButton*>())
+        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    ASSERT_NE(conversion, nullptr);
+    EXPECT_TRUE(conversion->isDefault());
+
+    QTest::keyClicks(saisie, u"ff"_s);
+    QTest::keyClick(saisie, Qt::Key_Return);
+    EXPECT_EQ(form.lbl_Affich_Hexa_1.Caption, u"00 FF  "_s);
+
+    saisie->clear();
+    form.txt_Saisie_Adress_A_Convertir.Text.clear();
+    QTest::keyClicks(saisie, u"g1"_s);
+    QTest::keyClick(saisie, Qt::Key_Enter);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.startsWith(u"P003"_s));
+    EXPECT_EQ(view->focusWidget(), saisie);
+    EXPECT_EQ(saisie->selectedText(), u"G1"_s);
+    EXPECT_EQ(form.lbl_Affich_Hexa_1.Caption, u"00 FF  "_s);
+}
+
+TEST_F(MainWindowViewTest, TabGoesFromTheEntryToItsBaseTheConversionThenTheNavigation) {
+    QStringList arrets;
+    for (QWidget* w : test::arretsTabulation(*view->findChild<QLineEdit*>())) {
+        const auto* bouton = qobject_cast<QAbstractButton*>(w);
+        arrets.append(bouton ? bouton->text().replace(u'\n', u' ')
+                             : QString::fromLatin1(w->metaObject()->className()));
+    }
+    EXPECT_EQ(arrets,
+              (QStringList{u"QLineEdit"_s, u"HEXADECIMAL"_s, u"OCTAL"_s, u"BINAIRE"_s, u"DECIMAL"_s,
+                           u"Conversion"_s, u"Sortie Du Programme"_s,
+                           u"Visualisation de Fichier en Hexa"_s,
+                           u"Traitement de Fichiers en S1S9"_s, u"Désassembleur"_s, u"Assembleur"_s,
+                           u"Traitements Sur Fichiers"_s, u"Fichiers d'Aide"_s}));
 }
