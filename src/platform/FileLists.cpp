@@ -184,6 +184,12 @@ void FileList::Refresh() {
             }
 }
 
+void FileList::RefreshKeepingChoice() {
+    const QString chosen = FileName();
+    Refresh();
+    if (!chosen.isEmpty()) listIndex_ = static_cast<int>(names_.indexOf(chosen));
+}
+
 QString FileList::FileName() const {
     return listIndex_ >= 0 && listIndex_ < names_.size() ? names_[listIndex_] : QString();
 }

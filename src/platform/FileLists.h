@@ -83,6 +83,9 @@ public:
     // Lists the files of the folder that match the pattern; nothing is chosen after.
     FileError setPath(const QString& path);
     void Refresh();
+    // Reads the folder again and keeps the chosen file chosen while it is still
+    // there, without raising Click (a job added its output beside it).
+    void RefreshKeepingChoice();
 
     // Names separated by ";" with "*" and "?"; "*.*" and "*" show every file.
     const QString& Pattern() const { return pattern_; }

@@ -117,6 +117,11 @@ bool TextReader::fill() {
 bool TextReader::readLine(QString& line) {
     QByteArray pending;
     bool any = false;
+    // How many of n more bytes the line keeps under the bound.
+    const auto kept = [&](qsizetype n) {
+        if (lineLimit_ < 0) return n;
+        return std::clamp<qsizetype>(lineLimit_ + 1 - pending.size(), 0, n);
+    };
     for (;;) {
         if (pos_ >= buffer_.size() && !fill()) {
             if (!any) return false;
@@ -127,15 +132,15 @@ bool TextReader::readLine(QString& line) {
         const qsizetype size = buffer_.size();
         const qsizetype end = lineEnd(data, pos_, size);
         if (end == size) {
-            pending.append(data + pos_, size - pos_);
+            pending.append(data + pos_, kept(size - pos_));
             pos_ = size;
             any = true;
             continue;
         }
         if (pending.isEmpty()) {
-            decodeCp1252Into(line, data + pos_, end - pos_);
+            decodeCp1252Into(line, data + pos_, kept(end - pos_));
         } else {
-            pending.append(data + pos_, end - pos_);
+            pending.append(data + pos_, kept(end - pos_));
             decodeCp1252Into(line, pending.constData(), pending.size());
         }
         pos_ = end + 1;
@@ -234,6 +239,13 @@ void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
 void TextWriter::flush() {
     if (!error_.failed() && used_ > 0) error_ = posix::writeAll(fd_, buffer_.constData(), used_);
     used_ = 0;
+}
+
+void TextWriter::abandon() {
+    if (fd_ < 0) return;
+    used_ = 0;
+    posix::closeFd(fd_);
+    replacement_.abandon();
 }
 
 FileError TextWriter::close() {

@@ -22,6 +22,10 @@ public:
     FileError open(const QString& drivePath);
     // False at the end of the file, or after a failure (see error()).
     bool readLine(QString& line);
+    // From now on a line longer than this comes back as its first characters + 1,
+    // the rest of it passed over: a reader that only needs to see a line pass a
+    // bound never holds the whole of a huge one. Negative: no bound (the default).
+    void setLineLimit(qsizetype characters) { lineLimit_ = characters; }
     bool isOpen() const { return fd_ >= 0; }
     const FileError& error() const { return error_; }
     void close();
@@ -32,6 +36,7 @@ private:
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype pos_ = 0;
+    qsizetype lineLimit_ = -1;
     FileError error_;
 };
 
@@ -59,6 +64,9 @@ public:
     const FileError& error() const { return error_; }
     // Returns the first failure of the whole file, the final rename included.
     FileError close();
+    // Closes the file and drops what it replaces with: the earlier file stays as it
+    // was (an append keeps what already reached the file).
+    void abandon();
 
 private:
     // Room for n more bytes in the buffer, which is written out once it holds a chunk.
