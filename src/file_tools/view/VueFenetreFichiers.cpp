@@ -1,0 +1,133 @@
+#include "VueFenetreFichiers.h"
+
+#include "file_tools/FenetreFichiers.h"
+#include "platform/Couleurs.h"
+#include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/Decoration.h"
+#include "platform/widgets/FileListWidgets.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/HandlerBoundary.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace couleurs;
+
+QFont policeGrasse(double Points) {
+    return platform::fontInPoints(u"MS Sans Serif"_s, Points, true, QFont::SansSerif);
+}
+
+QFont policeNormale(double Points) {
+    return platform::fontInPoints(u"MS Sans Serif"_s, Points, false, QFont::SansSerif);
+}
+
+VueFenetreFichiers::VueFenetreFichiers(FenetreFichiers& Fenetre, QSize Taille)
+    : QWidget(nullptr, platform::FixedWindowFlags), fenetre_(Fenetre) {
+    setFixedSize(Taille);
+    platform::applyColours(*this, Jaune, SarcelleSombre);
+    fenetre_.Redessiner = [this] { refresh(); };
+}
+
+void VueFenetreFichiers::refresh() {
+    setWindowTitle(fenetre_.Caption);
+    refreshers_.run();
+}
+
+bool VueFenetreFichiers::fermetureRefusee() const {
+    return fenetre_.TraitementEnCours;
+}
+
+void VueFenetreFichiers::closeEvent(QCloseEvent* event) {
+    if (fermetureRefusee())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void VueFenetreFichiers::handle(const std::function<void()>& handler) {
+    platform::guarded(handler);
+    refresh();
+}
+
+void VueFenetreFichiers::construireListes(QRect Lecteur, QRect Repertoire, QRect Fichiers,
+                                          const QFont& PoliceFichiers) {
+    auto* lecteur =
+        refreshers_.follow(new platform::DriveListWidget(fenetre_.drvChoixLecteur, this));
+    lecteur->setObjectName(u"drvChoixLecteur"_s);
+    lecteur->setGeometry(Lecteur);
+    auto* repertoire =
+        refreshers_.follow(new platform::DirectoryListWidget(fenetre_.dirChoixRépertoire, this));
+    repertoire->setObjectName(u"dirChoixRépertoire"_s);
+    repertoire->setGeometry(Repertoire);
+    auto* fichiers =
+        refreshers_.follow(new platform::FileListWidget(fenetre_.filChoixFichier, this));
+    fichiers->setObjectName(u"filChoixFichier"_s);
+    fichiers->setGeometry(Fichiers);
+    fichiers->setFont(PoliceFichiers);
+    for (QWidget* liste : std::initializer_list<QWidget*>{lecteur, repertoire, fichiers})
+        platform::applyColours(*liste, Jaune, SarcelleSombre);
+    // The lists' own events ran the handlers already; the window redraws after them.
+    lecteur->Handled = [this] { refresh(); };
+    repertoire->Handled = [this] { refresh(); };
+    fichiers->Handled = [this] { refresh(); };
+}
+
+QWidget* VueFenetreFichiers::bouton(platform::CommandButton& Bouton, QRect Place,
+                                    std::function<void()> Click) {
+    auto* widget = refreshers_.follow(new platform::ButtonWidget(Bouton, this));
+    widget->setGeometry(Place);
+    widget->setFont(policeNormale(8.25));
+    platform::greyButton(*widget);
+    widget->Clicked = [this, Click = std::move(Click)] { handle(Click); };
+    return widget;
+}
+
+void VueFenetreFichiers::construireRetour(QRect Bouton) {
+    bouton(fenetre_.cmdRetourFrmPrinc, Bouton, [this] {
+        fenetre_.cmdRetourFrmPrinc_Click();
+    })->setObjectName(u"cmdRetourFrmPrinc"_s);
+}
+
+void VueFenetreFichiers::construireTitres(const QString& Titre, QRect PlaceTitre, QRect PlaceNom) {
+    platform::fixedText(this, Titre, PlaceTitre, Cyan, policeGrasse(14));
+    platform::fixedText(this, u"OLBRASK"_s, PlaceNom, Jaune, policeGrasse(15))
+        ->setAlignment(Qt::AlignRight);
+}
+
+void VueFenetreFichiers::construireImage(platform::Image& Image, const QString& Ressource,
+                                         QRect Place, std::function<void()> Handler) {
+    auto* image = refreshers_.follow(new platform::ImageWidget(Image, Ressource, this));
+    image->setGeometry(Place);
+    if (Handler) image->Clicked = [this, Handler = std::move(Handler)] { handle(Handler); };
+}
+
+platform::TextBoxWidget* VueFenetreFichiers::construireSaisie(platform::TextBox& Boite, QRect Place,
+                                                              const QFont& Police,
+                                                              std::function<void()> Change) {
+    auto* saisie = refreshers_.follow(new platform::TextBoxWidget(Boite, this));
+    saisie->setGeometry(Place);
+    saisie->setFont(Police);
+    platform::applyColours(*saisie, Jaune, Sarcelle);
+    if (Change) saisie->Change = [this, Change = std::move(Change)] { handle(Change); };
+    return saisie;
+}
+
+void VueFenetreFichiers::construireDecor(const QString& Ressource, QRect Place) {
+    auto* decor = new QLabel(this);
+    decor->setGeometry(Place);
+    decor->setPixmap(QIcon(Ressource).pixmap(Place.size()));
+}
+
+QLabel* VueFenetreFichiers::construireEtiquette(platform::Label& Etiquette, QRect Place,
+                                                const QFont& Police) {
+    auto* label = refreshers_.follow(new platform::LabelWidget(Etiquette, this));
+    label->setGeometry(Place);
+    label->setFont(Police);
+    return label;
+}
+
+} // namespace olbrask
