@@ -23,8 +23,8 @@ QString refusCheckSum(QStringView Ligne, const LectureS1& Lu) {
     const QString& crlf = commun().CRLF;
     return u"M010 : Une erreur de CHECKSUM a été détecter dans la ligne S1S9 suivante :"_s + crlf +
            Ligne.toString() + crlf + u"à l'adresse $"_s + Ligne.sliced(4, 4).toString() + crlf +
-           u"CheckSum recalculé par le programme = "_s + Lu.CheckSumCalcule + crlf +
-           u"CheckSum trouvé dans la ligne concernée = "_s + Lu.CheckSumLu;
+           u"CheckSum recalculé par le programme = "_s + F_ValeurEnHexa2(Lu.CheckSumCalcule) +
+           crlf + u"CheckSum trouvé dans la ligne concernée = "_s + Ligne.last(2).toString();
 }
 
 QString raisonIncomplet(QStringView Ligne, const LectureS1& Lu) {
@@ -65,8 +65,10 @@ QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, in
 } // namespace
 
 bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
-    if (Ligne.size() < 2 || texte::majusculesAscii(Ligne.first(2)) != u"S1") return true;
-    const LectureS1 lu = lectureEnregistrementS1(Ligne);
+    const bool s1 = Ligne.size() >= 2 && (Ligne[0] == u'S' || Ligne[0] == u's') && Ligne[1] == u'1';
+    if (!s1) return true;
+    lectureEnregistrementS1(Ligne, lu_);
+    const LectureS1& lu = lu_;
     using Defaut = LectureS1::Defaut;
     if (lu.defaut != Defaut::Aucun && lu.defaut != Defaut::CheckSum) {
         Refus = refusIncomplet(Ligne, Numero, lu);
@@ -82,8 +84,8 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
         Refus = refusAdresse(Ligne, Numero, adresseSuivante_, lu.Adresse);
         return false;
     }
-    adresseSuivante_ = lu.Adresse + lu.Donnees.size() / 2;
-    Donnees += lu.Donnees;
+    adresseSuivante_ = lu.Adresse + lu.donnees().size() / 2;
+    Donnees += lu.donnees();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnregistrementS1.h"
 #include "ResultatTraitement.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ public:
 
 private:
     std::int64_t adresseSuivante_ = -1;
+    LectureS1 lu_;
 };
 
 // "S1S9 ---> Texte": the records of the input into the header line and the run of

@@ -6,11 +6,14 @@
 #include "platform/Cp1252.h"
 #include "platform/OutputName.h"
 #include "platform/TextFiles.h"
-#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/Horodatage.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace olbrask {
 
@@ -21,8 +24,16 @@ namespace {
 constexpr qsizetype Bloc = 1 << 16;
 constexpr qint64 FinMemoire = 0x10000;
 
+// The bytes that are hexadecimal digits, of either case.
+constexpr std::array<bool, 256> ChiffresHexa = [] {
+    std::array<bool, 256> chiffres{};
+    for (unsigned char c : std::string_view("0123456789ABCDEFabcdef"))
+        chiffres[c] = true;
+    return chiffres;
+}();
+
 bool estChiffreHexa(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return ChiffresHexa[static_cast<unsigned char>(c)];
 }
 
 ResultatTraitement refus(const QString& Message) {
@@ -62,9 +73,11 @@ ResultatTraitement convertirTexteEnS1S9(const QString& Entree, int Adresse, int 
     for (;;) {
         const QByteArray bloc = lecteur.read(total, Bloc);
         if (lecteur.error().failed()) return refus(refusLecture(lecteur.error(), Entree));
-        for (qsizetype i = 0; i < bloc.size(); ++i)
-            if (!estChiffreHexa(bloc[i]))
-                return refus(refusCaractere(static_cast<unsigned char>(bloc[i]), total + i + 1));
+        const char* const fin = bloc.constData() + bloc.size();
+        if (const char* refuse = std::find_if_not(bloc.constData(), fin, estChiffreHexa);
+            refuse != fin)
+            return refus(refusCaractere(static_cast<unsigned char>(*refuse),
+                                        total + (refuse - bloc.constData()) + 1));
         if (chiffres.size() < gardes)
             chiffres += bloc.first(qMin(bloc.size(), gardes - chiffres.size()));
         total += bloc.size();
@@ -81,15 +94,22 @@ ResultatTraitement convertirTexteEnS1S9(const QString& Entree, int Adresse, int 
                      QString::number(FinMemoire - Adresse) +
                      u" octets tiennent à partir de cette adresse."_s);
 
-    const QString donnees = texte::majusculesAscii(platform::decodeCp1252(chiffres));
+    // Every byte is a digit by now: a letter a to f only needs its capital.
+    for (char& c : chiffres)
+        if (c >= 'a') c = static_cast<char>(c - ('a' - 'A'));
+    const QString donnees = platform::decodeCp1252(chiffres);
     const QString sortie = cheminSortieS1S9(Entree, u"----Traité de Txt en TxtS1S9 "_s);
     platform::TextWriter ecriture;
     platform::FileError erreur = ecriture.open(sortie);
     if (!erreur.failed()) {
         const qsizetype pas = 2 * static_cast<qsizetype>(Taille);
-        for (qsizetype p = 0; p < donnees.size(); p += pas, Adresse += Taille)
-            ecriture.writeLine(enregistrementS1(
-                Adresse, QStringView(donnees).sliced(p, qMin(pas, donnees.size() - p))));
+        QString ligne;
+        for (qsizetype p = 0; p < donnees.size(); p += pas, Adresse += Taille) {
+            ecrireEnregistrementS1(ligne, Adresse,
+                                   QStringView(donnees).sliced(p, qMin(pas, donnees.size() - p)));
+            ecriture.writeLine(ligne);
+        }
+
         ecriture.writeLine(EnregistrementFinS9);
         erreur = ecriture.close();
     }

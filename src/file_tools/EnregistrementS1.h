@@ -11,6 +11,8 @@ inline constexpr QStringView EnregistrementFinS9 = u"S9030000FC";
 // The S1 record of the data (upper-case digit pairs) at the address: "S1", the count
 // of the bytes after it, the address, the data and the checksum.
 QString enregistrementS1(int Adresse, QStringView Donnees);
+// The same into a line whose room serves again from record to record.
+void ecrireEnregistrementS1(QString& Ligne, int Adresse, QStringView Donnees);
 
 // An S1 line read back: its fields when it holds a whole record, else what is wrong.
 struct LectureS1 {
@@ -24,13 +26,17 @@ struct LectureS1 {
     Defaut defaut = Defaut::Aucun;
     int Compte = 0;
     int Adresse = 0;
-    QString Donnees;                 // upper-case digit pairs
-    QString CheckSumCalcule;         // the checksum of the count, address and data
-    QString CheckSumLu;              // the line's last two characters, as written
+    QString Champs;                  // the digits after "S1", upper-case
+    int CheckSumCalcule = 0;         // of the count, address and data
     qsizetype PositionCaractere = 0; // Caractere: 1-based, in the line
+
+    // The data's digit pairs, once the count and the length agree.
+    QStringView donnees() const { return QStringView(Champs).sliced(6, Champs.size() - 8); }
 };
 
 // Lower-case digits read as digits. The line begins with "S1" in either case.
 LectureS1 lectureEnregistrementS1(QStringView Ligne);
+// The same into a reading whose room serves again from line to line.
+void lectureEnregistrementS1(QStringView Ligne, LectureS1& Lu);
 
 } // namespace olbrask

@@ -75,11 +75,10 @@ TEST_F(EnregistrementS1, ALineIsReadBackOrTellsWhatIsWrongWithIt) {
         EXPECT_EQ(lu.defaut, c.defaut) << qPrintable(c.ligne);
         if (c.defaut != D::Aucun && c.defaut != D::CheckSum) continue;
         EXPECT_EQ(lu.Adresse, c.adresse) << qPrintable(c.ligne);
-        EXPECT_EQ(lu.Donnees, c.donnees) << qPrintable(c.ligne);
+        EXPECT_EQ(lu.donnees(), c.donnees) << qPrintable(c.ligne);
     }
     const LectureS1 faux = lectureEnregistrementS1(u"S1130000285F245F2212226A000424290008237C2b");
-    EXPECT_EQ(faux.CheckSumCalcule, u"2A"_s);
-    EXPECT_EQ(faux.CheckSumLu, u"2b"_s);
+    EXPECT_EQ(faux.CheckSumCalcule, 0x2A);
     EXPECT_EQ(lectureEnregistrementS1(u"S1050000G00FA").PositionCaractere, 9);
     EXPECT_TRUE(ui.boxes.empty());
 }
