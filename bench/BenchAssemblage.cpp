@@ -36,16 +36,12 @@ struct Chronometre {
 // Assembles FILE as the launch button does: the file's folder is drive D:, the
 // settings file lives in a temporary C:\WINDOWS, the outputs land beside FILE.
 int assemble(const QStringList& arguments) {
-    QString nom;
     QStringList valeurs;
-    if (!lireArguments(arguments, {QStringLiteral("--options"), QStringLiteral("--start")}, nom,
-                       valeurs)) {
-        std::fprintf(stderr, "usage: olbrask-bench assemble FILE [--options LETTERS] "
-                             "[--start HHHH]\n");
-        return 2;
-    }
-    const QFileInfo source(nom);
-    if (!fichierExiste(source)) return 2;
+    const std::optional<QFileInfo> fichier =
+        lireArguments(arguments, {QStringLiteral("--options"), QStringLiteral("--start")},
+                      "assemble FILE [--options LETTERS] [--start HHHH]", valeurs);
+    if (!fichier) return 2;
+    const QFileInfo& source = *fichier;
     const EnvironnementBench environnement(source);
     frm_Affich_Assembleur f;
     f.Form_Load();
@@ -65,7 +61,7 @@ int assemble(const QStringList& arguments) {
     f.cmdLancementAssemblage_Click();
     const qint64 total = chrono.horloge.nsecsElapsed();
 
-    const qint64 lignes = lignesDuFichier(nom);
+    const qint64 lignes = lignesDuFichier(source.filePath());
     const auto ms = [](qint64 ns) { return ns / 1e6; };
     const qint64* t = chrono.fin;
     std::printf("assemble: %s, %lld source lines\n", qPrintable(source.fileName()),

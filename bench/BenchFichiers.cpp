@@ -34,64 +34,44 @@ int mesurer(const char* Job, const QFileInfo& Fichier, const EnvironnementBench&
     return reussi ? 0 : 1;
 }
 
+// A job of a file-utility window: its arguments read, the window loaded on the file's
+// folder and the file chosen, its boxes filled, then its button timed.
+template <typename Fenetre>
+int executer(const char* Job, const QStringList& Arguments, const QStringList& Options,
+             const char* Usage, const std::function<void(Fenetre&, const QStringList&)>& Remplir,
+             const std::function<void(Fenetre&)>& Bouton) {
+    QStringList valeurs;
+    const std::optional<QFileInfo> fichier = lireArguments(Arguments, Options, Usage, valeurs);
+    if (!fichier) return 2;
+    const EnvironnementBench environnement(*fichier);
+    Fenetre f;
+    f.Form_Load();
+    if (!environnement.choisir(f.dirChoixRépertoire, f.filChoixFichier)) return 2;
+    Remplir(f, valeurs);
+    return mesurer(Job, *fichier, environnement, f, [&] { Bouton(f); });
+}
+
 } // namespace
 
 int s1s9(const QStringList& arguments) {
-    QString nom;
-    QStringList valeurs;
-    if (!lireArguments(arguments, {u"--start"_s, u"--size"_s}, nom, valeurs)) {
-        std::fprintf(stderr, "usage: olbrask-bench s1s9 FILE [--start HHHH] [--size N]\n");
-        return 2;
-    }
-    const QFileInfo fichier(nom);
-    if (!fichierExiste(fichier)) return 2;
-    const EnvironnementBench environnement(fichier);
-    frm_Affich_Trait_Fic_S1S9 f;
-    f.Form_Load();
-    if (!environnement.choisir(f.dirS1S9ChoixRépertoire, f.filS1S9ChoixFichier)) return 2;
-    f.txtAdrsImplantationDépart.Text = valeurs[0].isEmpty() ? u"0000"_s : valeurs[0];
-    if (!valeurs[1].isEmpty()) f.txtTailleSegmentEnOctets.Text = valeurs[1];
-    return mesurer("s1s9", fichier, environnement, f, [&] { f.cmdTraitFicTxtEnS1S9_Click(); });
+    using F = frm_Affich_Trait_Fic_S1S9;
+    return executer<F>(
+        "s1s9", arguments, {u"--start"_s, u"--size"_s}, "s1s9 FILE [--start HHHH] [--size N]",
+        [](F& f, const QStringList& valeurs) {
+            f.txtAdrsImplantationDépart.Text = valeurs[0].isEmpty() ? u"0000"_s : valeurs[0];
+            if (!valeurs[1].isEmpty()) f.txtTailleSegmentEnOctets.Text = valeurs[1];
+        },
+        &F::cmdTraitFicTxtEnS1S9_Click);
 }
 
 int s1s9Texte(const QStringList& arguments) {
-    QString nom;
-    QStringList valeurs;
-    if (!lireArguments(arguments, {}, nom, valeurs)) {
-        std::fprintf(stderr, "usage: olbrask-bench s1s9-text FILE\n");
-        return 2;
-    }
-    const QFileInfo fichier(nom);
-    if (!fichierExiste(fichier)) return 2;
-    const EnvironnementBench environnement(fichier);
-    frm_Affich_Trait_Fic_S1S9 f;
-    f.Form_Load();
-    if (!environnement.choisir(f.dirS1S9ChoixRépertoire, f.filS1S9ChoixFichier)) return 2;
-    return mesurer("s1s9-text", fichier, environnement, f,
-                   [&] { f.cmdTraitFicTxtS1S9EnTxt_Click(); });
+    using F = frm_Affich_Trait_Fic_S1S9;
+    return executer<F>(
+        "s1s9-text", arguments, {}, "s1s9-text FILE", [](F&, const QStringList&) {},
+        &F::cmdTraitFicTxtS1S9EnTxt_Click);
 }
 
 int operation(const QStringList& arguments) {
-    QString nom;
-    QStringList valeurs;
-    const QString lettre = arguments.value(0).toUpper();
-    const qsizetype rang = lettre.size() == 1 ? QStringLiteral("ABCDEFGHI").indexOf(lettre) : -1;
-    if (rang < 0 ||
-        !lireArguments(arguments.mid(1), {u"--n"_s, u"--p"_s, u"--x"_s, u"--y"_s}, nom, valeurs)) {
-        std::fprintf(stderr, "usage: olbrask-bench operation LETTER FILE [--n N] [--p P] "
-                             "[--x X] [--y Y]\n");
-        return 2;
-    }
-    const QFileInfo fichier(nom);
-    if (!fichierExiste(fichier)) return 2;
-    const EnvironnementBench environnement(fichier);
-    frm_Trait_Sur_Fichiers f;
-    f.Form_Load();
-    if (!environnement.choisir(f.dirChoixRépertoire, f.filChoixFichier)) return 2;
-    f.txtNbColonnes.Text = f.txtSaisieNbreSpace.Text = valeurs[0];
-    f.txtSaisiePositCarSpaceAajouter.Text = f.txtPositionDeLaTabulation.Text = valeurs[1];
-    f.txt_I_ColonneX.Text = valeurs[2];
-    f.txt_I_ColonneY.Text = valeurs[3];
     using F = frm_Trait_Sur_Fichiers;
     void (F::*const boutons[])() = {
         &F::cmd_A_AjoutNumLigneAGauche_Click,
@@ -104,8 +84,23 @@ int operation(const QStringList& arguments) {
         &F::cmd_H_DétectionLignesSansPointVirgule_Click,
         &F::cmd_I_SupprNbreColonneEntreXetY_Click,
     };
+    const char* usage = "operation LETTER FILE [--n N] [--p P] [--x X] [--y Y]";
+    const QString lettre = arguments.value(0).toUpper();
+    const qsizetype rang = lettre.size() == 1 ? u"ABCDEFGHI"_s.indexOf(lettre) : -1;
+    if (rang < 0) {
+        std::fprintf(stderr, "usage: olbrask-bench %s\n", usage);
+        return 2;
+    }
     const QByteArray job = (u"operation "_s + lettre).toLatin1();
-    return mesurer(job.constData(), fichier, environnement, f, [&] { (f.*boutons[rang])(); });
+    return executer<F>(
+        job.constData(), arguments.mid(1), {u"--n"_s, u"--p"_s, u"--x"_s, u"--y"_s}, usage,
+        [](F& f, const QStringList& valeurs) {
+            f.txtNbColonnes.Text = f.txtSaisieNbreSpace.Text = valeurs[0];
+            f.txtSaisiePositCarSpaceAajouter.Text = f.txtPositionDeLaTabulation.Text = valeurs[1];
+            f.txt_I_ColonneX.Text = valeurs[2];
+            f.txt_I_ColonneY.Text = valeurs[3];
+        },
+        boutons[rang]);
 }
 
 } // namespace olbrask::bench

@@ -44,26 +44,29 @@ QString EnvironnementBench::cheminHote(const QString& CheminLecteur) const {
     return platform::drives().resolve(CheminLecteur).host;
 }
 
-bool fichierExiste(const QFileInfo& Fichier) {
-    if (Fichier.isFile()) return true;
-    std::fprintf(stderr, "no such file: %s\n", qPrintable(Fichier.filePath()));
-    return false;
-}
-
-bool lireArguments(const QStringList& Arguments, const QStringList& Options, QString& Fichier,
-                   QStringList& Valeurs) {
+std::optional<QFileInfo> lireArguments(const QStringList& Arguments, const QStringList& Options,
+                                       const char* Usage, QStringList& Valeurs) {
     Valeurs = QStringList(Options.size(), QString());
-    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+    QString fichier;
+    bool lus = true;
+    for (qsizetype i = 0; i < Arguments.size() && lus; ++i) {
         const QString& a = Arguments[i];
         const qsizetype option = Options.indexOf(a);
         if (option >= 0 && i + 1 < Arguments.size())
             Valeurs[option] = Arguments[++i];
-        else if (Fichier.isEmpty() && !a.startsWith(u"--"))
-            Fichier = a;
+        else if (fichier.isEmpty() && !a.startsWith(u"--"))
+            fichier = a;
         else
-            return false;
+            lus = false;
     }
-    return !Fichier.isEmpty();
+    if (!lus || fichier.isEmpty()) {
+        std::fprintf(stderr, "usage: olbrask-bench %s\n", Usage);
+        return std::nullopt;
+    }
+    const QFileInfo info(fichier);
+    if (info.isFile()) return info;
+    std::fprintf(stderr, "no such file: %s\n", qPrintable(fichier));
+    return std::nullopt;
 }
 
 } // namespace olbrask::bench

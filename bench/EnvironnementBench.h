@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace olbrask::bench {
 
@@ -29,12 +30,9 @@ private:
     QTemporaryDir temporaire_;
 };
 
-// True when the file exists; else says so on standard error.
-bool fichierExiste(const QFileInfo& Fichier);
-
-// The job's file among its arguments and the value of each option given; false when
-// an argument is neither.
-bool lireArguments(const QStringList& Arguments, const QStringList& Options, QString& Fichier,
-                   QStringList& Valeurs);
+// The job's file among its arguments, which exists, and the value of each option given;
+// nothing after the usage or the missing file on standard error.
+std::optional<QFileInfo> lireArguments(const QStringList& Arguments, const QStringList& Options,
+                                       const char* Usage, QStringList& Valeurs);
 
 } // namespace olbrask::bench

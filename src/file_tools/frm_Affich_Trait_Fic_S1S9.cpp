@@ -9,6 +9,7 @@
 #include "shell/NotationHexa.h"
 
 #include <cmath>
+#include <optional>
 
 namespace olbrask {
 
@@ -84,27 +85,28 @@ bool frm_Affich_Trait_Fic_S1S9::lireAdresseEtTaille(int& Adresse, int& Taille) {
     return true;
 }
 
+std::optional<QString> frm_Affich_Trait_Fic_S1S9::entreeChoisie(const QString& SansFichier) {
+    const QString entree = texte::texteSansBlancs(txtS1S9ChemFicATraiter.Text);
+    if (!entree.isEmpty()) return entree;
+    refuser(SansFichier);
+    return std::nullopt;
+}
+
 void frm_Affich_Trait_Fic_S1S9::cmdTraitFicTxtEnS1S9_Click() {
     if (TraitementEnCours) return;
-    const QString entree = texte::texteSansBlancs(txtS1S9ChemFicATraiter.Text);
-    if (entree.isEmpty()) {
-        refuser(u"M001 : Veuillez sélectionner un Chemin et un nom de ficier !"_s);
-        return;
-    }
+    const auto entree =
+        entreeChoisie(u"M001 : Veuillez sélectionner un Chemin et un nom de ficier !"_s);
     int adresse = 0;
     int taille = 0;
-    if (!lireAdresseEtTaille(adresse, taille)) return;
-    executer(false, [&] { return convertirTexteEnS1S9(entree, adresse, taille); });
+    if (!entree || !lireAdresseEtTaille(adresse, taille)) return;
+    executer(false, [&] { return convertirTexteEnS1S9(*entree, adresse, taille); });
 }
 
 void frm_Affich_Trait_Fic_S1S9::cmdTraitFicTxtS1S9EnTxt_Click() {
     if (TraitementEnCours) return;
-    const QString entree = texte::texteSansBlancs(txtS1S9ChemFicATraiter.Text);
-    if (entree.isEmpty()) {
-        refuser(u"M009 : Veuillez sélectionner un Chemin et un nom de ficier !"_s);
-        return;
-    }
-    executer(false, [&] { return convertirS1S9EnTexte(entree); });
+    const auto entree =
+        entreeChoisie(u"M009 : Veuillez sélectionner un Chemin et un nom de ficier !"_s);
+    if (entree) executer(false, [&] { return convertirS1S9EnTexte(*entree); });
 }
 
 void frm_Affich_Trait_Fic_S1S9::txtAdrsImplantationDépart_Change() {

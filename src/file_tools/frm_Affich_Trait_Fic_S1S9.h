@@ -3,6 +3,8 @@
 #include "FenetreFichiers.h"
 #include "platform/Controls.h"
 
+#include <optional>
+
 namespace olbrask {
 
 // The S1/S9 conversion window's state and handlers, apart from its view.
@@ -28,6 +30,8 @@ public:
     platform::CommandButton cmdTraitFicTxtS1S9EnTxt;
 
 private:
+    // The path box's text without its blanks at both ends, or nothing after the box.
+    std::optional<QString> entreeChoisie(const QString& SansFichier);
     // The start address and the size as the checks leave them, or false after a box.
     bool lireAdresseEtTaille(int& Adresse, int& Taille);
     void refuser(const QString& Message);

@@ -55,25 +55,13 @@ void VueFenetreFichiers::handle(const std::function<void()>& handler) {
 
 void VueFenetreFichiers::construireListes(QRect Lecteur, QRect Repertoire, QRect Fichiers,
                                           const QFont& PoliceFichiers) {
-    auto* lecteur =
-        refreshers_.follow(new platform::DriveListWidget(fenetre_.drvChoixLecteur, this));
-    lecteur->setObjectName(u"drvChoixLecteur"_s);
-    lecteur->setGeometry(Lecteur);
-    auto* repertoire =
-        refreshers_.follow(new platform::DirectoryListWidget(fenetre_.dirChoixRépertoire, this));
-    repertoire->setObjectName(u"dirChoixRépertoire"_s);
-    repertoire->setGeometry(Repertoire);
-    auto* fichiers =
-        refreshers_.follow(new platform::FileListWidget(fenetre_.filChoixFichier, this));
-    fichiers->setObjectName(u"filChoixFichier"_s);
-    fichiers->setGeometry(Fichiers);
-    fichiers->setFont(PoliceFichiers);
-    for (QWidget* liste : std::initializer_list<QWidget*>{lecteur, repertoire, fichiers})
-        platform::applyColours(*liste, Jaune, SarcelleSombre);
-    // The lists' own events ran the handlers already; the window redraws after them.
-    lecteur->Handled = [this] { refresh(); };
-    repertoire->Handled = [this] { refresh(); };
-    fichiers->Handled = [this] { refresh(); };
+    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
+        this, fenetre_.drvChoixLecteur, fenetre_.dirChoixRépertoire, fenetre_.filChoixFichier,
+        {Lecteur, Repertoire, Fichiers}, Jaune, SarcelleSombre, refreshers_, [this] { refresh(); });
+    listes.drive->setObjectName(u"drvChoixLecteur"_s);
+    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
+    listes.files->setObjectName(u"filChoixFichier"_s);
+    listes.files->setFont(PoliceFichiers);
 }
 
 QWidget* VueFenetreFichiers::bouton(platform::CommandButton& Bouton, QRect Place,
