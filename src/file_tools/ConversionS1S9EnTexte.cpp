@@ -1,10 +1,8 @@
 #include "ConversionS1S9EnTexte.h"
 
-#include "ConversionTexteEnS1S9.h"
-#include "EchecFichierOutil.h"
 #include "EnregistrementS1.h"
+#include "FichiersS1S9.h"
 #include "platform/TextFiles.h"
-#include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -90,20 +88,16 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
 }
 
 ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
-    const QString enteteLecture = u"M016 : Le fichier à convertir ne peut pas être lu."_s;
     platform::TextReader lecteur;
     if (const platform::FileError erreur = lecteur.open(Entree); erreur.failed())
-        return {texteEchecFichierOutil(enteteLecture, erreur, Entree), platform::StyleCritique, {}};
+        return refusLectureS1S9(erreur, Entree);
     // A line longer than any record is refused whatever its length: no more of it is held.
     lecteur.setLineLimit(LecteurS1S9::LongueurMaxi);
     LecteurS1S9 s1s9;
     QString ligne;
     for (qint64 numero = 1; lecteur.readLine(ligne); ++numero)
         if (!s1s9.ligne(ligne, numero)) break;
-    if (lecteur.error().failed())
-        return {texteEchecFichierOutil(enteteLecture, lecteur.error(), Entree),
-                platform::StyleCritique,
-                {}};
+    if (lecteur.error().failed()) return refusLectureS1S9(lecteur.error(), Entree);
 
     const QString sortie = cheminSortieS1S9(Entree, u"----Traité de TxtS1S9 en Txt "_s);
     platform::TextWriter ecriture;
@@ -113,11 +107,7 @@ ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
         ecriture.write(s1s9.Donnees);
         erreur = ecriture.close();
     }
-    if (erreur.failed())
-        return {texteEchecFichierOutil(u"M017 : Le fichier converti ne peut pas être écrit."_s,
-                                       erreur, sortie),
-                platform::StyleCritique,
-                {}};
+    if (erreur.failed()) return refusEcritureS1S9(erreur, sortie);
     if (!s1s9.Refus.isEmpty()) return {s1s9.Refus, platform::StyleCritique, sortie};
     return {u"M011 : Conversion au Format TXT Terminée."_s, platform::StyleInformation, sortie};
 }

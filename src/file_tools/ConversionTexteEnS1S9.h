@@ -6,10 +6,6 @@
 
 namespace olbrask {
 
-// The output of a conversion beside its input: the input's name without its
-// extension, the tail ("----Traité de Txt en TxtS1S9 "), the stamp and ".txt".
-QString cheminSortieS1S9(const QString& Entree, const QString& Queue);
-
 // "Texte ---> S1S9": the input's hexadecimal digit pairs cut into S1 records of
 // Taille bytes (the last one shorter) from the address on, then the end record. An
 // input that is not a whole run of pairs within $0000-$FFFF is refused before any
