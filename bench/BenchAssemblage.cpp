@@ -1,10 +1,14 @@
 #include "BenchJob.h"
-#include "EnvironnementBench.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
+#include "platform/DriveMap.h"
+#include "shell/FichierIni.h"
+#include "shell/ModuleCommun.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace olbrask::bench {
@@ -18,6 +22,27 @@ qint64 lignesDuFichier(const QString& chemin) {
     qint64 n = octets.count('\n');
     if (!octets.isEmpty() && !octets.endsWith('\n')) ++n;
     return n;
+}
+
+struct Arguments {
+    QString fichier;
+    QString options;
+    QString debut;
+};
+
+bool lireArguments(const QStringList& arguments, Arguments& a) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& x = arguments[i];
+        if (x == u"--options" && i + 1 < arguments.size())
+            a.options = arguments[++i].toUpper();
+        else if (x == u"--start" && i + 1 < arguments.size())
+            a.debut = arguments[++i];
+        else if (a.fichier.isEmpty() && !x.startsWith(u"--"))
+            a.fichier = x;
+        else
+            return false;
+    }
+    return !a.fichier.isEmpty();
 }
 
 // The moments the lamps light up: the end of each pass and of the record files.
@@ -36,24 +61,42 @@ struct Chronometre {
 // Assembles FILE as the launch button does: the file's folder is drive D:, the
 // settings file lives in a temporary C:\WINDOWS, the outputs land beside FILE.
 int assemble(const QStringList& arguments) {
-    QStringList valeurs;
-    const std::optional<QFileInfo> fichier =
-        lireArguments(arguments, {QStringLiteral("--options"), QStringLiteral("--start")},
-                      "assemble FILE [--options LETTERS] [--start HHHH]", valeurs);
-    if (!fichier) return 2;
-    const QFileInfo& source = *fichier;
-    const EnvironnementBench environnement(source);
+    Arguments a;
+    if (!lireArguments(arguments, a)) {
+        std::fprintf(stderr, "usage: olbrask-bench assemble FILE [--options LETTERS] "
+                             "[--start HHHH]\n");
+        return 2;
+    }
+    const QFileInfo source(a.fichier);
+    if (!source.isFile()) {
+        std::fprintf(stderr, "no such file: %s\n", qPrintable(a.fichier));
+        return 2;
+    }
+    QTemporaryDir temporaire;
+    QDir().mkpath(temporaire.path() + QStringLiteral("/WINDOWS"));
+    platform::setDrives(platform::DriveMap::parse(QStringLiteral("C:=") + temporaire.path() +
+                                                  QStringLiteral(";D:=") + source.absolutePath()));
+    S_InitialisationVariables();
+    S_CreationFichierIniParDefaut(QStringLiteral("C:\\"));
+    commun().RepertoireAssembleur = QStringLiteral("D:\\");
+    S_EcritureFichierIni();
+
     frm_Affich_Assembleur f;
     f.Form_Load();
-    if (!environnement.choisir(f.dirChoixRépertoire, f.filChoixFichier)) return 2;
+    const qsizetype rang = f.filChoixFichier.List().indexOf(source.fileName());
+    if (rang < 0) {
+        std::fprintf(stderr, "the file list does not show %s\n", qPrintable(source.fileName()));
+        return 2;
+    }
+    f.filChoixFichier.click(static_cast<int>(rang));
     const std::array<platform::CheckBox*, 8> options = f.optionsAaH();
-    for (QChar lettre : valeurs[0].toUpper()) {
+    for (QChar lettre : a.options) {
         const int i = lettre.unicode() - u'A';
         if (i < 0 || i >= 8) continue;
         options[static_cast<std::size_t>(i)]->Value = 1;
         f.chk_Option_Click(*options[static_cast<std::size_t>(i)]);
     }
-    f.txt_AdresseDébutAssemblage.Text = valeurs[1];
+    f.txt_AdresseDébutAssemblage.Text = a.debut;
 
     Chronometre chrono;
     f.Redessiner = [&] { chrono.noter(f); };
@@ -61,7 +104,7 @@ int assemble(const QStringList& arguments) {
     f.cmdLancementAssemblage_Click();
     const qint64 total = chrono.horloge.nsecsElapsed();
 
-    const qint64 lignes = lignesDuFichier(source.filePath());
+    const qint64 lignes = lignesDuFichier(a.fichier);
     const auto ms = [](qint64 ns) { return ns / 1e6; };
     const qint64* t = chrono.fin;
     std::printf("assemble: %s, %lld source lines\n", qPrintable(source.fileName()),

@@ -41,7 +41,7 @@ int executer(const char* Job, const QStringList& Arguments, const QStringList& O
              const char* Usage, const std::function<void(Fenetre&, const QStringList&)>& Remplir,
              const std::function<void(Fenetre&)>& Bouton) {
     QStringList valeurs;
-    const std::optional<QFileInfo> fichier = lireArguments(Arguments, Options, Usage, valeurs);
+    const std::optional<QFileInfo> fichier = argumentsDuJob(Arguments, Options, Usage, valeurs);
     if (!fichier) return 2;
     const EnvironnementBench environnement(*fichier);
     Fenetre f;

@@ -44,7 +44,7 @@ QString EnvironnementBench::cheminHote(const QString& CheminLecteur) const {
     return platform::drives().resolve(CheminLecteur).host;
 }
 
-std::optional<QFileInfo> lireArguments(const QStringList& Arguments, const QStringList& Options,
+std::optional<QFileInfo> argumentsDuJob(const QStringList& Arguments, const QStringList& Options,
                                        const char* Usage, QStringList& Valeurs) {
     Valeurs = QStringList(Options.size(), QString());
     QString fichier;

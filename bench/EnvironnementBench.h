@@ -32,7 +32,7 @@ private:
 
 // The job's file among its arguments, which exists, and the value of each option given;
 // nothing after the usage or the missing file on standard error.
-std::optional<QFileInfo> lireArguments(const QStringList& Arguments, const QStringList& Options,
+std::optional<QFileInfo> argumentsDuJob(const QStringList& Arguments, const QStringList& Options,
                                        const char* Usage, QStringList& Valeurs);
 
 } // namespace olbrask::bench

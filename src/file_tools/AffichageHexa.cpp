@@ -29,11 +29,11 @@ QChar caractereDump(unsigned char Octet) {
 
 QString vueTexte(const QString& Chemin, platform::FileError& Erreur) {
     platform::TextReader lecteur;
+    // No more of a line is held than could still be shown: a longer one ends the view.
+    lecteur.setBounds(-1, LimiteAffichage);
     Erreur = lecteur.open(Chemin);
     QString vue;
     if (Erreur.failed()) return vue;
-    // No more of a line is held than could still be shown.
-    lecteur.setLineLimit(LimiteAffichage);
     const QString& crlf = commun().CRLF;
     qint64 total = 0;
     QString ligne;
@@ -44,6 +44,7 @@ QString vueTexte(const QString& Chemin, platform::FileError& Erreur) {
         vue += crlf;
     }
     Erreur = lecteur.error();
+    if (Erreur.numero == platform::FileError::memoireInsuffisante().numero) Erreur = {};
     return vue;
 }
 

@@ -36,20 +36,19 @@ QString raisonIncomplet(QStringView Ligne, const LectureS1& Lu) {
                u" ne laisse pas de place pour l'adresse et le CheckSum."_s;
     default:
         if (Ligne.size() < 4) return u"elle est coupée avant son nombre d'octets."_s;
-        if (Ligne.size() > LecteurS1S9::LongueurMaxi)
-            return u"elle a plus de "_s + QString::number(LecteurS1S9::LongueurMaxi) +
-                   u" caractères, plus qu'aucun enregistrement S1."_s;
         return u"elle a "_s + QString::number(Ligne.size()) +
                u" caractères, alors que son nombre d'octets "_s + compte + u" en demande "_s +
                QString::number(4 + 2 * Lu.Compte) + u'.';
     }
 }
 
-QString refusIncomplet(QStringView Ligne, qint64 Numero, const LectureS1& Lu) {
-    const QString& crlf = commun().CRLF;
+QString enteteIncomplet(qint64 Numero) {
     return u"M021 : La ligne n° "_s + QString::number(Numero) +
-           u" du fichier n'est pas un enregistrement S1 complet :"_s + crlf + Ligne.toString() +
-           crlf + raisonIncomplet(Ligne, Lu);
+           u" du fichier n'est pas un enregistrement S1 complet :"_s + commun().CRLF;
+}
+
+QString refusIncomplet(QStringView Ligne, qint64 Numero, const LectureS1& Lu) {
+    return enteteIncomplet(Numero) + Ligne.toString() + commun().CRLF + raisonIncomplet(Ligne, Lu);
 }
 
 QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
@@ -87,17 +86,26 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
     return true;
 }
 
+void LecteurS1S9::refuserLigneTropLongue(qint64 Numero) {
+    Refus = enteteIncomplet(Numero) + u"elle a plus de "_s + QString::number(LongueurMaxi) +
+            u" caractères, plus qu'aucun enregistrement S1."_s;
+}
+
 ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
     platform::TextReader lecteur;
+    // A line longer than any record is no line of records: no more of it is held.
+    lecteur.setBounds(-1, LecteurS1S9::LongueurMaxi);
     if (const platform::FileError erreur = lecteur.open(Entree); erreur.failed())
         return refusLectureS1S9(erreur, Entree);
-    // A line longer than any record is refused whatever its length: no more of it is held.
-    lecteur.setLineLimit(LecteurS1S9::LongueurMaxi);
     LecteurS1S9 s1s9;
     QString ligne;
-    for (qint64 numero = 1; lecteur.readLine(ligne); ++numero)
+    qint64 numero = 1;
+    for (; lecteur.readLine(ligne); ++numero)
         if (!s1s9.ligne(ligne, numero)) break;
-    if (lecteur.error().failed()) return refusLectureS1S9(lecteur.error(), Entree);
+    if (lecteur.error().numero == platform::FileError::memoireInsuffisante().numero)
+        s1s9.refuserLigneTropLongue(numero);
+    else if (lecteur.error().failed())
+        return refusLectureS1S9(lecteur.error(), Entree);
 
     const QString sortie = cheminSortieS1S9(Entree, u"----Traité de TxtS1S9 en Txt "_s);
     platform::TextWriter ecriture;

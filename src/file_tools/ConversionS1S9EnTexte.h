@@ -21,6 +21,8 @@ public:
 
     // One line of the file, numbered from 1; false once a record is refused.
     bool ligne(QStringView Ligne, qint64 Numero);
+    // The line that is longer than any record, which is not read.
+    void refuserLigneTropLongue(qint64 Numero);
 
     QString Entete;  // "Ce programme a été implanté en $" and the first address, once read
     QString Donnees; // the records' data, upper-case

@@ -93,7 +93,7 @@ public:
     }
     ~Traitement() {
         if (sablier_) platform::ui().setHourglass(false);
-        f_.filChoixFichier.RefreshKeepingChoice();
+        f_.filChoixFichier.Refresh();
         f_.verrouiller(false);
     }
     Traitement(const Traitement&) = delete;

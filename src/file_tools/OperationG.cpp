@@ -38,7 +38,7 @@ ResultatTraitement operationG(const QString& Entree,
     for (qint64 fait = 0; fait < lecteur.size();) {
         const QByteArray octets = lecteur.read(fait, Bloc);
         if (lecteur.error().failed()) {
-            ecriture.abandon();
+            ecriture.discard();
             return refusLectureOperation(lecteur.error(), Entree);
         }
         if (octets.isEmpty()) break; // the file was cut short meanwhile

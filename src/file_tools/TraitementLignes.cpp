@@ -45,7 +45,7 @@ ResultatTraitement traiterLignes(const QString& Entree, const QString& Sortie,
     while (lecteur.readLine(ligne))
         Traitement.ligne(ligne, ecriture);
     if (lecteur.error().failed()) {
-        ecriture.abandon();
+        ecriture.discard();
         return refusLectureOperation(lecteur.error(), Entree);
     }
     const QString message = Traitement.fin(ecriture);

@@ -31,6 +31,10 @@ FileError FileError::nomFichierIncorrect() {
     return {52, u"Nom ou numéro de fichier incorrect"_s};
 }
 
+FileError FileError::memoireInsuffisante() {
+    return {7, u"Mémoire insuffisante"_s};
+}
+
 FileError FileError::fromErrno(int err) {
     switch (err) {
     case 0:

@@ -22,6 +22,7 @@ struct FileError {
     static FileError disquePlein();         // 61
     static FileError erreurEntreeSortie();  // 57
     static FileError nomFichierIncorrect(); // 52
+    static FileError memoireInsuffisante(); // 7
 
     // The error of a failed system call, from errno.
     static FileError fromErrno(int err);

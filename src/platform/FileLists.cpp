@@ -152,42 +152,41 @@ FileError FileList::setPath(const QString& path) {
     const Folder folder = folderOf(path.trimmed());
     if (folder.error.failed()) return folder.error;
     path_ = folder.drivePath;
+    listIndex_ = -1;
     Refresh();
     return {};
 }
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
+    listIndex_ = -1;
     Refresh();
 }
 
 void FileList::Refresh() {
-    names_.clear();
-    listIndex_ = -1;
-    if (path_.isEmpty()) return;
+    const QString chosen = FileName();
+    names_ = matchingFiles();
+    listIndex_ = chosen.isEmpty() ? -1 : static_cast<int>(names_.indexOf(chosen));
+}
+
+QStringList FileList::matchingFiles() const {
+    if (path_.isEmpty()) return {};
     const QStringList all = entriesOf(path_, QDir::Files);
     std::vector<QRegularExpression> patterns;
     for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
         const QString trimmed = one.trimmed();
-        if (trimmed == u"*.*" || trimmed == u"*") {
-            names_ = all;
-            return;
-        }
+        if (trimmed == u"*.*" || trimmed == u"*") return all;
         patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(trimmed),
                               QRegularExpression::CaseInsensitiveOption);
     }
+    QStringList names;
     for (const QString& name : all)
         for (const QRegularExpression& pattern : patterns)
             if (pattern.match(name).hasMatch()) {
-                names_.append(name);
+                names.append(name);
                 break;
             }
-}
-
-void FileList::RefreshKeepingChoice() {
-    const QString chosen = FileName();
-    Refresh();
-    if (!chosen.isEmpty()) listIndex_ = static_cast<int>(names_.indexOf(chosen));
+    return names;
 }
 
 QString FileList::FileName() const {

@@ -82,10 +82,8 @@ public:
     const QString& Path() const { return path_; }
     // Lists the files of the folder that match the pattern; nothing is chosen after.
     FileError setPath(const QString& path);
+    // Reads the folder again; the chosen file stays chosen while it is listed.
     void Refresh();
-    // Reads the folder again and keeps the chosen file chosen while it is still
-    // there, without raising Click (a job added its output beside it).
-    void RefreshKeepingChoice();
 
     // Names separated by ";" with "*" and "?"; "*.*" and "*" show every file.
     const QString& Pattern() const { return pattern_; }
@@ -102,6 +100,8 @@ public:
     bool Enabled = true;
 
 private:
+    QStringList matchingFiles() const;
+
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
     QStringList names_;

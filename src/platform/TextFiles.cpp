@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __SSE2__
@@ -92,7 +93,24 @@ FileError TextReader::open(const QString& drivePath) {
     QByteArray host;
     error_ = posix::hostPath(drivePath, host);
     if (!error_.failed()) error_ = posix::openForReading(host, fd_);
+    struct stat st {};
+    if (!error_.failed() && maxBytes_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size > maxBytes_) {
+        posix::closeFd(fd_);
+        error_ = FileError::memoireInsuffisante();
+    }
     return error_;
+}
+
+void TextReader::setBounds(qint64 maxBytes, qsizetype maxLine) {
+    maxBytes_ = maxBytes;
+    maxLine_ = maxLine;
+}
+
+bool TextReader::tooLong(qsizetype lineBytes) {
+    if (maxLine_ < 0 || lineBytes <= maxLine_) return false;
+    error_ = FileError::memoireInsuffisante();
+    close();
+    return true;
 }
 
 void TextReader::close() {
@@ -117,11 +135,6 @@ bool TextReader::fill() {
 bool TextReader::readLine(QString& line) {
     QByteArray pending;
     bool any = false;
-    // How many of n more bytes the line keeps under the bound.
-    const auto kept = [&](qsizetype n) {
-        if (lineLimit_ < 0) return n;
-        return std::clamp<qsizetype>(lineLimit_ + 1 - pending.size(), 0, n);
-    };
     for (;;) {
         if (pos_ >= buffer_.size() && !fill()) {
             if (!any) return false;
@@ -132,15 +145,17 @@ bool TextReader::readLine(QString& line) {
         const qsizetype size = buffer_.size();
         const qsizetype end = lineEnd(data, pos_, size);
         if (end == size) {
-            pending.append(data + pos_, kept(size - pos_));
+            pending.append(data + pos_, size - pos_);
             pos_ = size;
             any = true;
+            if (tooLong(pending.size())) return false;
             continue;
         }
+        if (tooLong(pending.size() + end - pos_)) return false;
         if (pending.isEmpty()) {
-            decodeCp1252Into(line, data + pos_, kept(end - pos_));
+            decodeCp1252Into(line, data + pos_, end - pos_);
         } else {
-            pending.append(data + pos_, kept(end - pos_));
+            pending.append(data + pos_, end - pos_);
             decodeCp1252Into(line, pending.constData(), pending.size());
         }
         pos_ = end + 1;
@@ -241,7 +256,7 @@ void TextWriter::flush() {
     used_ = 0;
 }
 
-void TextWriter::abandon() {
+void TextWriter::discard() {
     if (fd_ < 0) return;
     used_ = 0;
     posix::closeFd(fd_);

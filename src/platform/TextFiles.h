@@ -20,23 +20,25 @@ public:
     ~TextReader();
 
     FileError open(const QString& drivePath);
+    // For a file that has no reason to be large (the settings): a file of more than
+    // maxBytes is refused when opened, a line of more than maxLine bytes ends the
+    // reading, both with error 7. Set before open.
+    void setBounds(qint64 maxBytes, qsizetype maxLine);
     // False at the end of the file, or after a failure (see error()).
     bool readLine(QString& line);
-    // From now on a line longer than this comes back as its first characters + 1,
-    // the rest of it passed over: a reader that only needs to see a line pass a
-    // bound never holds the whole of a huge one. Negative: no bound (the default).
-    void setLineLimit(qsizetype characters) { lineLimit_ = characters; }
     bool isOpen() const { return fd_ >= 0; }
     const FileError& error() const { return error_; }
     void close();
 
 private:
     bool fill();
+    bool tooLong(qsizetype lineBytes);
 
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype pos_ = 0;
-    qsizetype lineLimit_ = -1;
+    qint64 maxBytes_ = -1; // -1: no bound
+    qsizetype maxLine_ = -1;
     FileError error_;
 };
 
@@ -64,9 +66,9 @@ public:
     const FileError& error() const { return error_; }
     // Returns the first failure of the whole file, the final rename included.
     FileError close();
-    // Closes the file and drops what it replaces with: the earlier file stays as it
-    // was (an append keeps what already reached the file).
-    void abandon();
+    // Closes the file without keeping it: a replacement leaves the earlier file, or
+    // no file, as before the open.
+    void discard();
 
 private:
     // Room for n more bytes in the buffer, which is written out once it holds a chunk.

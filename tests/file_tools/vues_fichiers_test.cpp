@@ -122,7 +122,7 @@ TEST_F(VuesFichiers, AClickInTheViewersListShowsTheFile) {
     ASSERT_EQ(liste->count(), 1);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(0)).center());
-    EXPECT_EQ(enfant<QPlainTextEdit>(vue, u"txtAffichFicATraiter"_s)->toPlainText(), u"ABCD"_s);
+    EXPECT_EQ(enfant<QPlainTextEdit>(vue, u"txtAffichFicATraiter"_s)->toPlainText(), u"ABCD\n"_s);
     EXPECT_TRUE(enfant<QPlainTextEdit>(vue, u"txtAffichBinaire"_s)
                     ->toPlainText()
                     .startsWith(u"0000 | 41 42 43 44 | 0D 0A"_s));

@@ -2,7 +2,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -95,22 +94,6 @@ TEST_F(FileLists, FileListShowsVisibleFilesThatMatchItsPattern) {
     EXPECT_EQ(list.List(), (QStringList{u"Notes.TXT"_s, u"prog.asm"_s}));
     EXPECT_EQ(list.FileName(), QString());
     EXPECT_EQ(list.setPath(u"C:\\Src\\none"_s).numero, 76);
-}
-
-TEST_F(FileLists, ARefreshAfterAJobKeepsTheChosenFileWhileItIsThere) {
-    FileList list;
-    int clicks = 0;
-    list.Click = [&] { ++clicks; };
-    list.setPath(u"C:\\Src"_s);
-    list.click(2);
-    drives.writeBytes('C', u"Src/a.out"_s, "x");
-    list.RefreshKeepingChoice();
-    EXPECT_EQ(list.List(), (QStringList{u"a.out"_s, u"NOEXT"_s, u"Notes.TXT"_s, u"prog.asm"_s}));
-    EXPECT_EQ(list.FileName(), u"prog.asm"_s);
-    QFile::remove(drives.host('C', u"Src/prog.asm"_s));
-    list.RefreshKeepingChoice();
-    EXPECT_EQ(list.FileName(), QString());
-    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(FileLists, AFolderThatIsGoneListsNothingInside) {

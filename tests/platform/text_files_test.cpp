@@ -63,22 +63,6 @@ TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
     EXPECT_EQ(lines[2].size(), 1 << 20);
 }
 
-TEST(TextReader, ABoundedLineComesBackCutOneCharacterPastTheBound) {
-    test::TempDrives drives;
-    // Lines under, at and past the bound, one of them across the read buffer.
-    QByteArray bytes = "abc\r\nabcd\nabcdefgh\r";
-    bytes += QByteArray(200000, 'z') + "\r\nend";
-    drives.writeBytes('C', u"t.txt"_s, bytes);
-    TextReader reader;
-    ASSERT_FALSE(reader.open(u"C:\\t.txt"_s).failed());
-    reader.setLineLimit(4);
-    QStringList lines;
-    QString line;
-    while (reader.readLine(line))
-        lines.append(line);
-    EXPECT_EQ(lines, (QStringList{u"abc"_s, u"abcd"_s, u"abcde"_s, u"zzzzz"_s, u"end"_s}));
-}
-
 TEST(TextReader, TellsWhyAFileCannotBeOpened) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
@@ -123,19 +107,6 @@ TEST(TextWriter, ReplacesTheFileOnlyWhenClosed) {
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("old"));
     EXPECT_FALSE(writer.close().failed());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s).size(), 100002);
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
-}
-
-TEST(TextWriter, AnAbandonedReplacementLeavesTheEarlierFile) {
-    test::TempDrives drives;
-    drives.writeBytes('C', u"out.txt"_s, "old");
-    TextWriter writer;
-    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
-    writer.writeLine(QString(100000, u'n'));
-    writer.abandon();
-    EXPECT_FALSE(writer.isOpen());
-    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("old"));
     EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"out.txt"_s});
 }

@@ -3,8 +3,8 @@
 #include "file_tools/frm_Affich_Fic_En_Hexa.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
-#include "platform/widgets/Fonts.h"
-#include "platform/widgets/TextAreaWidget.h"
+#include "platform/widgets/MultiLineTextBoxWidget.h"
+#include "platform/widgets/Polices.h"
 #include "shell/view/Icones.h"
 
 #include <QLabel>
@@ -14,6 +14,20 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 using namespace couleurs;
 
+namespace {
+
+// The label's font: bold "Arial Narrow" 12, or a narrow sans-serif font.
+QFont arialNarrow() {
+    QFont font(u"Arial Narrow"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(platform::pointsEnPixels(12));
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
 AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
     : VueFenetreFichiers(form, QSize(1200, 800)), form_(form) {
     construireTitres(u"Affichage Fichier en HEXA"_s, QRect(15, 10, 450, 30),
@@ -22,7 +36,7 @@ AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
                     [this] { form_.Image3_Click(); });
     construireRetour(QRect(1050, 6, 135, 42));
     construireListes(QRect(15, 55, 320, 24), QRect(15, 85, 320, 240), QRect(15, 332, 320, 330),
-                     platform::courierNew(9));
+                     platform::policeFixe(9));
 
     const struct {
         platform::TextBox& boite;
@@ -33,16 +47,15 @@ AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
         {form_.txtAffichBinaire, QRect(345, 365, 840, 425), u"txtAffichBinaire"},
     };
     for (const auto& v : vues) {
-        auto* vue = refreshers_.follow(new platform::TextAreaWidget(v.boite, this));
+        auto* vue = refreshers_.follow(new platform::MultiLineTextBoxWidget(v.boite, this));
         vue->setObjectName(QString::fromUtf16(v.nom));
         vue->setGeometry(v.place);
-        vue->setFont(platform::courierNew(8.25));
+        vue->setFont(platform::policeFixe(8.25));
         platform::applyColours(*vue, Jaune, SarcelleSombre);
     }
 
     QLabel* info =
-        construireEtiquette(form_.lbl_AffichMessInfo, QRect(15, 680, 320, 100),
-                            platform::fontInPoints(u"Arial Narrow"_s, 12, true, QFont::SansSerif));
+        construireEtiquette(form_.lbl_AffichMessInfo, QRect(15, 680, 320, 100), arialNarrow());
     info->setObjectName(u"lbl_AffichMessInfo"_s);
     info->setAlignment(Qt::AlignCenter);
     info->setWordWrap(true);

@@ -4,7 +4,7 @@
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/Decoration.h"
-#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Polices.h"
 #include "shell/view/Icones.h"
 
 #include <QFrame>
@@ -74,7 +74,7 @@ const Ligne Lignes[] = {
 };
 
 QFont policeEntree() {
-    return platform::courierNew(10, true);
+    return platform::policeFixe(10, true);
 }
 
 } // namespace
@@ -86,11 +86,12 @@ TraitSurFichiersView::TraitSurFichiersView(frm_Trait_Sur_Fichiers& form)
     construireImage(form_.Image1, icone(u"trait"_s), QRect(990, 8, 34, 34), {});
     construireRetour(QRect(1035, 6, 135, 42));
     construireListes(QRect(15, 55, 385, 24), QRect(15, 85, 385, 210), QRect(15, 300, 385, 330),
-                     platform::courierNew(9));
+                     platform::policeFixe(9));
     platform::fixedText(this,
                         u"Les lignes commençant par le caractère  |  ($7C) ne sont pas prises en "
                         u"compte"_s,
-                        QRect(LignesX, 52, LignesLargeur, 20), Cyan, policeGrasse(8.25));
+                        QRect(LignesX, 52, LignesLargeur, 20), Cyan,
+                        platform::policeSansSerif(8.25, true));
     construireLignes();
     construireEntrees();
     construireOutilLigne();
@@ -109,9 +110,9 @@ void TraitSurFichiersView::construireLignes() {
                             [this] { form_.Image3_Click(); });
         else
             construireDecor(u":/fichiers/puce.svg"_s, puce);
-        auto* description =
-            platform::fixedText(this, QString::fromUtf16(ligne.description),
-                                QRect(LignesX + 30, y + 4, 380, 48), Jaune, policeGrasse(8.25));
+        auto* description = platform::fixedText(this, QString::fromUtf16(ligne.description),
+                                                QRect(LignesX + 30, y + 4, 380, 48), Jaune,
+                                                platform::policeSansSerif(8.25, true));
         description->setWordWrap(true);
         auto click = ligne.click;
         bouton(form_.*ligne.bouton, QRect(LignesX + 580, y + 6, 170, 44), [this, click] {
@@ -121,7 +122,7 @@ void TraitSurFichiersView::construireLignes() {
 }
 
 void TraitSurFichiersView::construireEntrees() {
-    const QFont legende = policeNormale(8);
+    const QFont legende = platform::policeSansSerif(8);
     const auto caption = [&](const QString& texte, int rang, int x, int largeur) {
         platform::fixedText(this, texte, QRect(x, haut(rang) + HautCaption, largeur, 16), Cyan,
                             legende);
@@ -163,9 +164,9 @@ void TraitSurFichiersView::construireEntrees() {
 void TraitSurFichiersView::construireOutilLigne() {
     platform::frameBehind(this, QRect(15, 648, 1155, 142), Cyan);
     platform::fixedText(this, u"Suppression des SPACES dans une seule ligne"_s,
-                        QRect(25, 652, 400, 18), Cyan, policeGrasse(8.25));
+                        QRect(25, 652, 400, 18), Cyan, platform::policeSansSerif(8.25, true));
     platform::fixedText(this, u"La Copie des lignes est autorisés"_s, QRect(25, 690, 150, 60),
-                        Jaune, policeGrasse(8.25))
+                        Jaune, platform::policeSansSerif(8.25, true))
         ->setWordWrap(true);
     const struct {
         platform::TextBox& boite;
@@ -182,10 +183,10 @@ void TraitSurFichiersView::construireOutilLigne() {
     for (int i = 0; i < 3; ++i) {
         const int y = 680 + 36 * i;
         platform::fixedText(this, QString::fromUtf16(boites[i].legende), QRect(170, y, 455, 26),
-                            Cyan, policeNormale(7.5))
+                            Cyan, platform::policeSansSerif(7.5))
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widgets[i] =
-            construireSaisie(boites[i].boite, QRect(635, y, 525, 26), platform::courierNew(9));
+            construireSaisie(boites[i].boite, QRect(635, y, 525, 26), platform::policeFixe(9));
         widgets[i]->setObjectName(QString::fromUtf16(boites[i].nom));
         // The results stand on the window's ground; only the line to process is an entry.
         if (i > 0) platform::applyColours(*widgets[i], Jaune, SarcelleSombre);

@@ -5,8 +5,8 @@
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/Decoration.h"
 #include "platform/widgets/FileListWidgets.h"
-#include "platform/widgets/Fonts.h"
 #include "platform/widgets/HandlerBoundary.h"
+#include "platform/widgets/Polices.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -16,14 +16,6 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 using namespace couleurs;
-
-QFont policeGrasse(double Points) {
-    return platform::fontInPoints(u"MS Sans Serif"_s, Points, true, QFont::SansSerif);
-}
-
-QFont policeNormale(double Points) {
-    return platform::fontInPoints(u"MS Sans Serif"_s, Points, false, QFont::SansSerif);
-}
 
 VueFenetreFichiers::VueFenetreFichiers(FenetreFichiers& Fenetre, QSize Taille)
     : QWidget(nullptr, platform::FixedWindowFlags), fenetre_(Fenetre) {
@@ -68,7 +60,7 @@ QWidget* VueFenetreFichiers::bouton(platform::CommandButton& Bouton, QRect Place
                                     std::function<void()> Click) {
     auto* widget = refreshers_.follow(new platform::ButtonWidget(Bouton, this));
     widget->setGeometry(Place);
-    widget->setFont(policeNormale(8.25));
+    widget->setFont(platform::policeSansSerif(8.25));
     platform::greyButton(*widget);
     widget->Clicked = [this, Click = std::move(Click)] { handle(Click); };
     return widget;
@@ -81,8 +73,8 @@ void VueFenetreFichiers::construireRetour(QRect Bouton) {
 }
 
 void VueFenetreFichiers::construireTitres(const QString& Titre, QRect PlaceTitre, QRect PlaceNom) {
-    platform::fixedText(this, Titre, PlaceTitre, Cyan, policeGrasse(14));
-    platform::fixedText(this, u"OLBRASK"_s, PlaceNom, Jaune, policeGrasse(15))
+    platform::fixedText(this, Titre, PlaceTitre, Cyan, platform::policeSansSerif(14, true));
+    platform::fixedText(this, u"OLBRASK"_s, PlaceNom, Jaune, platform::policeSansSerif(15, true))
         ->setAlignment(Qt::AlignRight);
 }
 

@@ -61,8 +61,4 @@ private:
     FenetreFichiers& fenetre_;
 };
 
-// The window's fonts: its bold sans-serif at a size in points.
-QFont policeGrasse(double Points);
-QFont policeNormale(double Points);
-
 } // namespace olbrask
