@@ -1,5 +1,6 @@
 #include "ConversionTexteEnS1S9.h"
 
+#include "ChiffresHexa.h"
 #include "EnregistrementS1.h"
 #include "FichiersS1S9.h"
 #include "platform/BinaryFiles.h"
@@ -10,8 +11,6 @@
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace olbrask {
 
@@ -22,16 +21,8 @@ namespace {
 constexpr qsizetype Bloc = 1 << 16;
 constexpr qint64 FinMemoire = 0x10000;
 
-// The bytes that are hexadecimal digits, of either case.
-constexpr std::array<bool, 256> ChiffresHexa = [] {
-    std::array<bool, 256> chiffres{};
-    for (unsigned char c : std::string_view("0123456789ABCDEFabcdef"))
-        chiffres[c] = true;
-    return chiffres;
-}();
-
 bool estChiffreHexa(char c) {
-    return ChiffresHexa[static_cast<unsigned char>(c)];
+    return chiffreMajuscule(static_cast<unsigned char>(c)) != 0;
 }
 
 ResultatTraitement refus(const QString& Message) {
@@ -88,9 +79,8 @@ Chiffres lireChiffres(const QString& Entree, int Adresse) {
         lus.total += bloc.size();
         if (bloc.size() < Bloc) break;
     }
-    // Every byte is a digit by now: a letter a to f only needs its capital.
     for (char& c : gardes)
-        if (c >= 'a') c = static_cast<char>(c - ('a' - 'A'));
+        c = static_cast<char>(chiffreMajuscule(static_cast<unsigned char>(c)));
     lus.gardes = platform::decodeCp1252(gardes);
     return lus;
 }

@@ -1,8 +1,7 @@
 #include "EnregistrementS1.h"
 
 #include "ChecksumS1S9.h"
-#include "platform/Texte.h"
-#include "shell/NotationHexa.h"
+#include "ChiffresHexa.h"
 
 #include <algorithm>
 
@@ -12,9 +11,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool estChiffreHexa(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+// The value of digits in capitals.
+int valeur(QStringView Chiffres) {
+    int v = 0;
+    for (QChar c : Chiffres)
+        v = 16 * v + (c <= u'9' ? c.unicode() - u'0' : c.unicode() - u'A' + 10);
+    return v;
 }
 
 } // namespace
@@ -56,9 +58,12 @@ void lectureEnregistrementS1(QStringView Ligne, LectureS1& Lu) {
     Lu.defaut = Defaut::Aucun;
     Lu.Compte = Lu.Adresse = Lu.CheckSumCalcule = 0;
     Lu.PositionCaractere = 0;
-    texte::viderTexte(Lu.Champs);
+    // The fields in capitals, in the room the reading kept from the line before.
+    Lu.Champs.resize(std::max<qsizetype>(Ligne.size() - 2, 0));
+    char16_t* champ = reinterpret_cast<char16_t*>(Lu.Champs.data());
     for (qsizetype i = 2; i < Ligne.size(); ++i) {
-        if (!estChiffreHexa(Ligne[i])) {
+        champ[i - 2] = chiffreMajuscule(Ligne[i].unicode());
+        if (champ[i - 2] == 0) {
             Lu.defaut = Defaut::Caractere;
             Lu.PositionCaractere = i + 1;
             return;
@@ -68,12 +73,8 @@ void lectureEnregistrementS1(QStringView Ligne, LectureS1& Lu) {
         Lu.defaut = Defaut::Longueur;
         return;
     }
-    // Only digits by now: a letter a to f only needs its capital.
-    texte::assignerTexte(Lu.Champs, Ligne.sliced(2));
-    for (QChar& c : Lu.Champs)
-        if (c >= u'a') c = QChar(c.unicode() - (u'a' - u'A'));
     const QStringView champs = Lu.Champs;
-    Lu.Compte = F_HexaEnValeur(champs.first(2), QString());
+    Lu.Compte = valeur(champs.first(2));
     if (Lu.Compte < 3) {
         Lu.defaut = Defaut::Compte;
         return;
@@ -82,11 +83,10 @@ void lectureEnregistrementS1(QStringView Ligne, LectureS1& Lu) {
         Lu.defaut = Defaut::Longueur;
         return;
     }
-    Lu.Adresse = F_HexaEnValeur(champs.sliced(2, 4), QString());
+    Lu.Adresse = valeur(champs.sliced(2, 4));
     // Every field is a pair of digits: the checksum function's sum, without its refusal.
     Lu.CheckSumCalcule = sommeControleS1S9(champs.first(champs.size() - 2));
-    if (Lu.CheckSumCalcule != F_HexaEnValeur(champs.last(2), QString()))
-        Lu.defaut = Defaut::CheckSum;
+    if (Lu.CheckSumCalcule != valeur(champs.last(2))) Lu.defaut = Defaut::CheckSum;
 }
 
 } // namespace olbrask
