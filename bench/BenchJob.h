@@ -10,5 +10,8 @@ using Job = int (*)(const QStringList& arguments);
 int startup(const QStringList& arguments);
 int assemble(const QStringList& arguments);
 int generate(const QStringList& arguments);
+int s1s9(const QStringList& arguments);
+int s1s9Texte(const QStringList& arguments);
+int operation(const QStringList& arguments);
 
 } // namespace olbrask::bench

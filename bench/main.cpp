@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("startup"), &bench::startup},
         {QStringLiteral("assemble"), &bench::assemble},
         {QStringLiteral("generate"), &bench::generate},
+        {QStringLiteral("s1s9"), &bench::s1s9},
+        {QStringLiteral("s1s9-text"), &bench::s1s9Texte},
+        {QStringLiteral("operation"), &bench::operation},
     };
     QStringList arguments = application.arguments().mid(1);
     const auto job = arguments.isEmpty() ? jobs.end() : jobs.find(arguments.first());

@@ -4,6 +4,12 @@
 #include "asm_passes/view/AssembleurView.h"
 #include "help/frm_Affich_Fichier_Aide.h"
 #include "help/view/AideView.h"
+#include "file_tools/frm_Affich_Fic_En_Hexa.h"
+#include "file_tools/frm_Affich_Trait_Fic_S1S9.h"
+#include "file_tools/frm_Trait_Sur_Fichiers.h"
+#include "file_tools/view/AffichHexaView.h"
+#include "file_tools/view/S1S9View.h"
+#include "file_tools/view/TraitSurFichiersView.h"
 #include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 
@@ -15,15 +21,15 @@ void enregistrerFenetresOutils(ToolWindows& fenetres) {
     // One line per tool window: the window's name and the factory of its view. A
     // window not built yet opens as the shared frame.
     fenetres.enregistrer(u"frm_Affich_Fic_En_Hexa"_s,
-                         cadreFenetreOutil(u"frm_Affich_Fic_En_Hexa"_s));
+                         fabriqueFenetreOutil<frm_Affich_Fic_En_Hexa, AffichHexaView>());
     fenetres.enregistrer(u"frm_Affich_Trait_Fic_S1S9"_s,
-                         cadreFenetreOutil(u"frm_Affich_Trait_Fic_S1S9"_s));
+                         fabriqueFenetreOutil<frm_Affich_Trait_Fic_S1S9, S1S9View>());
     fenetres.enregistrer(u"frm_Affich_Désassembleur"_s,
                          cadreFenetreOutil(u"frm_Affich_Désassembleur"_s));
     fenetres.enregistrer(u"frm_Affich_Assembleur"_s,
                          fabriqueFenetreOutil<frm_Affich_Assembleur, AssembleurView>());
     fenetres.enregistrer(u"frm_Trait_Sur_Fichiers"_s,
-                         cadreFenetreOutil(u"frm_Trait_Sur_Fichiers"_s));
+                         fabriqueFenetreOutil<frm_Trait_Sur_Fichiers, TraitSurFichiersView>());
     fenetres.enregistrer(u"frm_Affich_Fichier_Aide"_s,
                          fabriqueFenetreOutil<frm_Affich_Fichier_Aide, AideView>());
 }

@@ -1,9 +1,9 @@
 #include "FichiersSymboles.h"
 
-#include "CadenceEvenements.h"
 #include "EchecFichier.h"
 #include "TableauSymboles.h"
 #include "frm_Affich_Assembleur.h"
+#include "platform/CadenceEvenements.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/TextFiles.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CadenceEvenements.h"
 #include "FichierObjet.h"
 #include "GroupesMnemoniques.h"
+#include "platform/CadenceEvenements.h"
 #include "platform/TextFiles.h"
 
 #include <QString>

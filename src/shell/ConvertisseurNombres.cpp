@@ -1,12 +1,12 @@
 #include "ConvertisseurNombres.h"
 
 #include "ModuleCommun.h"
+#include "NombreSaisi.h"
 #include "NotationBinaire.h"
 #include "NotationHexa.h"
 #include "NotationOutils.h"
 #include "platform/Texte.h"
 
-#include <QLocale>
 #include <cmath>
 #include <optional>
 
@@ -15,32 +15,6 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// What reads as a number for the octal and decimal checks: an optional sign, digits,
-// and a fraction after "." or ","; no blank, exponent or other separator.
-std::optional<double> nombreLu(const QString& s) {
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
-    qsizetype chiffres = 0;
-    bool separateur = false;
-    for (; i < s.size(); ++i) {
-        if (texte::estChiffre(s[i])) {
-            ++chiffres;
-        } else if ((s[i] == u'.' || s[i] == u',') && !separateur) {
-            separateur = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (chiffres == 0) return std::nullopt;
-    QString texte = s;
-    texte.replace(u',', u'.');
-    // However long the digits, the reading only has to tell 65535 or 177777 from more.
-    bool lu = false;
-    const double nombre = QLocale::c().toDouble(texte, &lu);
-    if (lu) return nombre;
-    return texte.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL; // beyond a double's range
-}
 
 LectureSaisie lectureHexa(const QString& s) {
     const QString& crlf = commun().CRLF;
@@ -65,7 +39,7 @@ LectureSaisie lectureHexa(const QString& s) {
 }
 
 LectureSaisie lectureOctal(const QString& s) {
-    const std::optional<double> nombre = nombreLu(s);
+    const std::optional<double> nombre = lireNombreSaisi(s);
     if (!nombre) return {u"P005 : La saisie n'est pas numérique"_s, 0, {}};
     if (*nombre > 177777)
         return {u"P006 : La saisie ne peut pas être supérieur à 177 777 !"_s, 0, {}};
@@ -89,7 +63,7 @@ LectureSaisie lectureBinaire(const QString& s) {
 
 LectureSaisie lectureDecimal(const QString& s) {
     const QString nonNumerique = u"P009 : La saisie n'est pas numérique !"_s;
-    const std::optional<double> nombre = nombreLu(s);
+    const std::optional<double> nombre = lireNombreSaisi(s);
     if (!nombre) return {nonNumerique, 0, {}};
     if (*nombre > 65535) return {u"P010 : La saisie ne peut pas être supérieur à 65535 !"_s, 0, {}};
     // Below 0 no display, lamp or memory cell has a meaning.

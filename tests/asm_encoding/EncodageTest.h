@@ -5,12 +5,6 @@
 #include "support/TestSupport.h"
 
 #include <QString>
-#include <ostream>
-
-// Texts shown as texts in the failure reports.
-inline void PrintTo(const QString& texte, std::ostream* os) {
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace olbrask::test {
 

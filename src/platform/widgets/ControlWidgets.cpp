@@ -89,11 +89,17 @@ void TextBoxWidget::edited(const QString& text) {
         return;
     }
     state_.Text = text;
+    if (Change) Change();
 }
 
 void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (LostFocus) LostFocus();
+}
+
+void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (Clicked && event->button() == Qt::LeftButton) Clicked();
 }
 
 // ---- CheckBoxWidget ----

@@ -53,9 +53,13 @@ public:
     TextBoxWidget(TextBox& state, QWidget* parent);
     void refresh();
     std::function<void()> LostFocus;
+    // The user changed the text (typing, pasting, cutting).
+    std::function<void()> Change;
+    std::function<void()> Clicked;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void edited(const QString& text);

@@ -115,4 +115,25 @@ void FileListWidget::refresh() {
     setEnabled(state_.Enabled);
 }
 
+// ---- the lists of a window ----
+
+ToolWindowLists placeToolWindowLists(QWidget* window, DriveList& drive, DirectoryList& directory,
+                                     FileList& files, const ToolWindowListPlaces& places, Rgb fore,
+                                     Rgb back, Refreshers& refreshers,
+                                     const std::function<void()>& redraw) {
+    const ToolWindowLists lists{refreshers.follow(new DriveListWidget(drive, window)),
+                                refreshers.follow(new DirectoryListWidget(directory, window)),
+                                refreshers.follow(new FileListWidget(files, window))};
+    lists.drive->setGeometry(places.drive);
+    lists.directory->setGeometry(places.directory);
+    lists.files->setGeometry(places.files);
+    for (QWidget* list : std::initializer_list<QWidget*>{lists.drive, lists.directory, lists.files})
+        applyColours(*list, fore, back);
+    // The lists' own events ran the handlers already; the window redraws after them.
+    lists.drive->Handled = redraw;
+    lists.directory->Handled = redraw;
+    lists.files->Handled = redraw;
+    return lists;
+}
+
 } // namespace olbrask::platform

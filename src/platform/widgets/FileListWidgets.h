@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Refreshers.h"
 #include "platform/Controls.h"
 #include "platform/FileLists.h"
 
@@ -47,5 +48,20 @@ private:
 
     FileList& state_;
 };
+
+// The three lists of a tool window at their places, in the window's colours, redrawn
+// with its other controls; after each of their events the window redraws.
+struct ToolWindowLists {
+    DriveListWidget* drive;
+    DirectoryListWidget* directory;
+    FileListWidget* files;
+};
+struct ToolWindowListPlaces {
+    QRect drive, directory, files;
+};
+ToolWindowLists placeToolWindowLists(QWidget* window, DriveList& drive, DirectoryList& directory,
+                                     FileList& files, const ToolWindowListPlaces& places, Rgb fore,
+                                     Rgb back, Refreshers& refreshers,
+                                     const std::function<void()>& redraw);
 
 } // namespace olbrask::platform

@@ -6,9 +6,9 @@
 
 namespace olbrask {
 
-// Lets the toolkit process pending events while a pass runs: after a redraw of
-// the window, and at most every 50 ms for the per-line progress, so a long
-// source runs at full speed and the window still repaints.
+// Lets the toolkit process pending events while a long job runs: after a redraw
+// of the window, and at most every 50 ms for the per-line progress, so a long
+// input runs at full speed and the window still repaints.
 class CadenceEvenements {
 public:
     explicit CadenceEvenements(std::function<void()> Redessiner)
@@ -24,7 +24,7 @@ private:
     static constexpr std::chrono::milliseconds intervalle{50};
     static constexpr unsigned lignesParLecture = 64;
 
-    std::function<void()> redessiner_; // a copy: the caller's may not outlive the passes
+    std::function<void()> redessiner_; // a copy: the caller's may not outlive the job
     Horloge::time_point derniere_ = Horloge::now();
     unsigned lignes_ = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "SaisieNombre.h"
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace olbrask {
+
+// The greatest column number, count of columns or of blanks an operation takes.
+inline constexpr int ColonneMaxi = 32767;
+
+// The boxes of an operation's row as the checks read them, in the row's order.
+using SaisiesOperation = std::array<SaisieNombre, 2>;
+
+// The first check of the operation's list that fails, as its box's text; nothing when
+// all pass. Fichier: the chosen path is not empty once its blanks are gone.
+std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
+                                             const SaisiesOperation& Saisies);
+
+// The smallest whole number the operation takes in its box (C's P: 0, D's P: 1).
+int miniSaisie(QChar Lettre, int Boite);
+
+} // namespace olbrask

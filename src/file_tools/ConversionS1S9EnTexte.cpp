@@ -1,0 +1,123 @@
+#include "ConversionS1S9EnTexte.h"
+
+#include "EnregistrementS1.h"
+#include "FichiersS1S9.h"
+#include "platform/TextFiles.h"
+#include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString adresse(std::int64_t valeur) {
+    return QString::number(valeur, 16).toUpper().rightJustified(4, u'0');
+}
+
+QString refusCheckSum(QStringView Ligne, const LectureS1& Lu) {
+    const QString& crlf = commun().CRLF;
+    return u"M010 : Une erreur de CHECKSUM a été détecter dans la ligne S1S9 suivante :"_s + crlf +
+           Ligne.toString() + crlf + u"à l'adresse $"_s + Ligne.sliced(4, 4).toString() + crlf +
+           u"CheckSum recalculé par le programme = "_s + F_ValeurEnHexa2(Lu.CheckSumCalcule) +
+           crlf + u"CheckSum trouvé dans la ligne concernée = "_s + Ligne.last(2).toString();
+}
+
+QString raisonIncomplet(QStringView Ligne, const LectureS1& Lu) {
+    const QString compte = u"($"_s + F_ValeurEnHexa2(Lu.Compte) + u')';
+    switch (Lu.defaut) {
+    case LectureS1::Defaut::Caractere:
+        return u"son caractère n° "_s + QString::number(Lu.PositionCaractere) +
+               u" n'est pas un chiffre HEXADECIMAL."_s;
+    case LectureS1::Defaut::Compte:
+        return u"son nombre d'octets "_s + compte +
+               u" ne laisse pas de place pour l'adresse et le CheckSum."_s;
+    default:
+        if (Ligne.size() < 4) return u"elle est coupée avant son nombre d'octets."_s;
+        return u"elle a "_s + QString::number(Ligne.size()) +
+               u" caractères, alors que son nombre d'octets "_s + compte + u" en demande "_s +
+               QString::number(4 + 2 * Lu.Compte) + u'.';
+    }
+}
+
+QString enteteIncomplet(qint64 Numero) {
+    return u"M021 : La ligne n° "_s + QString::number(Numero) +
+           u" du fichier n'est pas un enregistrement S1 complet :"_s + commun().CRLF;
+}
+
+QString refusIncomplet(QStringView Ligne, qint64 Numero, const LectureS1& Lu) {
+    return enteteIncomplet(Numero) + Ligne.toString() + commun().CRLF + raisonIncomplet(Ligne, Lu);
+}
+
+QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
+    const QString& crlf = commun().CRLF;
+    return u"M022 : L'adresse de la ligne n° "_s + QString::number(Numero) +
+           u" ne suit pas les données de l'enregistrement S1 précédent :"_s + crlf +
+           Ligne.toString() + crlf + u"adresse attendue $"_s + adresse(Attendue) +
+           u", adresse trouvée $"_s + adresse(Trouvee);
+}
+
+} // namespace
+
+bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
+    const bool s1 = Ligne.size() >= 2 && (Ligne[0] == u'S' || Ligne[0] == u's') && Ligne[1] == u'1';
+    if (!s1) return true;
+    lectureEnregistrementS1(Ligne, lu_);
+    const LectureS1& lu = lu_;
+    using Defaut = LectureS1::Defaut;
+    if (lu.defaut != Defaut::Aucun && lu.defaut != Defaut::CheckSum) {
+        Refus = refusIncomplet(Ligne, Numero, lu);
+        return false;
+    }
+    if (Entete.isEmpty())
+        Entete = u"Ce programme a été implanté en $"_s + F_ValeurEnHexa4(lu.Adresse);
+    if (lu.defaut == Defaut::CheckSum) {
+        Refus = refusCheckSum(Ligne, lu);
+        return false;
+    }
+    if (adresseSuivante_ >= 0 && lu.Adresse != adresseSuivante_) {
+        Refus = refusAdresse(Ligne, Numero, adresseSuivante_, lu.Adresse);
+        return false;
+    }
+    adresseSuivante_ = lu.Adresse + lu.donnees().size() / 2;
+    Donnees += lu.donnees();
+    return true;
+}
+
+void LecteurS1S9::refuserLigneTropLongue(qint64 Numero) {
+    Refus = enteteIncomplet(Numero) + u"elle a plus de "_s + QString::number(LongueurMaxi) +
+            u" caractères, plus qu'aucun enregistrement S1."_s;
+}
+
+ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
+    platform::TextReader lecteur;
+    // A line longer than any record is no line of records: no more of it is held.
+    lecteur.setBounds(-1, LecteurS1S9::LongueurMaxi);
+    if (const platform::FileError erreur = lecteur.open(Entree); erreur.failed())
+        return refusLectureS1S9(erreur, Entree);
+    LecteurS1S9 s1s9;
+    QString ligne;
+    qint64 numero = 1;
+    for (; lecteur.readLine(ligne); ++numero)
+        if (!s1s9.ligne(ligne, numero)) break;
+    if (lecteur.error().numero == platform::FileError::memoireInsuffisante().numero)
+        s1s9.refuserLigneTropLongue(numero);
+    else if (lecteur.error().failed())
+        return refusLectureS1S9(lecteur.error(), Entree);
+
+    const QString sortie = cheminSortieS1S9(Entree, u"----Traité de TxtS1S9 en Txt "_s);
+    platform::TextWriter ecriture;
+    platform::FileError erreur = ecriture.open(sortie);
+    if (!erreur.failed()) {
+        if (!s1s9.Entete.isEmpty()) ecriture.writeLine(s1s9.Entete);
+        ecriture.write(s1s9.Donnees);
+        erreur = ecriture.close();
+    }
+    if (erreur.failed()) return refusEcritureS1S9(erreur, sortie);
+    if (!s1s9.Refus.isEmpty()) return {s1s9.Refus, platform::StyleCritique, sortie};
+    return {u"M011 : Conversion au Format TXT Terminée."_s, platform::StyleInformation, sortie};
+}
+
+} // namespace olbrask

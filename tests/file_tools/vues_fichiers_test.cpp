@@ -1,0 +1,130 @@
+#include "OutilsTest.h"
+#include "file_tools/frm_Affich_Fic_En_Hexa.h"
+#include "file_tools/frm_Affich_Trait_Fic_S1S9.h"
+#include "file_tools/frm_Trait_Sur_Fichiers.h"
+#include "file_tools/view/AffichHexaView.h"
+#include "file_tools/view/S1S9View.h"
+#include "file_tools/view/TraitSurFichiersView.h"
+#include "support/WidgetTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class VuesFichiers : public test::OutilsTest {
+protected:
+    template <typename T = QWidget>
+    static T* enfant(const QWidget& vue, const QString& nom) {
+        return vue.findChild<T*>(nom);
+    }
+
+    QApplication& application = test::applicationGraphique();
+};
+
+} // namespace
+
+TEST_F(VuesFichiers, EachWindowShowsItsControlsUnderItsCaption) {
+    frm_Trait_Sur_Fichiers operations;
+    operations.Form_Load();
+    TraitSurFichiersView vueOperations(operations);
+    frm_Affich_Trait_Fic_S1S9 s1s9;
+    s1s9.Form_Load();
+    S1S9View vueS1S9(s1s9);
+    frm_Affich_Fic_En_Hexa hexa;
+    hexa.Form_Load();
+    AffichHexaView vueHexa(hexa);
+
+    const struct {
+        const QWidget& vue;
+        QString caption;
+        QStringList noms;
+    } cas[] = {
+        {vueOperations,
+         operations.Caption,
+         {u"filChoixFichier"_s, u"cmdRetourFrmPrinc"_s, u"cmd_A_AjoutNumLigneAGauche"_s,
+          u"cmd_I_SupprNbreColonneEntreXetY"_s, u"txtPositionDeLaTabulation"_s, u"txt_I_ColonneY"_s,
+          u"txt_TexteEnEntrée"_s, u"txt_TexteEnSortie"_s}},
+        {vueS1S9,
+         s1s9.Caption,
+         {u"drvChoixLecteur"_s, u"txtS1S9ChemFicATraiter"_s, u"txtAdrsImplantationDépart"_s,
+          u"cmdTraitFicTxtEnS1S9"_s, u"cmdTraitFicTxtS1S9EnTxt"_s}},
+        {vueHexa,
+         hexa.Caption,
+         {u"dirChoixRépertoire"_s, u"txtAffichFicATraiter"_s, u"txtAffichBinaire"_s,
+          u"lbl_AffichMessInfo"_s}},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(c.vue.windowTitle(), c.caption);
+        for (const QString& nom : c.noms)
+            EXPECT_NE(enfant(c.vue, nom), nullptr) << qPrintable(nom);
+    }
+    EXPECT_EQ(vueS1S9.pos(), QPoint(0, 0));
+    EXPECT_EQ(enfant<QLineEdit>(vueS1S9, u"txtTailleSegmentEnOctets"_s)->text(), u"16"_s);
+    EXPECT_EQ(enfant<QPushButton>(vueOperations, u"cmd_B_SuppXcoloneAGauche"_s)->text(),
+              u"Suppresion de colonnes"_s);
+}
+
+TEST_F(VuesFichiers, TypingRunsTheBoxesChangeHandlers) {
+    frm_Trait_Sur_Fichiers f;
+    f.Form_Load();
+    TraitSurFichiersView vue(f);
+    vue.show();
+    QTest::keyClicks(enfant(vue, u"txtPositionDeLaTabulation"_s), u"12"_s);
+    EXPECT_EQ(f.lblPositionDeLaTabulationNP1.Caption, u"13"_s);
+    QWidget* ligne = enfant(vue, u"txt_TexteEnEntrée"_s);
+    QTest::keyClicks(ligne, u"41 42"_s);
+    EXPECT_EQ(enfant<QLineEdit>(vue, u"txt_TexteEnEntréeASCII"_s)->text(), u"AB"_s);
+    EXPECT_EQ(enfant<QLineEdit>(vue, u"txt_TexteEnSortie"_s)->text(), u"4142"_s);
+    QTest::mouseClick(ligne, Qt::LeftButton);
+    EXPECT_TRUE(enfant<QLineEdit>(vue, u"txt_TexteEnSortie"_s)->text().isEmpty());
+
+    frm_Affich_Trait_Fic_S1S9 s1s9;
+    s1s9.Form_Load();
+    S1S9View vueS1S9(s1s9);
+    QTest::keyClicks(enfant(vueS1S9, u"txtAdrsImplantationDépart"_s), u"12345"_s);
+    EXPECT_TRUE(enfant<QLineEdit>(vueS1S9, u"txtAdrsImplantationDépart"_s)->text().isEmpty());
+    EXPECT_TRUE(lastBox().text.startsWith(u"M014"_s));
+}
+
+TEST_F(VuesFichiers, ARunningJobKeepsTheWindowAndItsButtonsOff) {
+    frm_Trait_Sur_Fichiers f;
+    f.Form_Load();
+    TraitSurFichiersView vue(f);
+    vue.show();
+    f.TraitementEnCours = true;
+    f.cmd_G_ConversFicBinaireEnFicCodeHexa.Enabled = false;
+    f.filChoixFichier.Enabled = false;
+    vue.refresh();
+    EXPECT_FALSE(enfant(vue, u"cmd_G_ConversFicBinaireEnFicCodeHexa"_s)->isEnabled());
+    EXPECT_FALSE(enfant(vue, u"filChoixFichier"_s)->isEnabled());
+    vue.close();
+    EXPECT_TRUE(vue.isVisible());
+    f.TraitementEnCours = false;
+    vue.close();
+    EXPECT_FALSE(vue.isVisible());
+}
+
+TEST_F(VuesFichiers, AClickInTheViewersListShowsTheFile) {
+    ecrire(u"A.TXT"_s, "ABCD\r\n");
+    frm_Affich_Fic_En_Hexa f;
+    f.Form_Load();
+    AffichHexaView vue(f);
+    vue.show();
+    auto* liste = enfant<QListWidget>(vue, u"filChoixFichier"_s);
+    ASSERT_EQ(liste->count(), 1);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(0)).center());
+    EXPECT_EQ(enfant<QPlainTextEdit>(vue, u"txtAffichFicATraiter"_s)->toPlainText(), u"ABCD\n"_s);
+    EXPECT_TRUE(enfant<QPlainTextEdit>(vue, u"txtAffichBinaire"_s)
+                    ->toPlainText()
+                    .startsWith(u"0000 | 41 42 43 44 | 0D 0A"_s));
+    EXPECT_TRUE(enfant<QLabel>(vue, u"lbl_AffichMessInfo"_s)->isVisible());
+}
