@@ -1,6 +1,6 @@
 #include "FichiersSymboles.h"
 
-#include "CadenceEvenements.h"
+#include "platform/CadenceEvenements.h"
 #include "EchecFichier.h"
 #include "TableauSymboles.h"
 #include "frm_Affich_Assembleur.h"

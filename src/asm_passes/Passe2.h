@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CadenceEvenements.h"
+#include "platform/CadenceEvenements.h"
 #include "platform/TextFiles.h"
 
 #include <QString>

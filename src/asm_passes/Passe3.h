@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CadenceEvenements.h"
+#include "platform/CadenceEvenements.h"
 #include "FichierObjet.h"
 #include "GroupesMnemoniques.h"
 #include "platform/TextFiles.h"

@@ -6,9 +6,9 @@
 
 namespace olbrask {
 
-// Lets the toolkit process pending events while a pass runs: after a redraw of
+// Lets the toolkit process pending events while a long job runs: after a redraw of
 // the window, and at most every 50 ms for the per-line progress, so a long
-// source runs at full speed and the window still repaints.
+// job runs at full speed and the window still repaints.
 class CadenceEvenements {
 public:
     explicit CadenceEvenements(std::function<void()> Redessiner)

@@ -1,6 +1,6 @@
 #include "CadenceEvenements.h"
 
-#include "platform/UserInterface.h"
+#include "UserInterface.h"
 
 namespace olbrask {
 
