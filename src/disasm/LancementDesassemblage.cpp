@@ -1,0 +1,141 @@
+#include "EchecFichierDesassemblage.h"
+#include "PaireHexa.h"
+#include "Passe1Desassemblage.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/OutputName.h"
+#include "platform/TextFiles.h"
+#include "platform/Texte.h"
+#include "platform/UserInterface.h"
+#include "shell/Horodatage.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A start address is four hexadecimal digits: what the address column of every line
+// shows and adds to.
+bool estAdresse(QStringView texte) {
+    return texte.size() == 4 && paire::estOctet(texte.first(2)) && paire::estOctet(texte.last(2));
+}
+
+QString messageFin(std::int16_t erreurs) {
+    if (erreurs == 0) return u"D059 : Fin du désassemblage SANS erreur."_s;
+    if (erreurs == 1) return u"D057 : Fin du désassemblage AVEC une erreur."_s;
+    return u"D058 : Fin du désassemblage AVEC "_s + QString::number(erreurs) + u" erreurs."_s;
+}
+
+// One disassembly, from the checks of the launch to the closing message.
+class Desassemblage {
+public:
+    explicit Desassemblage(frm_Affich_Désassembleur& f) : f_(f) {}
+
+    void executer() {
+        if (!controlesDeDepart()) return;
+        platform::ui().setHourglass(true);
+        f_.TabConst.vider();
+        f_.SM_VérifFicADesassembler();
+        if (texte::aUnNonBlanc(f_.MessageFenetre)) return;
+        f_.allumerLampe(1);
+        f_.rafraichir();
+        if (!passe1()) return;
+        f_.allumerLampe(2);
+        f_.rafraichir();
+        platform::ui().setHourglass(false);
+        f_.afficherMessage(messageFin(commun().NbErreurs), platform::StyleInformation);
+    }
+
+private:
+    bool controlesDeDepart() {
+        f_.eteindreLampes();
+        f_.masquerDerniersCarLus();
+        f_.DerniersCarLus.clear();
+        f_.lbl_Affich_Ligne_Traitée.Caption.clear();
+        QString& adresse = f_.txt_SaisieAdresseImplantation.Text;
+        if (adresse.isEmpty()) {
+            f_.afficherMessage(u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        if (adresse.size() < 4) {
+            adresse = adresse.rightJustified(4, u'0');
+            f_.rafraichir();
+        }
+        if (!estAdresse(adresse)) {
+            f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        texte::majusculesSurPlace(adresse);
+        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Caption)) {
+            f_.afficherMessage(u"D054 : Veuillez sélectionner un fichier à désassembler !"_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        return true;
+    }
+
+    void nommerResultat() {
+        ModuleCommun& m = commun();
+        f_.CheminFicEntree = f_.lblChemFicADésassembler.Caption;
+        horodatage_ = F_HorodatageAAMMJJ_HHMM();
+        f_.CheminFicResultat = platform::outputPathBeside(
+            f_.CheminFicEntree,
+            u" ["_s + m.NumVersion + u"Desassemblage "_s + horodatage_ + u"].txt"_s);
+        f_.NomFicResultat = f_.CheminFicResultat.mid(f_.CheminFicResultat.lastIndexOf(u'\\') + 1);
+    }
+
+    void reinitialiser() {
+        ModuleCommun& m = commun();
+        m.MessageErreurEnCours.clear();
+        m.NbErreurs = 0;
+        f_.CompteurLignesDesass = 0;
+        f_.Registres.blanchir();
+    }
+
+    // The pass-1 listing, written whole or not at all; false when the run ends there.
+    bool passe1() {
+        nommerResultat();
+        platform::TextWriter listing;
+        platform::FileError erreur = listing.open(f_.CheminFicResultat);
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
+        reinitialiser();
+        f_.NumFicPasse1 = &listing;
+        Passe1Desassemblage passe(f_, listing,
+                                  F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
+        const bool complete = passe.executer();
+        f_.NumFicPasse1 = nullptr;
+        erreur = listing.close();
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
+        return complete;
+    }
+
+    bool echecFichier(const platform::FileError& erreur, const QString& chemin) {
+        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, chemin),
+                           platform::StyleCritique);
+        return false;
+    }
+
+    frm_Affich_Désassembleur& f_;
+    QString horodatage_;
+};
+
+} // namespace
+
+void frm_Affich_Désassembleur::cmdLancementDésassemblage_Click() {
+    if (DesassemblageEnCours) return;
+    verrouillerPendantDesassemblage(true);
+    struct Deverrouillage {
+        frm_Affich_Désassembleur& f;
+        ~Deverrouillage() {
+            f.verrouillerPendantDesassemblage(false);
+            platform::ui().setHourglass(false);
+        }
+    } deverrouillage{*this};
+    Desassemblage(*this).executer();
+}
+
+} // namespace olbrask

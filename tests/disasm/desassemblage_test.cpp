@@ -1,0 +1,128 @@
+#include "DesassemblageTest.h"
+#include "shell/ModuleCommun.h"
+
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Desassemblage = test::DesassemblageTest;
+
+TEST_F(Desassemblage, TheChecksOfTheLaunchComeInTheirOrderAndEachEndsTheRun) {
+    struct Cas {
+        QString adresse;
+        bool avecFichier;
+        QString message;
+    };
+    const Cas cas[] = {
+        {u""_s, false, u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s},
+        {u""_s, true, u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s},
+        {u"12G4"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"$12"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"-1"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"1000"_s, false, u"D054 : Veuillez sélectionner un fichier à désassembler !"_s},
+    };
+    drives.writeBytes('C', u"SRC/PROG.HEX"_s, "12");
+    f.filChoixFichier.Refresh();
+    for (const Cas& c : cas) {
+        ui.boxes.clear();
+        if (c.avecFichier)
+            f.filChoixFichier.click(0);
+        else
+            f.lblChemFicADésassembler.Caption.clear();
+        f.txt_SaisieAdresseImplantation.Text = c.adresse;
+        f.cmdLancementDésassemblage_Click();
+        ASSERT_EQ(ui.boxes.size(), 1u) << qPrintable(c.adresse);
+        EXPECT_EQ(lastBox().text, c.message);
+        EXPECT_EQ(lastBox().style, 16);
+        EXPECT_FALSE(resultatExiste());
+        EXPECT_FALSE(ui.hourglass);
+        EXPECT_FALSE(f.DesassemblageEnCours);
+        EXPECT_TRUE(f.cmdLancementDésassemblage.Enabled);
+    }
+}
+
+TEST_F(Desassemblage, AShortAddressIsFilledWithZerosAndStartsTheListing) {
+    desassembler("1212", u"1a"_s);
+    EXPECT_EQ(f.txt_SaisieAdresseImplantation.Text, u"001A"_s);
+    const QStringList code = lignesDeCode();
+    ASSERT_EQ(code.size(), 2);
+    EXPECT_EQ(code[0].mid(7, 4), u"001A"_s);
+    EXPECT_EQ(code[1].mid(7, 4), u"001B"_s);
+}
+
+TEST_F(Desassemblage, TheResultStandsBesideTheInputNamedAfterIt) {
+    drives.writeBytes('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s,
+                      "an earlier result, longer than the new one\r\n");
+    desassembler("12");
+    EXPECT_EQ(f.NomFicResultat, u"PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    EXPECT_EQ(f.CheminFicResultat, u"C:\\SRC\\"_s + f.NomFicResultat);
+    EXPECT_EQ(resultat().size(), 1);
+    // A short name keeps its name; only the extension goes.
+    desassembler("12", u"0000"_s, u"AB.H"_s);
+    EXPECT_EQ(f.NomFicResultat, u"AB [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    desassembler("12", u"0000"_s, u"SANSPOINT"_s);
+    EXPECT_EQ(f.NomFicResultat, u"SANSPOINT [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+}
+
+TEST_F(Desassemblage, EachItemTakesTheNextNumberAndMovesTheAddressOn) {
+    desassembler(QByteArray("12").repeated(10), u"0100"_s);
+    const QStringList code = lignesDeCode();
+    ASSERT_EQ(code.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(code[i].left(5), QString::number(i + 1).rightJustified(5, u'0'));
+        EXPECT_EQ(code[i].mid(7, 4), u"010"_s + QString::number(i));
+        EXPECT_EQ(code[i].mid(52, 6), u"NOP   "_s);
+    }
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_EQ(lastBox().style, 64);
+    EXPECT_TRUE(f.lampeAllumee(1));
+    EXPECT_TRUE(f.lampeAllumee(2));
+    EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(Desassemblage, AnItemThatFailsBecomesItsErrorLineAndTheRunGoesOn) {
+    desassembler("87128610", u"1000"_s);
+    const QStringList lignes = resultat();
+    EXPECT_TRUE(
+        lignes.contains(u"|--->--1000-87"_s + QString(50, u'-') +
+                        u"err S0401 : Le code $87 n'est pas dans la table des Mnémoniques !"_s));
+    const QStringList code = lignesDeCode();
+    EXPECT_EQ(code.filter(u"  1001 12   "_s).size(), 1);
+    EXPECT_EQ(code.filter(u"  1002 86   10     "_s).size(), 1);
+    EXPECT_EQ(lastBox().text, u"D057 : Fin du désassemblage AVEC une erreur."_s);
+    EXPECT_EQ(commun().TabErreursNumLigne[1], u"00001"_s);
+    EXPECT_EQ(commun().TabErreursAdresse[1], u"1000"_s);
+
+    desassembler("878712", u"1000"_s);
+    EXPECT_EQ(lastBox().text, u"D058 : Fin du désassemblage AVEC 2 erreurs."_s);
+    EXPECT_EQ(lastBox().style, 64);
+}
+
+TEST_F(Desassemblage, ATagWhereAnOperandByteIsExpectedIsGivenBackAndTakesNoAddress) {
+    desassembler("86{-12}}", u"1000"_s);
+    const QStringList lignes = resultat();
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], u"|--->--1000-86--------------------------------------LDA---------"_s
+                         u"|err D004 : Balise mal placée, on s'attend ici à trouver un code "_s
+                         u"Hexa_Opérande sur 1 octet (Deux caractères en hexa). "_s);
+    EXPECT_TRUE(lignes[1].startsWith(u"|    "_s + QString(53, u' ') +
+                                     u"      {           Au lieu de cela, on trouve \"{-\""_s));
+    EXPECT_TRUE(lignes[2].endsWith(u"86{-\""_s));
+    // The byte of the tag is at the address after the instruction's one byte.
+    bool trouve = false;
+    for (const QString& ligne : lignes)
+        trouve = trouve || (ligne.mid(7, 4) == u"1001" && ligne.contains(u"12"));
+    EXPECT_TRUE(trouve);
+}
+
+TEST_F(Desassemblage, APass1ListingIsWrittenLineForLine) {
+    arreterApresPasse1 = true;
+    f.chk_SansValeursRegistresCommentaires.Value = 1;
+    desassembler(fixture(u"passe1.hex"_s), u"C000"_s);
+    EXPECT_TRUE(test::memesLignes(resultat(), lignesFixture(u"passe1.lst"_s)));
+}
+
+} // namespace
