@@ -2,6 +2,8 @@
 
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
+#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/view/DesassembleurView.h"
 #include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 
@@ -17,7 +19,7 @@ void enregistrerFenetresOutils(ToolWindows& fenetres) {
     fenetres.enregistrer(u"frm_Affich_Trait_Fic_S1S9"_s,
                          cadreFenetreOutil(u"frm_Affich_Trait_Fic_S1S9"_s));
     fenetres.enregistrer(u"frm_Affich_Désassembleur"_s,
-                         cadreFenetreOutil(u"frm_Affich_Désassembleur"_s));
+                         fabriqueFenetreOutil<frm_Affich_Désassembleur, DesassembleurView>());
     fenetres.enregistrer(u"frm_Affich_Assembleur"_s,
                          fabriqueFenetreOutil<frm_Affich_Assembleur, AssembleurView>());
     fenetres.enregistrer(u"frm_Trait_Sur_Fichiers"_s,

@@ -48,8 +48,10 @@ frm_Affich_Désassembleur::frm_Affich_Désassembleur() : CadreFenetreOutil(descr
 
     const QString libelles[3] = {u"Vérification des octets terminée"_s, u"Désassemblage terminé"_s,
                                  u"        Insertion des         étiquettes terminée"_s};
-    for (int phase = 1; phase <= 3; ++phase)
+    for (int phase = 1; phase <= 3; ++phase) {
         lampe(phase).second->Caption = libelles[phase - 1];
+        lampe(phase).second->BackColor = SarcelleSombre;
+    }
     eteindreLampes();
     lbl_Affich_Ligne_Traitée.ForeColor = Jaune;
     lbl_Affich_Ligne_Traitée.BackColor = SarcelleSombre;
