@@ -21,15 +21,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString enMajuscules(QStringView p) {
-    QString texte(p.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < p.size(); ++i)
-        texte[i] = paire::majuscule(p[i]);
-    return texte;
+// The byte of a pair of digits of either case; -1 for a pair that is no byte.
+int octetDe(QStringView p) {
+    if (!paire::estOctet(p)) return -1;
+    const QChar majuscules[2] = {paire::majuscule(p[0]), paire::majuscule(p[1])};
+    return paire::octetMajuscule(QStringView(majuscules, 2));
 }
 
 // The second half of the first line of D001 to D005, by code.
-QString attenteDeLaBalise(const QString& code) {
+QString attenteDeLaBalise(QStringView code) {
     if (code == u"D001") return u"trouver un Post-Byte sur 1 octet (Deux caractères en hexa). "_s;
     if (code == u"D002")
         return u"trouver un octet après le Post-Byte (Deux caractères en hexa). "_s;
@@ -45,15 +45,13 @@ constexpr std::array<const char16_t*, 8> RegistresPile{u"PC", u"",  u"Y", u"X",
                                                        u"DP", u"B", u"A", u"CC"};
 
 // The register list of PSHS, PSHU (bit 7 first) or PULS, PULU (bit 0 first).
-QString listeDeRegistres(int octet, bool tirage, const char16_t* autrePile) {
-    QStringList noms;
+void listeDeRegistres(int octet, bool tirage, const char16_t* autrePile, TexteCourt& liste) {
     for (int i = 0; i < 8; ++i) {
         const int rang = tirage ? 7 - i : i;
         if ((octet & (0x80 >> rang)) == 0) continue;
-        noms << QString::fromUtf16(rang == 1 ? autrePile
-                                             : RegistresPile[static_cast<std::size_t>(rang)]);
+        if (!liste.estVide()) liste << u',';
+        liste << (rang == 1 ? autrePile : RegistresPile[static_cast<std::size_t>(rang)]);
     }
-    return noms.join(u',');
 }
 
 // The register of a half of the TFR and EXG post-byte; nullptr for the codes it lacks.
@@ -64,96 +62,118 @@ const char16_t* registreDePaire(int code) {
     return noms[static_cast<std::size_t>(code & 0xF)];
 }
 
+// The operand's prefix in the assembler's notation; nullptr for a mode no instruction has.
+const char16_t* prefixeDuMode(const QString& mode) {
+    if (&mode == &mode::Direct || mode == mode::Direct) return u"<";
+    if (&mode == &mode::Immediat || mode == mode::Immediat) return u"#";
+    if (&mode == &mode::Etendu || mode == mode::Etendu) return u">";
+    for (const QString* sans :
+         {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
+        if (&mode == sans || mode == *sans) return u"";
+    return nullptr;
+}
+
 } // namespace
 
 bool DecodageInstruction::executer() {
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
     lireCode();
-    S_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa),
-                                l.champ(Champ::AdresseHexa).toString());
-    if (!m.MessageErreurEnCours.isEmpty()) return false;
+    const LigneCodeDecodage* ligne =
+        F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa), l.champ(Champ::AdresseHexa));
+    if (!ligne) return false;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
 
-    const QString& mode = m.ModeAdressage;
-    QString prefixe;
-    if (mode == mode::Direct)
-        prefixe = u"<"_s;
-    else if (mode == mode::Immediat)
-        prefixe = u"#"_s;
-    else if (mode == mode::Etendu)
-        prefixe = u">"_s;
-    else if (mode != mode::Inherent && mode != mode::Indexe && mode != mode::RelatifCourt &&
-             mode != mode::RelatifLong)
-        return erreur(u"|err D011 : Type d'adressage inconnu, la valeur détectée est "_s + mode +
-                      m.CRLF + F_LigneContact());
-
-    const QString& taille = m.CodeLongueurInstr;
-    if (taille == u"2+" || taille == u"3+") return operandeIndexe();
+    const char16_t* prefixe = prefixeDuMode(*ligne->mode);
+    if (!prefixe)
+        return erreur(u"|err D011 : Type d'adressage inconnu, la valeur détectée est "_s +
+                      m.ModeAdressage + m.CRLF + F_LigneContact());
+    const QStringView taille = ligne->taille;
+    if (taille.size() == 2 && taille[1] == u'+') return operandeIndexe();
     const int octets = taille.size() == 1 ? taille[0].unicode() - u'0' - octetsCode_ : -1;
     if (octets == 0) return true;
     if (octets == 1) return operandeUnOctet(prefixe);
     if (octets == 2) return operandeDeuxOctets(prefixe);
     return erreur(u"|err D010 : Dans la table des Mnémoniques, on ne trouve pas le code "_s +
-                  taille + m.CRLF + F_LigneContact());
+                  m.CodeLongueurInstr + m.CRLF + F_LigneContact());
 }
 
-bool DecodageInstruction::lireCode() {
+void DecodageInstruction::lireCode() {
+    LigneDesassemblage& l = f_.LigneEnCours;
     const QStringView premiere = lecteur_.paireEnCours();
-    QString code = enMajuscules(premiere);
-    lecteur_.NbOctetsLigne = paire::estOctet(premiere) ? 1 : 0;
-    if (code == u"10" || code == u"11") {
+    code_ = octetDe(premiere);
+    lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
+    if (code_ == 0x10 || code_ == 0x11) {
         const QStringView seconde = lecteur_.lire();
-        if (paire::estOctet(seconde)) {
-            code += enMajuscules(seconde);
+        const int octet = octetDe(seconde);
+        if (octet >= 0) {
+            code_ = code_ << 8 | octet;
             ++lecteur_.NbOctetsLigne;
             octetsCode_ = 2;
-        } else if (!seconde.isEmpty()) {
-            lecteur_.rendre();
+            l.poser(Champ::MnemoniqueHexa, hexa4(code_));
+            return;
         }
+        if (!seconde.isEmpty()) lecteur_.rendre();
     }
-    f_.LigneEnCours.poser(Champ::MnemoniqueHexa, code);
-    return true;
+    // A pair that is no byte is the unknown code of its error line, as read.
+    if (code_ < 0)
+        l.poser(Champ::MnemoniqueHexa, premiere);
+    else
+        l.poser(Champ::MnemoniqueHexa, hexa2(code_));
 }
 
-bool DecodageInstruction::operandeUnOctet(const QString& Prefixe) {
-    QString octet;
-    if (!lireOctet(u"D004"_s, octet)) return false;
+bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
+    int octet = 0;
+    if (!lireOctet(u"D004", octet)) return false;
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView code = texte::sansBlancs(l.champ(Champ::MnemoniqueHexa));
-    const int valeur = paire::octetMajuscule(octet);
-    QString operande;
-    if (code == u"34" || code == u"36") {
-        operande = listeDeRegistres(valeur, false, code == u"34" ? u"U" : u"S");
-    } else if (code == u"35" || code == u"37") {
-        operande = listeDeRegistres(valeur, true, code == u"35" ? u"U" : u"S");
-    } else if (code == u"1F" || code == u"1E") {
+    TexteCourt operande;
+    switch (code_) {
+    case 0x34:
+    case 0x36:
+        listeDeRegistres(octet, false, code_ == 0x34 ? u"U" : u"S", operande);
+        break;
+    case 0x35:
+    case 0x37:
+        listeDeRegistres(octet, true, code_ == 0x35 ? u"U" : u"S", operande);
+        break;
+    case 0x1E:
+    case 0x1F:
         if (!paireDeRegistres(octet, operande)) return false;
-    } else {
-        operande = operandeOctet(Prefixe, octet);
-        if (!commun().MessageErreurEnCours.isEmpty()) return false;
+        break;
+    default:
+        if (Prefixe[0] == u'<') {
+            operandeDirect(octet, operande);
+            if (!commun().MessageErreurEnCours.isEmpty()) return false;
+        } else {
+            operande << Prefixe << u'$' << hexa2(octet);
+        }
     }
-    l.poser(Champ::OperandeHexa, octet);
+    l.poser(Champ::OperandeHexa, hexa2(octet));
     l.poser(Champ::Operande, operande);
     return true;
 }
 
-QString DecodageInstruction::operandeOctet(const QString& Prefixe, const QString& Octet) {
-    if (Prefixe != u"<") return Prefixe + u'$' + Octet;
+// A direct-page operand names its whole address once the direct page is known, and the
+// address enters the constant table.
+void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
     const QString& page = f_.Registres.DPReference;
-    if (!texte::aUnNonBlanc(page)) return u"<$"_s + Octet;
-    f_.SP_AjoutTabconstante(page + Octet);
+    Operande << u"<$";
+    if (!texte::aUnNonBlanc(page)) {
+        Operande << hexa2(Octet);
+        return;
+    }
+    TexteCourt adresse;
+    adresse << page << hexa2(Octet);
+    Operande << adresse;
+    f_.SP_AjoutTabconstante(adresse);
     if (!commun().MessageErreurEnCours.isEmpty()) erreur(commun().MessageErreurEnCours);
-    return u"<$"_s + page + Octet;
 }
 
-bool DecodageInstruction::paireDeRegistres(const QString& Octet, QString& Operande) {
-    LigneDesassemblage& l = f_.LigneEnCours;
-    const int valeur = paire::octetMajuscule(Octet);
-    const char16_t* source = registreDePaire(valeur >> 4);
-    const char16_t* destination = registreDePaire(valeur);
+bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
+    const char16_t* source = registreDePaire(Octet >> 4);
+    const char16_t* destination = registreDePaire(Octet);
     QString message;
-    if ((valeur >> 4) == (valeur & 0xF))
+    if ((Octet >> 4) == (Octet & 0xF))
         message =
             u"|err D014 : EXG ou TFR : Les poids Fort et Faible de l'opérande ne doivent pas "_s
             u"être identique !"_s;
@@ -166,122 +186,126 @@ bool DecodageInstruction::paireDeRegistres(const QString& Octet, QString& Operan
             u"|err D016 : EXG ou TFR : Le poids Faible de l'opérande ne correspond pas à 0, "_s
             u"1, 2, 3, 4, 5, 8, 9, A ou B"_s;
     if (message.isEmpty()) {
-        Operande = QString::fromUtf16(source) + u',' + QString::fromUtf16(destination);
+        Operande << source << u',' << destination;
         return true;
     }
-    l.poser(Champ::OperandeHexa, Octet);
-    l.poser(Champ::Mnemonique,
-            texte::sansBlancs(l.champ(Champ::MnemoniqueHexa)) == u"1F" ? u"TFR"_s : u"EXG"_s);
-    l.poser(Champ::Operande, u'$' + Octet);
+    LigneDesassemblage& l = f_.LigneEnCours;
+    l.poser(Champ::OperandeHexa, hexa2(Octet));
+    l.poser(Champ::Mnemonique, code_ == 0x1F ? u"TFR" : u"EXG");
+    TexteCourt operande;
+    operande << u'$' << hexa2(Octet);
+    l.poser(Champ::Operande, operande);
     return erreur(message);
 }
 
-bool DecodageInstruction::operandeDeuxOctets(const QString& Prefixe) {
-    QString mot;
-    if (!lireMot(u"D005"_s, mot)) return false;
+bool DecodageInstruction::operandeDeuxOctets(const char16_t* Prefixe) {
+    int mot = 0;
+    if (!lireMot(u"D005", mot)) return false;
     ModuleCommun& m = commun();
-    const std::int32_t valeur = F_HexaEnValeur(mot, mot);
-    if (Prefixe == u"#" && valeur <= 255)
-        f_.Commentaire =
-            u"; %"_s + F_MotHexaEnBinaireGroupe(mot).right(9) + u"   &"_s + QString::number(valeur);
-    f_.SP_AjoutTabconstante(mot);
+    if (Prefixe[0] == u'#' && mot <= 255)
+        f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
+                         u"   &"_s + QString::number(mot);
+    f_.SP_AjoutTabconstante(hexa4(mot));
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
-    l.poser(Champ::Operande, Prefixe + u'$' + mot);
-    l.poser(Champ::OperandeHexa, mot);
+    TexteCourt operande;
+    operande << Prefixe << u'$' << hexa4(mot);
+    l.poser(Champ::Operande, operande);
+    l.poser(Champ::OperandeHexa, hexa4(mot));
     return true;
 }
 
 bool DecodageInstruction::operandeIndexe() {
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
-    QString postByte;
-    if (!lireOctet(u"D001"_s, postByte)) return false;
-    S_DecodagePostByteIndexe(postByte, l.champ(Champ::AdresseHexa).toString());
-    if (!m.MessageErreurEnCours.isEmpty()) return false;
-    const QString& modele = m.ModeleOperandeIndexe;
+    int postByte = 0;
+    if (!lireOctet(u"D001", postByte)) return false;
+    const PostByteDecode* e =
+        F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
+    if (!e) return false;
+    const QString& modele = e->modele;
     if (!modele.contains(u'n')) {
-        l.poser(Champ::OperandeHexa, postByte);
+        l.poser(Champ::OperandeHexa, hexa2(postByte));
         l.poser(Champ::Operande, modele);
         return true;
     }
-    QString N;
-    QString operandeHexa = postByte;
-    if (!deplacementIndexe(postByte, N, operandeHexa)) return false;
-    QString operande;
-    if (m.TypeIndexe == IndexeDirect)
-        operande = N + modele.mid(1);
-    else if (m.TypeIndexe == IndexeIndirect)
-        operande = u'[' + N + modele.mid(2);
+    TexteCourt N;
+    TexteCourt operandeHexa;
+    operandeHexa << hexa2(postByte);
+    if (!deplacementIndexe(postByte, e->octetsDeplacement, N, operandeHexa)) return false;
+    TexteCourt operande;
+    // The 8-bit offsets from the program counter.
+    if (postByte >= 0x80 && (postByte & 0xF) == 0xC) operande << u'<';
+    if (e->nature == &IndexeDirect)
+        operande << N << QStringView(modele).sliced(1);
+    else if (e->nature == &IndexeIndirect)
+        operande << u'[' << N << QStringView(modele).sliced(2);
     else
         return erreur(
             u"|err D013 : Revoir la table des adressages indexés, le mode d'adressage est différent de "_s
             u"\"INDEXE direct\" et de \"INDEXE indirect\", la valeur de retour est \""_s +
             m.TypeIndexe + u'"' + m.CRLF + F_LigneContact());
-    // The 8-bit offsets from the program counter.
-    const int valeur = paire::octetMajuscule(postByte);
-    if (valeur >= 0x80 && (valeur & 0xF) == 0xC) operande.prepend(u'<');
     l.poser(Champ::OperandeHexa, operandeHexa);
     l.poser(Champ::Operande, operande);
     return true;
 }
 
-bool DecodageInstruction::deplacementIndexe(const QString& PostByte, QString& N,
-                                            QString& OperandeHexa) {
-    const ModuleCommun& m = commun();
-    const int valeur = paire::octetMajuscule(PostByte);
-    if (valeur < 0x80) {
-        const int cinqBits = valeur & 0x1F;
-        N = QString::number(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
+bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
+                                            TexteCourt& OperandeHexa) {
+    if (PostByte < 0x80) {
+        const int cinqBits = PostByte & 0x1F;
+        N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
         return true;
     }
-    const QString adresse = f_.LigneEnCours.champ(Champ::AdresseHexa).toString();
     std::int32_t decalage = 0;
-    if (m.NbOctetsDeplacement == 1) {
-        QString octet;
-        if (!lireOctet(u"D002"_s, octet)) return false;
-        decalage = F_OctetHexaEnDecimalSigne(octet, adresse);
-        N = QString::number(decalage);
-        OperandeHexa += u' ' + octet;
-    } else if (m.NbOctetsDeplacement == 2) {
-        QString mot;
-        if (!lireMot(u"D003"_s, mot)) return false;
-        decalage = F_MotHexaEnDecimalSigne(mot);
-        N = u'$' + mot;
-        OperandeHexa += u' ' + mot;
-    } else if (m.NbOctetsDeplacement != 0) {
+    if (OctetsDeplacement == 1) {
+        int octet = 0;
+        if (!lireOctet(u"D002", octet)) return false;
+        decalage = octet >= 0x80 ? octet - 0x100 : octet;
+        N.decimal(decalage);
+        OperandeHexa << u' ' << hexa2(octet);
+    } else if (OctetsDeplacement == 2) {
+        int mot = 0;
+        if (!lireMot(u"D003", mot)) return false;
+        decalage = mot >= 0x8000 ? mot - 0x10000 : mot;
+        N << u'$' << hexa4(mot);
+        OperandeHexa << u' ' << hexa4(mot);
+    } else if (OctetsDeplacement != 0) {
         return erreur(
             u"|err D012 : Revoir la table des adressages indexés, existence d'une valeur "_s
             u"autre que 0, 1 ou 2 !"_s +
-            m.CRLF + F_LigneContact());
+            commun().CRLF + F_LigneContact());
     }
-    const int chiffreFaible = valeur & 0xF;
+    const int chiffreFaible = PostByte & 0xF;
     if (chiffreFaible == 0xC || chiffreFaible == 0xD) {
-        const std::int32_t cible = adresse_ + octetsCode_ + 1 + m.NbOctetsDeplacement + decalage;
-        N = u'$' + F_ValeurEnHexa4(cible & 0xFFFF);
+        const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
+        N = TexteCourt();
+        N << u'$' << hexa4(cible & 0xFFFF);
     }
     return true;
 }
 
-bool DecodageInstruction::lireOctet(const QString& CodeBalise, QString& Octet) {
+bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
     const QStringView p = lecteur_.lire();
     if (p.isEmpty()) return erreurFinDeFichier();
-    if (!paire::estOctet(p)) {
+    Octet = octetDe(p);
+    if (Octet < 0) {
         lecteur_.rendre();
         return erreurBalise(CodeBalise, p);
     }
     ++lecteur_.NbOctetsLigne;
-    Octet = enMajuscules(p);
     return true;
 }
 
-bool DecodageInstruction::lireMot(const QString& CodeBalise, QString& Mot) {
+bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     const QStringView premiere = lecteur_.lire();
     if (premiere.isEmpty()) return erreurFinDeFichier();
-    if (!paire::estOctet(premiere)) {
+    const int fort = octetDe(premiere);
+    if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
         const QStringView seconde = lecteur_.lire();
-        const QString lu = premiere.toString() + seconde.toString();
+        TexteCourt lu;
+        lu << premiere << seconde;
         if (!seconde.isEmpty()) lecteur_.rendre();
         lecteur_.rendre();
         return erreurBalise(CodeBalise, lu);
@@ -289,12 +313,15 @@ bool DecodageInstruction::lireMot(const QString& CodeBalise, QString& Mot) {
     ++lecteur_.NbOctetsLigne;
     const QStringView seconde = lecteur_.lire();
     if (seconde.isEmpty()) return erreurFinDeFichier();
-    if (!paire::estOctet(seconde)) {
+    const int faible = octetDe(seconde);
+    if (faible < 0) {
         lecteur_.rendre();
-        return erreurBalise(CodeBalise, premiere.toString() + seconde.toString());
+        TexteCourt lu;
+        lu << premiere << seconde;
+        return erreurBalise(CodeBalise, lu);
     }
     ++lecteur_.NbOctetsLigne;
-    Mot = enMajuscules(premiere) + enMajuscules(seconde);
+    Mot = fort << 8 | faible;
     return true;
 }
 
@@ -307,14 +334,14 @@ bool DecodageInstruction::erreur(const QString& Message) {
     return false;
 }
 
-bool DecodageInstruction::erreurBalise(const QString& Code, QStringView Lu) {
+bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
     const QString& crlf = commun().CRLF;
     const QString suite =
         u"|    "_s + formes::blancs(LgAvantOperande).toString() + u"      {           "_s;
-    return erreur(u"|err "_s + Code + u" : Balise mal placée, on s'attend ici à "_s +
-                  attenteDeLaBalise(Code) + crlf + suite + u"Au lieu de cela, on trouve \""_s +
-                  Lu.toString() + u'"' + crlf + suite + u"Derniers caractères lus \""_s +
-                  f_.DerniersCarLus + u'"');
+    return erreur(u"|err "_s + QString::fromUtf16(Code) +
+                  u" : Balise mal placée, on s'attend ici à "_s + attenteDeLaBalise(Code) + crlf +
+                  suite + u"Au lieu de cela, on trouve \""_s + Lu.toString() + u'"' + crlf + suite +
+                  u"Derniers caractères lus \""_s + f_.DerniersCarLus.texte() + u'"');
 }
 
 bool DecodageInstruction::erreurFinDeFichier() {

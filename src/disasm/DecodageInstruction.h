@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TexteCourt.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -25,26 +27,28 @@ public:
     int octetsCode() const { return octetsCode_; }
 
 private:
-    bool lireCode();
-    bool operandeUnOctet(const QString& Prefixe);
-    bool operandeDeuxOctets(const QString& Prefixe);
+    void lireCode();
+    bool operandeUnOctet(const char16_t* Prefixe);
+    bool operandeDeuxOctets(const char16_t* Prefixe);
     bool operandeIndexe();
-    bool deplacementIndexe(const QString& PostByte, QString& N, QString& OperandeHexa);
-    QString operandeOctet(const QString& Prefixe, const QString& Octet);
-    bool paireDeRegistres(const QString& Octet, QString& Operande);
+    bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
+                           TexteCourt& OperandeHexa);
+    void operandeDirect(int Octet, TexteCourt& Operande);
+    bool paireDeRegistres(int Octet, TexteCourt& Operande);
 
-    // The next pair as a byte in upper case into Octet; false after its error (the
-    // code of a misplaced tag, or the end of the input).
-    bool lireOctet(const QString& CodeBalise, QString& Octet);
-    bool lireMot(const QString& CodeBalise, QString& Mot);
+    // The next pair as a byte; false after its error (a misplaced tag, or the end of
+    // the input).
+    bool lireOctet(const char16_t* CodeBalise, int& Octet);
+    bool lireMot(const char16_t* CodeBalise, int& Mot);
 
     bool erreur(const QString& Message);
-    bool erreurBalise(const QString& Code, QStringView Lu);
+    bool erreurBalise(const char16_t* Code, QStringView Lu);
     bool erreurFinDeFichier();
 
     frm_Affich_Désassembleur& f_;
     LecteurPaires& lecteur_;
     std::int32_t adresse_;
+    int code_ = 0; // the operation code, with its page prefix
     int octetsCode_ = 1;
 };
 

@@ -52,7 +52,7 @@ private:
     bool controlesDeDepart() {
         f_.eteindreLampes();
         f_.masquerDerniersCarLus();
-        f_.DerniersCarLus.clear();
+        f_.DerniersCarLus.vider();
         f_.lbl_Affich_Ligne_Traitée.Caption.clear();
         QString& adresse = f_.txt_SaisieAdresseImplantation.Text;
         if (adresse.isEmpty()) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "DerniersCaracteres.h"
+
 #include <QString>
 #include <QStringView>
-#include <functional>
 
 namespace olbrask {
 
@@ -11,9 +12,8 @@ namespace olbrask {
 // Nothing is ever read beyond the input.
 class LecteurPaires {
 public:
-    // Trace: where each pair read goes (the window's trail of the last characters).
-    LecteurPaires(QStringView Texte, std::function<void(QStringView)> Trace)
-        : texte_(Texte), trace_(std::move(Trace)) {}
+    // Trace: the window's trail of the last characters, which each pair read goes to.
+    LecteurPaires(QStringView Texte, DerniersCaracteres& Trace) : texte_(Texte), trace_(Trace) {}
 
     qint64 longueur() const { return texte_.size(); }
     // The pair at a position; empty when the input has none there.
@@ -28,7 +28,7 @@ public:
         const QStringView p = paireA(PositionLecture + 2);
         if (p.isEmpty()) return p;
         PositionLecture += 2;
-        if (Tracer && trace_) trace_(p);
+        if (Tracer) trace_.ajouter(p);
         return p;
     }
     // The last pair read is given back: the next item starts with it.
@@ -39,7 +39,7 @@ public:
 
 private:
     QStringView texte_;
-    std::function<void(QStringView)> trace_;
+    DerniersCaracteres& trace_;
 };
 
 } // namespace olbrask

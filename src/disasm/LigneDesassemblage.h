@@ -67,6 +67,12 @@ public:
             sortie[i] = u' ';
     }
     void blanchir(Champ c) { poser(c, QStringView()); }
+    // Every field from one to another, the separators between them included.
+    void blanchirDe(Champ de, Champ a) {
+        QChar* t = texte_.data();
+        for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
+            t[i] = u' ';
+    }
     // The field's characters, trailing blanks included.
     QStringView champ(Champ c) const {
         return QStringView(texte_).sliced(debutChamp(c), largeurChamp(c));

@@ -15,9 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Listing,
                                          std::int32_t AdresseDeDepart)
-    : f_(f), listing_(Listing),
-      lecteur_(f.TexteEntree, [&f](QStringView p) { f.SE_CumulDernierCarLue(p); }),
-      cadence_([this] {
+    : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {
           montrerProgression();
           if (f_.Redessiner) f_.Redessiner();
       }),
@@ -61,9 +59,7 @@ bool Passe1Desassemblage::executer() {
 
 void Passe1Desassemblage::debutItem() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    for (Champ c : {Champ::MnemoniqueHexa, Champ::OperandeHexa, Champ::AdresseBranchementHexa,
-                    Champ::Etiquette, Champ::Mnemonique, Champ::Operande})
-        l.blanchir(c);
+    l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
     l.poser(Champ::AdresseHexa, hexa4(adresse_));
     ModuleCommun& m = commun();
     texte::viderTexte(m.CodeOpInconnu);
@@ -83,10 +79,12 @@ FinItem Passe1Desassemblage::instruction() {
 
 void Passe1Desassemblage::imprimerLigne() {
     QString& commentaire = f_.Commentaire;
-    if (!texte::aUnNonBlanc(commentaire))
-        commentaire = u";"_s;
-    else if (!commentaire.startsWith(u';'))
+    if (!texte::aUnNonBlanc(commentaire)) {
+        texte::viderTexte(commentaire);
+        commentaire += u';';
+    } else if (!commentaire.startsWith(u';')) {
         commentaire.prepend(u';');
+    }
     formes::ligneCode(listing_, f_.LigneEnCours, commentaire);
     texte::viderTexte(commentaire);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 namespace olbrask {
@@ -25,14 +26,17 @@ public:
         return adresses_.at(static_cast<std::size_t>(i - 1));
     }
     const QString& TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
-    // The index (from 1) of an address; 0 when it is not in the table.
-    int indexDe(QStringView Adresse) const { return index_.value(Adresse.toString(), 0); }
+    // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
+    int indexDe(QStringView Adresse) const;
     bool aRefuse() const { return refuse_; }
 
 private:
+    // The addresses are four upper-case digits, found by their value; any other text of
+    // four characters by its text.
+    std::vector<std::int16_t> parValeur_ = std::vector<std::int16_t>(65536, 0);
+    QHash<QString, int> autres_;
     std::vector<QString> adresses_;
     std::vector<QString> noms_;
-    QHash<QString, int> index_;
     bool refuse_ = false;
 };
 

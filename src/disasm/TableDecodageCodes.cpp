@@ -302,25 +302,6 @@ struct Pages {
     }
 };
 
-// The texts of a row as the slots take them, made once and shared.
-struct Reponse {
-    QString mnemonique;
-    QString taille;
-};
-
-const Reponse& reponse(const LigneCodeDecodage& l) {
-    static const auto reponses = [] {
-        std::array<Reponse, Table.size()> r;
-        for (std::size_t i = 0; i < Table.size(); ++i)
-            r[i] = {QString::fromUtf16(Table[i].mnemonique.data(),
-                                       static_cast<qsizetype>(Table[i].mnemonique.size())),
-                    QString::fromUtf16(Table[i].taille.data(),
-                                       static_cast<qsizetype>(Table[i].taille.size()))};
-        return r;
-    }();
-    return reponses[static_cast<std::size_t>(&l - Table.data())];
-}
-
 } // namespace
 
 std::span<const LigneCodeDecodage> F_TableDecodageCodes() {
@@ -341,21 +322,27 @@ const LigneCodeDecodage* F_LigneCodeDecodage(QStringView Code) {
     return pages.lignes[static_cast<std::size_t>(page)][static_cast<std::size_t>(dernier)];
 }
 
-void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, const QString& AdresseInstr) {
+void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, QStringView AdresseInstr) {
+    F_RechercheMnemoniqueDuCode(CodeOpATraiter, AdresseInstr);
+}
+
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
+                                                     QStringView AdresseInstr) {
     ModuleCommun& m = commun();
-    m.CodeOpInconnu.clear();
+    texte::viderTexte(m.CodeOpInconnu);
     const QStringView cle = texte::sansBlancs(CodeOpATraiter);
     if (const LigneCodeDecodage* ligne = F_LigneCodeDecodage(cle)) {
-        const Reponse& r = reponse(*ligne);
-        m.CodeLongueurInstr = r.taille;
-        m.MnemoniqueTrouve = r.mnemonique;
-        m.ModeAdressage = *ligne->mode;
-        return;
+        // Written over in place: the slots keep their room from one instruction to the next.
+        texte::assignerTexte(m.CodeLongueurInstr, ligne->taille);
+        texte::assignerTexte(m.MnemoniqueTrouve, ligne->mnemonique);
+        texte::assignerTexte(m.ModeAdressage, *ligne->mode);
+        return ligne;
     }
     m.MessageErreurEnCours = u"err S0401 : Le code $"_s + cle.toString() +
                              u" n'est pas dans la table "_s + u"des Mnémoniques !"_s;
     m.CodeOpInconnu = cle.toString();
-    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
+    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
+    return nullptr;
 }
 
 } // namespace olbrask

@@ -26,6 +26,9 @@ const LigneCodeDecodage* F_LigneCodeDecodage(QStringView Code);
 // The mnemonic, mode and size code of the code into MnemoniqueTrouve, ModeAdressage and
 // CodeLongueurInstr; a code the table does not hold records S0401 and leaves the key in
 // CodeOpInconnu, the three slots as they were.
-void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, const QString& AdresseInstr);
+void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, QStringView AdresseInstr);
+// The same, giving the row found as well (nullptr after S0401).
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
+                                                     QStringView AdresseInstr);
 
 } // namespace olbrask

@@ -81,19 +81,25 @@ const PostByteDecode* F_PostByteDecode(QStringView PostByte) {
 }
 
 void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& AdresseInstr) {
+    F_DecodagePostByteIndexe(PostByteATraiter, AdresseInstr);
+}
+
+const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
+                                               QStringView AdresseInstr) {
     ModuleCommun& m = commun();
-    m.PostByteInconnu.clear();
+    texte::viderTexte(m.PostByteInconnu);
     const QStringView cle = texte::sansBlancs(PostByteATraiter);
     if (const PostByteDecode* e = F_PostByteDecode(cle)) {
-        m.ModeleOperandeIndexe = e->modele;
+        texte::assignerTexte(m.ModeleOperandeIndexe, e->modele);
         m.NbOctetsDeplacement = e->octetsDeplacement;
-        m.TypeIndexe = *e->nature;
-        return;
+        texte::assignerTexte(m.TypeIndexe, *e->nature);
+        return e;
     }
     m.MessageErreurEnCours = u"err S0301 : Le Code $"_s + cle.toString() + u" pour l'adressage "_s +
                              u"Indexé n'a pas été trouvé !"_s;
-    m.PostByteInconnu = PostByteATraiter;
-    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
+    m.PostByteInconnu = PostByteATraiter.toString();
+    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
+    return nullptr;
 }
 
 } // namespace olbrask

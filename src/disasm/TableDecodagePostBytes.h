@@ -25,5 +25,8 @@ const PostByteDecode* F_PostByteDecode(QStringView PostByte);
 // TypeIndexe; a post-byte the table does not hold records S0301 and is kept in
 // PostByteInconnu, the three slots as they were.
 void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& AdresseInstr);
+// The same, giving the entry found as well (nullptr after S0301).
+const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
+                                               QStringView AdresseInstr);
 
 } // namespace olbrask

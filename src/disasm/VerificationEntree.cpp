@@ -15,8 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int LongueurTrace = 30;
-
 QString lignes(const QStringList& textes) {
     return textes.join(commun().CRLF);
 }
@@ -99,41 +97,48 @@ QString messageTropLong(const QString& adresse, std::int32_t valeur, std::int32_
                    QString(), u"   ====> Arrêt du désassemblage !"_s});
 }
 
-bool ouvreUneBalise(QStringView p) {
-    return p == u"{-" || p == u"{=" || p == u"{_";
-}
+enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa };
 
-bool ouvreUnCommentaire(QStringView p) {
-    return p == u"{;" || p == u"{*" || p == u"{/";
-}
-
-// The first fault of a pair of the grid, as its message; empty when the pair passes.
-// The comment flag follows the tags.
-QString defautDePaire(QStringView p, qint64 position, bool& dansCommentaire, std::int32_t& octets,
-                      const QString& trace) {
-    if (p[0] == u'{' && !QStringView(u"-=_;*/").contains(p[1]))
-        return messageOuvertureInconnue(p, trace);
-    if ((p[0] == u'}') != (p[1] == u'}')) return messageFermetureSeule(p, trace);
-    if (p[1] == u'{' && p[0] != u'{') return messageDecalage(p, position, trace);
-    if (ouvreUneBalise(p)) return {};
-    if (ouvreUnCommentaire(p)) {
-        dansCommentaire = true;
-    } else if (p == u"}}") {
-        dansCommentaire = false;
-    } else if (!dansCommentaire) {
-        // A byte is two hexadecimal digits: blanks, "$" or "-" are no digits.
-        if (!paire::estOctet(p)) return messageNonHexa(p, trace);
-        ++octets;
+// The first fault of a pair of the grid; the comment flag follows the tags, the count
+// the bytes.
+Defaut defautDePaire(QChar premier, QChar second, bool& dansCommentaire, std::int32_t& octets) {
+    if (premier == u'{') {
+        if (!QStringView(u"-=_;*/").contains(second)) return Defaut::OuvertureInconnue;
+        // A data tag opens with no effect on the count; a comment stops it.
+        if (QStringView(u";*/").contains(second)) dansCommentaire = true;
+        return Defaut::Aucun;
     }
-    return {};
+    if ((premier == u'}') != (second == u'}')) return Defaut::FermetureSeule;
+    if (second == u'{') return Defaut::Decalage;
+    if (premier == u'}') {
+        dansCommentaire = false;
+        return Defaut::Aucun;
+    }
+    if (dansCommentaire) return Defaut::Aucun;
+    // A byte is two hexadecimal digits: blanks, "$" or "-" are no digits.
+    const QChar paire[2] = {premier, second};
+    if (!paire::estOctet(QStringView(paire, 2))) return Defaut::NonHexa;
+    ++octets;
+    return Defaut::Aucun;
+}
+
+QString messageDuDefaut(Defaut defaut, QStringView p, qint64 position, const QString& trace) {
+    switch (defaut) {
+    case Defaut::OuvertureInconnue:
+        return messageOuvertureInconnue(p, trace);
+    case Defaut::FermetureSeule:
+        return messageFermetureSeule(p, trace);
+    case Defaut::Decalage:
+        return messageDecalage(p, position, trace);
+    default:
+        return messageNonHexa(p, trace);
+    }
 }
 
 } // namespace
 
 void frm_Affich_Désassembleur::SE_CumulDernierCarLue(QStringView CarAAjouter) {
-    DerniersCarLus += CarAAjouter;
-    if (DerniersCarLus.size() > LongueurTrace)
-        DerniersCarLus.remove(0, DerniersCarLus.size() - LongueurTrace);
+    DerniersCarLus.ajouter(CarAAjouter);
 }
 
 void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
@@ -166,11 +171,12 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
         const QStringView p = QStringView(TexteEntree).sliced(position - 1, 2);
         SE_CumulDernierCarLue(p);
         cadence.parLigne();
-        const QString defaut = defautDePaire(p, position, dansCommentaire, octets, DerniersCarLus);
-        if (defaut.isEmpty()) continue;
+        const Defaut defaut = defautDePaire(p[0], p[1], dansCommentaire, octets);
+        if (defaut == Defaut::Aucun) continue;
         if (octets > 0) progression();
         afficherDerniersCarLus();
-        afficherMessage(defaut, platform::StyleCritique);
+        afficherMessage(messageDuDefaut(defaut, p, position, DerniersCarLus.texte()),
+                        platform::StyleCritique);
         return;
     }
     if (octets > 0) progression();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DerniersCaracteres.h"
 #include "LigneDesassemblage.h"
 #include "Registres.h"
 #include "TableConstantes.h"
@@ -79,7 +80,7 @@ public:
     std::int32_t CompteurLignesDesass = 0;
     LigneDesassemblage LigneEnCours;
     QString Commentaire;
-    QString DerniersCarLus;
+    DerniersCaracteres DerniersCarLus;
     QString CheminFicEntree;
     QString CheminFicResultat;
     QString NomFicResultat;

@@ -25,7 +25,7 @@ protected:
 
     Resultat decoder(const QString& adresse, const QString& paires) {
         entree_ = QString(paires).remove(u' ');
-        LecteurPaires lecteur(entree_, [this](QStringView p) { f.SE_CumulDernierCarLue(p); });
+        LecteurPaires lecteur(entree_, f.DerniersCarLus);
         f.LigneEnCours = LigneDesassemblage();
         f.LigneEnCours.poserNumero(1);
         f.LigneEnCours.poser(Champ::AdresseHexa, adresse);
@@ -145,7 +145,8 @@ TEST_F(DecodageTest, ATagWhereAByteIsExpectedIsAnErrorAndIsGivenBackToTheNextIte
         EXPECT_TRUE(lignes[0].startsWith(u"|err "_s + c.code +
                                          u" : Balise mal placée, on s'attend ici à trouver "_s));
         EXPECT_EQ(lignes[1], suite + u"Au lieu de cela, on trouve \""_s + c.lu + u'"');
-        EXPECT_EQ(lignes[2], suite + u"Derniers caractères lus \""_s + f.DerniersCarLus + u'"');
+        EXPECT_EQ(lignes[2],
+                  suite + u"Derniers caractères lus \""_s + f.DerniersCarLus.texte() + u'"');
         EXPECT_EQ(r.octets, c.octets) << qPrintable(c.paires);
         // The next item starts with the tag.
         EXPECT_EQ(entree_.mid(static_cast<int>(r.position) + 1, 1), u"{") << qPrintable(c.paires);

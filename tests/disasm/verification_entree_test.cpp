@@ -62,8 +62,8 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
         EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Visible, c.caseOrange) << c.entree.constData();
         EXPECT_EQ(f.lbl_AffTrenteDerniersCarLue.Visible, c.caseOrange);
         if (c.caseOrange) {
-            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text, f.DerniersCarLus);
-            EXPECT_TRUE(f.DerniersCarLus.endsWith(
+            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text, f.DerniersCarLus.texte());
+            EXPECT_TRUE(f.DerniersCarLus.texte().endsWith(
                 c.paire.isEmpty() ? QString::fromLatin1(c.entree.right(2)) : c.paire));
         }
         EXPECT_FALSE(resultatExiste());
@@ -121,9 +121,9 @@ TEST_F(VerificationEntree, TheCountSkipsTagsAndCommentsAndMustFitBelow10000) {
 
 TEST_F(VerificationEntree, TheTrailKeepsTheLast30CharactersRead) {
     f.SE_CumulDernierCarLue(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    EXPECT_EQ(f.DerniersCarLus, u"GHIJKLMNOPQRSTUVWXYZ0123456789"_s);
+    EXPECT_EQ(f.DerniersCarLus.texte(), u"GHIJKLMNOPQRSTUVWXYZ0123456789"_s);
     f.SE_CumulDernierCarLue(u"{-");
-    EXPECT_EQ(f.DerniersCarLus, u"IJKLMNOPQRSTUVWXYZ0123456789{-"_s);
+    EXPECT_EQ(f.DerniersCarLus.texte(), u"IJKLMNOPQRSTUVWXYZ0123456789{-"_s);
 }
 
 } // namespace
