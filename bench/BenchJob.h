@@ -10,5 +10,7 @@ using Job = int (*)(const QStringList& arguments);
 int startup(const QStringList& arguments);
 int assemble(const QStringList& arguments);
 int generate(const QStringList& arguments);
+int disassemble(const QStringList& arguments);
+int generateHex(const QStringList& arguments);
 
 } // namespace olbrask::bench

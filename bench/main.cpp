@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("startup"), &bench::startup},
         {QStringLiteral("assemble"), &bench::assemble},
         {QStringLiteral("generate"), &bench::generate},
+        {QStringLiteral("disassemble"), &bench::disassemble},
+        {QStringLiteral("generate-hex"), &bench::generateHex},
     };
     QStringList arguments = application.arguments().mid(1);
     const auto job = arguments.isEmpty() ? jobs.end() : jobs.find(arguments.first());
