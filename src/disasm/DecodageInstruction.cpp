@@ -6,6 +6,7 @@
 #include "PaireHexa.h"
 #include "TableDecodageCodes.h"
 #include "TableDecodagePostBytes.h"
+#include "TexteAffichable.h"
 #include "asm_encoding/ModesAdressage.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
@@ -115,9 +116,9 @@ void DecodageInstruction::lireCode() {
         }
         if (!seconde.isEmpty()) lecteur_.rendre();
     }
-    // A pair that is no byte is the unknown code of its error line, as read.
+    // A pair that is no byte is the unknown code of its error line, as shown.
     if (code_ < 0)
-        l.poser(Champ::MnemoniqueHexa, premiere);
+        l.poser(Champ::MnemoniqueHexa, F_TexteAffichable(premiere));
     else
         l.poser(Champ::MnemoniqueHexa, hexa2(code_));
 }
@@ -340,8 +341,9 @@ bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
         u"|    "_s + formes::blancs(LgAvantOperande).toString() + u"      {           "_s;
     return erreur(u"|err "_s + QString::fromUtf16(Code) +
                   u" : Balise mal placée, on s'attend ici à "_s + attenteDeLaBalise(Code) + crlf +
-                  suite + u"Au lieu de cela, on trouve \""_s + Lu.toString() + u'"' + crlf + suite +
-                  u"Derniers caractères lus \""_s + f_.DerniersCarLus.texte() + u'"');
+                  suite + u"Au lieu de cela, on trouve \""_s + F_TexteAffichable(Lu) + u'"' + crlf +
+                  suite + u"Derniers caractères lus \""_s +
+                  F_TexteAffichable(f_.DerniersCarLus.texte()) + u'"');
 }
 
 bool DecodageInstruction::erreurFinDeFichier() {
