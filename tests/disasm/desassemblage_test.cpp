@@ -2,6 +2,7 @@
 #include "shell/ModuleCommun.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -116,6 +117,36 @@ TEST_F(Desassemblage, ATagWhereAnOperandByteIsExpectedIsGivenBackAndTakesNoAddre
     for (const QString& ligne : lignes)
         trouve = trouve || (ligne.mid(7, 4) == u"1001" && ligne.contains(u"12"));
     EXPECT_TRUE(trouve);
+}
+
+// The assembler's fixture of every instruction in every mode states each line's bytes;
+// given those bytes, the disassembly names each instruction as the source does (under
+// the first name of a code that has two) with the same bytes.
+TEST_F(Desassemblage, EveryInstructionInEveryModeIsNamedByItsPublishedEncoding) {
+    const std::map<QString, QString> premierNom{
+        {u"LSL"_s, u"ASL"_s}, {u"LSLA"_s, u"ASLA"_s}, {u"LSLB"_s, u"ASLB"_s}, {u"BHS"_s, u"BCC"_s},
+        {u"BLO"_s, u"BCS"_s}, {u"LBHS"_s, u"LBCC"_s}, {u"LBLO"_s, u"LBCS"_s}};
+    QByteArray entree;
+    QStringList attendues;
+    bool dansLeBloc = false;
+    for (const QString& ligne : lignesFixture(u"../../asm_passes/fixtures/tous_modes.asm"_s)) {
+        if (ligne.contains(u"ORG"_s)) dansLeBloc = ligne.contains(u"$2000"_s);
+        const qsizetype p = ligne.indexOf(u"; ="_s);
+        if (!dansLeBloc || p < 0) continue;
+        const QString octets = ligne.mid(p + 3).trimmed();
+        const QString mnemonique = ligne.mid(11, 6).trimmed();
+        entree += octets.toLatin1();
+        const auto alias = premierNom.find(mnemonique);
+        attendues << (alias == premierNom.end() ? mnemonique : alias->second) + u' ' + octets;
+    }
+    ASSERT_GT(attendues.size(), 250);
+    desassembler(entree, u"2000"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    QStringList obtenues;
+    for (const QString& ligne : lignesDeCode())
+        obtenues << ligne.mid(52, 6).trimmed() + u' ' +
+                        QString(ligne.mid(12, 4) + ligne.mid(17, 7)).remove(u' ');
+    EXPECT_TRUE(test::memesLignes(obtenues, attendues));
 }
 
 TEST_F(Desassemblage, APass1ListingIsWrittenLineForLine) {
