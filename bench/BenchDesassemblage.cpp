@@ -1,3 +1,4 @@
+#include "ArgumentsBench.h"
 #include "BenchJob.h"
 #include "DisquesBench.h"
 #include "disasm/frm_Affich_Desassembleur.h"
@@ -13,27 +14,6 @@ namespace olbrask::bench {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct Arguments {
-    QString fichier;
-    QString options;
-    QString debut = u"0000"_s;
-};
-
-bool lireArguments(const QStringList& arguments, Arguments& a) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& x = arguments[i];
-        if (x == u"--options" && i + 1 < arguments.size())
-            a.options = arguments[++i].toUpper();
-        else if (x == u"--start" && i + 1 < arguments.size())
-            a.debut = arguments[++i];
-        else if (a.fichier.isEmpty() && !x.startsWith(u"--"))
-            a.fichier = x;
-        else
-            return false;
-    }
-    return !a.fichier.isEmpty();
-}
 
 // The bytes of the program in the input: the pairs of digits outside the comments.
 qint64 octetsDuProgramme(const QString& chemin) {
@@ -79,8 +59,9 @@ bool finNormale() {
 // Disassembles FILE as the launch button does: the file's folder is drive D:, the
 // settings file lives in a temporary C:\WINDOWS, the result lands beside FILE.
 int disassemble(const QStringList& arguments) {
-    Arguments a;
-    if (!lireArguments(arguments, a)) {
+    ArgumentsFichier a;
+    a.debut = u"0000"_s;
+    if (!lireArgumentsFichier(arguments, a)) {
         std::fprintf(stderr, "usage: olbrask-bench disassemble FILE [--start HHHH] "
                              "[--options LETTERS]\n");
         return 2;
