@@ -126,6 +126,7 @@ void DecodageInstruction::lireCode() {
 bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
     int octet = 0;
     if (!lireOctet(u"D004", octet)) return false;
+    octet_ = octet;
     LigneDesassemblage& l = f_.LigneEnCours;
     TexteCourt operande;
     switch (code_) {
@@ -221,6 +222,7 @@ bool DecodageInstruction::operandeIndexe() {
     LigneDesassemblage& l = f_.LigneEnCours;
     int postByte = 0;
     if (!lireOctet(u"D001", postByte)) return false;
+    postByte_ = postByte;
     const PostByteDecode* e =
         F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
     if (!e) return false;
@@ -233,14 +235,24 @@ bool DecodageInstruction::operandeIndexe() {
     TexteCourt N;
     TexteCourt operandeHexa;
     operandeHexa << hexa2(postByte);
-    if (!deplacementIndexe(postByte, e->octetsDeplacement, N, operandeHexa)) return false;
+    std::int32_t decalage = 0;
+    if (!deplacementIndexe(postByte, e->octetsDeplacement, N, operandeHexa, decalage)) return false;
     TexteCourt operande;
-    // The 8-bit offsets from the program counter.
-    if (postByte >= 0x80 && (postByte & 0xF) == 0xC) operande << u'<';
+    // The assembler sizes an offset by its value: where that would choose another size
+    // than the post-byte's, the operand carries the size mark. An 8-bit offset from the
+    // program counter always has it, within the brackets of an indirect form.
+    const bool indirect = e->nature == &IndexeIndirect;
+    const int forme = postByte >= 0x80 ? postByte & 0xF : -1;
+    const char16_t* marque = u"";
+    if (forme == 0xC ||
+        (forme == 0x8 && (indirect ? decalage == 0 : decalage >= -16 && decalage <= 15)))
+        marque = u"<";
+    else if (forme == 0x9 && decalage >= -128 && decalage <= 127)
+        marque = u">";
     if (e->nature == &IndexeDirect)
-        operande << N << QStringView(modele).sliced(1);
-    else if (e->nature == &IndexeIndirect)
-        operande << u'[' << N << QStringView(modele).sliced(2);
+        operande << marque << N << QStringView(modele).sliced(1);
+    else if (indirect)
+        operande << u'[' << marque << N << QStringView(modele).sliced(2);
     else
         return erreur(
             u"|err D013 : Revoir la table des adressages indexés, le mode d'adressage est différent de "_s
@@ -252,13 +264,13 @@ bool DecodageInstruction::operandeIndexe() {
 }
 
 bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
-                                            TexteCourt& OperandeHexa) {
+                                            TexteCourt& OperandeHexa, std::int32_t& Decalage) {
     if (PostByte < 0x80) {
         const int cinqBits = PostByte & 0x1F;
         N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
         return true;
     }
-    std::int32_t decalage = 0;
+    std::int32_t& decalage = Decalage;
     if (OctetsDeplacement == 1) {
         int octet = 0;
         if (!lireOctet(u"D002", octet)) return false;
@@ -284,6 +296,15 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement,
         N << u'$' << hexa4(cible & 0xFFFF);
     }
     return true;
+}
+
+bool DecodageInstruction::repriseParAssembleur() const {
+    if (code_ == 0x1E || code_ == 0x1F) return (octet_ >> 4 < 8) == ((octet_ & 0xF) < 8);
+    if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
+    if (postByte_ < 0) return true;
+    if (postByte_ < 0x80) return (postByte_ & 0x1F) != 0;
+    const bool relatifPC = (postByte_ & 0xF) == 0xC || (postByte_ & 0xF) == 0xD;
+    return !relatifPC || (postByte_ & 0x60) == 0;
 }
 
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {

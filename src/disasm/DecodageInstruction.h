@@ -25,6 +25,11 @@ public:
 
     // The number of code bytes (1, or 2 after a page prefix) once decoded.
     int octetsCode() const { return octetsCode_; }
+    // False for the decoded instructions that the assembler writes with other bytes,
+    // or not at all: register pairs of two sizes, an empty register list, the 5-bit
+    // offsets of zero and the offsets from the program counter under another
+    // register's field.
+    bool repriseParAssembleur() const;
 
 private:
     void lireCode();
@@ -32,7 +37,7 @@ private:
     bool operandeDeuxOctets(const char16_t* Prefixe);
     bool operandeIndexe();
     bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
-                           TexteCourt& OperandeHexa);
+                           TexteCourt& OperandeHexa, std::int32_t& Decalage);
     void operandeDirect(int Octet, TexteCourt& Operande);
     bool paireDeRegistres(int Octet, TexteCourt& Operande);
 
@@ -48,7 +53,9 @@ private:
     frm_Affich_Désassembleur& f_;
     LecteurPaires& lecteur_;
     std::int32_t adresse_;
-    int code_ = 0; // the operation code, with its page prefix
+    int code_ = 0;      // the operation code, with its page prefix
+    int octet_ = -1;    // the byte of a one-byte operand
+    int postByte_ = -1; // the post-byte of an indexed operand
     int octetsCode_ = 1;
 };
 

@@ -1,7 +1,10 @@
 #include "EchecFichierDesassemblage.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
+#include "Passe2Desassemblage.h"
+#include "TablesFinListing.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/FileOps.h"
 #include "platform/OutputName.h"
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
@@ -9,6 +12,8 @@
 #include "shell/Horodatage.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+
+#include <algorithm>
 
 namespace olbrask {
 
@@ -22,12 +27,6 @@ bool estAdresse(QStringView texte) {
     return texte.size() == 4 && paire::estOctet(texte.first(2)) && paire::estOctet(texte.last(2));
 }
 
-QString messageFin(std::int16_t erreurs) {
-    if (erreurs == 0) return u"D059 : Fin du désassemblage SANS erreur."_s;
-    if (erreurs == 1) return u"D057 : Fin du désassemblage AVEC une erreur."_s;
-    return u"D058 : Fin du désassemblage AVEC "_s + QString::number(erreurs) + u" erreurs."_s;
-}
-
 // One disassembly, from the checks of the launch to the closing message.
 class Desassemblage {
 public:
@@ -36,6 +35,7 @@ public:
     void executer() {
         if (!controlesDeDepart()) return;
         platform::ui().setHourglass(true);
+        f_.Branchements.vider();
         f_.TabConst.vider();
         f_.SM_VérifFicADesassembler();
         if (texte::aUnNonBlanc(f_.MessageFenetre)) return;
@@ -44,8 +44,11 @@ public:
         if (!passe1()) return;
         f_.allumerLampe(2);
         f_.rafraichir();
+        if (!passe2()) return;
         platform::ui().setHourglass(false);
-        f_.afficherMessage(messageFin(commun().NbErreurs), platform::StyleInformation);
+        f_.allumerLampe(3);
+        f_.rafraichir();
+        platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
     }
 
 private:
@@ -86,6 +89,8 @@ private:
             f_.CheminFicEntree,
             u" ["_s + m.NumVersion + u"Desassemblage "_s + horodatage_ + u"].txt"_s);
         f_.NomFicResultat = f_.CheminFicResultat.mid(f_.CheminFicResultat.lastIndexOf(u'\\') + 1);
+        f_.Horodatage = horodatage_;
+        f_.DateLisible = F_HorodatageEnDateLisible(horodatage_);
     }
 
     void reinitialiser() {
@@ -94,6 +99,10 @@ private:
         m.NbErreurs = 0;
         f_.CompteurLignesDesass = 0;
         f_.Registres.blanchir();
+        f_.AdresseDeDepart = f_.txt_SaisieAdresseImplantation.Text;
+        std::fill(f_.AdressesDesLignes.begin(), f_.AdressesDesLignes.end(), false);
+        f_.NbLignesRetour = 0;
+        f_.EtiquettesNonPlacees = 0;
     }
 
     // The pass-1 listing, written whole or not at all; false when the run ends there.
@@ -111,6 +120,27 @@ private:
         erreur = listing.close();
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         return complete;
+    }
+
+    // Pass 2 and the end tables into the temporary file, which then replaces the result;
+    // on any failure the pass-1 listing stays the result.
+    bool passe2() {
+        f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
+                                                        u"----Désassemblage Lect02 le "_s +
+                                                            F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
+        platform::TextWriter temporaire;
+        platform::FileError erreur = temporaire.open(f_.CheminFicLect02);
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicLect02);
+        f_.NumFicPasse2 = &temporaire;
+        const bool relu = Passe2Desassemblage(f_, temporaire).executer();
+        if (relu) S_TablesFinListing(f_);
+        f_.NumFicPasse2 = nullptr;
+        erreur = temporaire.close();
+        if (relu && !erreur.failed())
+            erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
+        if (!relu || erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
+        if (!relu) return false;
+        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
 
     bool echecFichier(const platform::FileError& erreur, const QString& chemin) {

@@ -9,7 +9,8 @@ QString F_LigneContact() {
 }
 
 QString F_MessageFinDeFichier() {
-    return u"|err D018 : Le fichier se termine avant la fin de cet élément, il manque des octets !"_s;
+    return u"|err D018 : Cet élément n'a pas tous ses octets : le fichier se termine, ou une "_s
+           u"balise vient, avant la fin de cet élément !"_s;
 }
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 // The pairs of the disassembler's input as bytes.
@@ -25,6 +26,14 @@ inline int octetMajuscule(QStringView p) {
 inline QChar majuscule(QChar c) {
     const char16_t u = c.unicode();
     return u >= u'a' && u <= u'f' ? QChar(u - 32) : c;
+}
+
+// The digits of pairs in capitals; any other character as it is.
+inline QString enMajuscules(QStringView texte) {
+    QString resultat(texte.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        resultat[i] = majuscule(texte[i]);
+    return resultat;
 }
 
 // Two hexadecimal digits, of either case: a byte of the program.

@@ -1,6 +1,8 @@
 #include "frm_Affich_Desassembleur.h"
 
+#include "FormesLigne.h"
 #include "LegendeFormatLigne.h"
+#include "TexteAffichable.h"
 #include "platform/Couleurs.h"
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
@@ -197,6 +199,47 @@ void frm_Affich_Désassembleur::SP_AjoutTabconstante(QStringView ConstAAjouterAT
     commun().MessageErreurEnCours =
         u"|err D009 : Le programme OLBRASK essaye de passer une valeur d'adresse correspondant à "_s
         u"une constante qui n'est pas sur 4 caractères !"_s;
+}
+
+void frm_Affich_Désassembleur::SF_InsertionLigneORG(const QString& S02_AdresseORG) {
+    if (!NumFicPasse1) return;
+    LigneDesassemblage& l = LigneEnCours;
+    l.poserNumero(++CompteurLignesDesass);
+    formes::ligneCommentaireVide(*NumFicPasse1, l.champ(Champ::NumLigne));
+    l.poserNumero(++CompteurLignesDesass);
+    l.blanchir(Champ::Etiquette);
+    l.poser(Champ::Mnemonique, u"ORG");
+    l.poser(Champ::Operande, S02_AdresseORG);
+    Commentaire = u";"_s;
+    formes::ligneSansColonnesHexa(*NumFicPasse1, l, Commentaire);
+    l.blanchir(Champ::Operande);
+}
+
+QString frm_Affich_Désassembleur::numeroDeLigne(bool CommentaireSeul) {
+    if (CommentaireSeul && CommentairesSansNumero) return u"|    "_s;
+    return numeroSurCinqChiffres(++CompteurLignesDesass);
+}
+
+void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QString& Var1,
+                                                                   const QString& Var2,
+                                                                   const QString& Var3,
+                                                                   const QString& Var4) {
+    if (!NumFicPasse2) return;
+    const ModuleCommun& m = commun();
+    const QString traits = u';' + QString(120, u'-');
+    const QString textes[9] = {traits,
+                               u";  Désassemblage du "_s + Var1 + u"  (ou "_s + Var2 + u')',
+                               u";"_s,
+                               u";            Chemin : "_s + F_TexteAffichable(Var3),
+                               u";    Fichier traité : "_s + F_TexteAffichable(Var4),
+                               u";  Fichier résultat : "_s + F_TexteAffichable(NomFicResultat),
+                               u";"_s,
+                               u";  "_s + m.NumVersion + u' ' + m.TitreLogiciel,
+                               traits};
+    CompteurLignesDesass = 0;
+    for (const QString& texte : textes)
+        formes::texteColonneEtiquette(*NumFicPasse2, numeroDeLigne(true), texte);
+    formes::ligneCommentaireVide(*NumFicPasse2, numeroDeLigne(true));
 }
 
 void frm_Affich_Désassembleur::SN_ImpressFormatLigne(platform::TextWriter& Numfic,

@@ -4,6 +4,7 @@
 #include "LigneDesassemblage.h"
 #include "Registres.h"
 #include "TableConstantes.h"
+#include "TablesBranchement.h"
 #include "platform/Controls.h"
 #include "platform/FileLists.h"
 #include "shell/CadreFenetreOutil.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace olbrask::platform {
 class TextWriter;
@@ -42,6 +44,11 @@ public:
     void SE_CumulDernierCarLue(QStringView CarAAjouter);
     void SM_VérifFicADesassembler();
     void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
+    void SG_CalculValeurRegistres(QStringView AdresseAtrait, QStringView MnémoniqueATrait,
+                                  QStringView Hexa_OpérandeATrait);
+    void SF_InsertionLigneORG(const QString& S02_AdresseORG);
+    void SH_ImpressionLigneEntêteFicRésultat(const QString& Var1, const QString& Var2,
+                                             const QString& Var3, const QString& Var4);
     void SN_ImpressFormatLigne(platform::TextWriter& Numfic, const QString& TxPremCarParLigne);
 
     // The four option boxes, A to D.
@@ -87,10 +94,30 @@ public:
     QString CheminFicLect02;
     // The input as read by the check, one character per byte; pass 1 reads the same.
     QString TexteEntree;
-    // The pass-1 listing while pass 1 writes it (the pass owns the file).
+    // The pass-1 listing while pass 1 writes it, and the temporary file of pass 2 while
+    // pass 2 and the end tables write it (the run owns the files).
     platform::TextWriter* NumFicPasse1 = nullptr;
+    platform::TextWriter* NumFicPasse2 = nullptr;
     RegistresSimules Registres;
     TableConstantes TabConst;
+    TablesBranchement Branchements;
+
+    // ---- working values of a run ----
+    QString AdresseDeDepart;
+    QString Horodatage;
+    QString DateLisible;
+    // The addresses at which pass 1 wrote a line: the lines a label can stand on.
+    std::vector<bool> AdressesDesLignes = std::vector<bool>(65536, false);
+    // The RTS and RTI lines of pass 1, each followed by its separator in pass 2.
+    std::int32_t NbLignesRetour = 0;
+    // Pass 2 numbers only the statements when numbering every line would go beyond what
+    // the assembler reads.
+    bool CommentairesSansNumero = false;
+    // The targets at which a line stands but whose label the assembler could not hold.
+    int EtiquettesNonPlacees = 0;
+    // Pass 2's number of the next line: five digits, or "|" and four blanks for a line
+    // of comment alone when only the statements are numbered.
+    QString numeroDeLigne(bool CommentaireSeul);
 
     // True from the launch to the end of the run.
     bool DesassemblageEnCours = false;

@@ -43,6 +43,8 @@ void DesassemblageTest::desassembler(const QByteArray& entree, const QString& ad
     f.txt_SaisieAdresseImplantation.Text = adresse;
     QFile::remove(drives.host('C', nomResultat(nom.left(nom.lastIndexOf(u'.')))));
     arrete_ = false;
+    // The lamps of an earlier run stopped after pass 1 would stop this one at once.
+    f.eteindreLampes();
     try {
         f.cmdLancementDésassemblage_Click();
     } catch (const ArretApresPasse1&) {

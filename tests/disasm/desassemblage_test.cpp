@@ -1,6 +1,7 @@
 #include "DesassemblageTest.h"
 #include "shell/ModuleCommun.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -60,7 +61,8 @@ TEST_F(Desassemblage, TheResultStandsBesideTheInputNamedAfterIt) {
     desassembler("12");
     EXPECT_EQ(f.NomFicResultat, u"PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
     EXPECT_EQ(f.CheminFicResultat, u"C:\\SRC\\"_s + f.NomFicResultat);
-    EXPECT_EQ(resultat().size(), 1);
+    EXPECT_TRUE(resultat().filter(u"an earlier result"_s).isEmpty());
+    EXPECT_EQ(resultat().back(), u"|D059 : Fin du désassemblage SANS erreur."_s);
     // A short name keeps its name; only the extension goes.
     desassembler("12", u"0000"_s, u"AB.H"_s);
     EXPECT_EQ(f.NomFicResultat, u"AB [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
@@ -69,18 +71,27 @@ TEST_F(Desassemblage, TheResultStandsBesideTheInputNamedAfterIt) {
 }
 
 TEST_F(Desassemblage, EachItemTakesTheNextNumberAndMovesTheAddressOn) {
+    arreterApresPasse1 = true;
     desassembler(QByteArray("12").repeated(10), u"0100"_s);
+    // After the ORG line of the start address and its empty line.
+    EXPECT_EQ(resultat().mid(0, 2),
+              (QStringList{u"00001"_s + QString(95, u' ') + u';',
+                           u"00002"_s + QString(26, u' ') + QString(21, u' ') + u"ORG    $0100"_s +
+                               QString(36, u' ') + u';'}));
     const QStringList code = lignesDeCode();
     ASSERT_EQ(code.size(), 10);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(code[i].left(5), QString::number(i + 1).rightJustified(5, u'0'));
+        EXPECT_EQ(code[i].left(5), QString::number(i + 3).rightJustified(5, u'0'));
         EXPECT_EQ(code[i].mid(7, 4), u"010"_s + QString::number(i));
         EXPECT_EQ(code[i].mid(52, 6), u"NOP   "_s);
     }
-    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
-    EXPECT_EQ(lastBox().style, 64);
     EXPECT_TRUE(f.lampeAllumee(1));
     EXPECT_TRUE(f.lampeAllumee(2));
+    arreterApresPasse1 = false;
+    desassembler(QByteArray("12").repeated(10), u"0100"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_EQ(lastBox().style, 64);
+    EXPECT_TRUE(f.lampeAllumee(3));
     EXPECT_FALSE(ui.hourglass);
 }
 
@@ -94,7 +105,7 @@ TEST_F(Desassemblage, AnItemThatFailsBecomesItsErrorLineAndTheRunGoesOn) {
     EXPECT_EQ(code.filter(u"  1001 12   "_s).size(), 1);
     EXPECT_EQ(code.filter(u"  1002 86   10     "_s).size(), 1);
     EXPECT_EQ(lastBox().text, u"D057 : Fin du désassemblage AVEC une erreur."_s);
-    EXPECT_EQ(commun().TabErreursNumLigne[1], u"00001"_s);
+    EXPECT_EQ(commun().TabErreursNumLigne[1], u"00003"_s); // after the ORG line
     EXPECT_EQ(commun().TabErreursAdresse[1], u"1000"_s);
 
     desassembler("878712", u"1000"_s);
@@ -104,11 +115,14 @@ TEST_F(Desassemblage, AnItemThatFailsBecomesItsErrorLineAndTheRunGoesOn) {
 
 TEST_F(Desassemblage, ATagWhereAnOperandByteIsExpectedIsGivenBackAndTakesNoAddress) {
     desassembler("86{-12}}", u"1000"_s);
-    const QStringList lignes = resultat();
+    const QStringList tout = resultat();
+    const auto erreur = std::find_if(tout.begin(), tout.end(),
+                                     [](const QString& l) { return l.startsWith(u"|--->"_s); });
+    const QStringList lignes = tout.mid(erreur - tout.begin());
     ASSERT_GE(lignes.size(), 3);
     EXPECT_EQ(lignes[0], u"|--->--1000-86--------------------------------------LDA---------"_s
                          u"|err D004 : Balise mal placée, on s'attend ici à trouver un code "_s
-                         u"Hexa_Opérande sur 1 octet (Deux caractères en hexa). "_s);
+                         u"Hexa_Opérande sur 1 octet (Deux caractères en hexa)."_s); // pass 2 trims
     EXPECT_TRUE(lignes[1].startsWith(u"|    "_s + QString(53, u' ') +
                                      u"      {           Au lieu de cela, on trouve \"{-\""_s));
     EXPECT_TRUE(lignes[2].endsWith(u"86{-\""_s));
