@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace olbrask {
 
@@ -17,16 +18,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QStringView prefixe(QStringView mnemonique) {
-    if (mnemonique == u"BSR") return u"E1_SProg___";
-    if (mnemonique == u"LBSR") return u"E2_SProg___";
-    if (mnemonique == u"JSR") return u"E3_SProg___";
-    if (mnemonique == u"JMP") return u"E4_Jump____";
+    if (texte::egal(mnemonique, u"BSR")) return u"E1_SProg___";
+    if (texte::egal(mnemonique, u"LBSR")) return u"E2_SProg___";
+    if (texte::egal(mnemonique, u"JSR")) return u"E3_SProg___";
+    if (texte::egal(mnemonique, u"JMP")) return u"E4_Jump____";
     return PrefixeBranchement;
 }
 
 struct Alias {
-    const char16_t* mnemonique;
-    const char16_t* note;
+    std::u16string_view mnemonique;
+    std::u16string_view note;
 };
 constexpr Alias NotesAlias[] = {
     {u"ASL", u" (ASL idem à LSL)"},    {u"LBCC", u" (LBCC idem à LBHS)"},
@@ -70,10 +71,11 @@ bool cible(frm_Affich_Désassembleur& f, std::int32_t adresse, std::optional<std
         const int decalage = court ? (valeur >= 0x80 ? valeur - 0x100 : valeur)
                                    : (valeur >= 0x8000 ? valeur - 0x10000 : valeur);
         cible = (adresse + longueur + decalage) & 0xFFFF;
-    } else if (mnemonique == u"JSR" || mnemonique == u"JMP") {
-        if (code == u"BD" || code == u"7E") cible = valeurHexa(octets);
+    } else if (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP")) {
+        const int c = valeurHexa(code);
+        if (c == 0xBD || c == 0x7E) cible = valeurHexa(octets);
         // The direct page the tracker has just left, not the first one set.
-        if (code == u"9D" || code == u"0E") cible = f.Registres.DP << 8 | valeurHexa(octets);
+        if (c == 0x9D || c == 0x0E) cible = f.Registres.DP << 8 | valeurHexa(octets);
     }
     return true;
 }
@@ -81,15 +83,17 @@ bool cible(frm_Affich_Désassembleur& f, std::int32_t adresse, std::optional<std
 } // namespace
 
 void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
+    // Only the branches, the jumps and the codes with two names are concerned.
+    const QStringView mnemonique = texte::sansBlancs(f.LigneEnCours.champ(Champ::Mnemonique));
+    if (mnemonique.isEmpty() || !QStringView(u"ABJL").contains(mnemonique[0])) return;
     std::optional<std::int32_t> c;
     if (!cible(f, Adresse, c)) return;
-    const QStringView mnemonique = texte::sansBlancs(f.LigneEnCours.champ(Champ::Mnemonique));
     if (c) {
         f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
         f.Branchements.ajouter(*c, prefixe(mnemonique));
     }
     for (const Alias& a : NotesAlias)
-        if (mnemonique == QStringView(a.mnemonique)) f.Commentaire += QStringView(a.note);
+        if (texte::egal(mnemonique, a.mnemonique)) f.Commentaire += QStringView(a.note);
 }
 
 } // namespace olbrask

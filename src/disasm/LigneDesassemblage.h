@@ -79,6 +79,9 @@ public:
     }
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
+    // The fields read back from the columns of a printed line (blanks beyond its end);
+    // the separators are not read and stay blank.
+    void lireColonnes(QStringView ligne);
 
     QStringView texte() const { return texte_; }
 

@@ -3,6 +3,7 @@
 #include "EchecFichierDesassemblage.h"
 #include "FormesLigne.h"
 #include "PaireHexa.h"
+#include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/TextFiles.h"
@@ -12,6 +13,7 @@
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
+#include <array>
 
 namespace olbrask {
 
@@ -46,8 +48,9 @@ int Passe2Desassemblage::etiquettesPossibles() {
     return MaxSymboles - EtiquettesDesVecteurs;
 }
 
-QString Passe2Desassemblage::numero(bool CommentaireSeul) {
-    return f_.numeroDeLigne(CommentaireSeul);
+QStringView Passe2Desassemblage::numero(bool CommentaireSeul) {
+    f_.numeroDeLigne(CommentaireSeul);
+    return f_.LigneEnCours.champ(Champ::NumLigne);
 }
 
 bool Passe2Desassemblage::executer() {
@@ -102,7 +105,7 @@ void Passe2Desassemblage::lignesDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const TableConstantes& t = f_.TabConst;
     const auto ligneEQU = [&](const QString& nom, const QString& valeur) {
-        l.poser(Champ::NumLigne, numero(false));
+        numero(false);
         l.blanchirDe(Champ::AdresseHexa, Champ::OperandeHexa);
         l.poser(Champ::AdresseBranchementHexa, valeur);
         l.poser(Champ::Etiquette, nom);
@@ -146,18 +149,12 @@ void Passe2Desassemblage::relireLigne(QStringView Ligne) {
         formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
         return;
     }
-    l.poser(Champ::AdresseHexa, colonnes(Ligne, 8, 11));
-    l.poser(Champ::MnemoniqueHexa, colonnes(Ligne, 13, 16));
-    l.poser(Champ::OperandeHexa, colonnes(Ligne, 18, 24));
-    l.poser(Champ::AdresseBranchementHexa, colonnes(Ligne, 26, 29));
-    l.poser(Champ::Etiquette, colonnes(Ligne, 32, 51));
-    l.poser(Champ::Mnemonique, colonnes(Ligne, 53, 58));
-    l.poser(Champ::Operande, colonnes(Ligne, 60, 99));
+    l.lireColonnes(Ligne);
     texte::assignerTexte(f_.Commentaire, Ligne.size() > 100 ? Ligne.sliced(100) : QStringView());
     const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
     const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&
                                  !texte::aUnNonBlanc(l.champ(Champ::Mnemonique));
-    l.poser(Champ::NumLigne, numero(commentaireSeul));
+    numero(commentaireSeul);
     const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
     nomsDesConstantes();
@@ -178,21 +175,37 @@ void Passe2Desassemblage::nomsDesConstantes() {
     const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
     if (texte::commencePar(mnemonique, u"LBR") || mnemonique == u"FCC") return;
     const QStringView champ = l.champ(Champ::Operande);
-    std::vector<int> trouvees;
-    for (qsizetype i = texte::indexDe(champ, u'$'); i >= 0 && i + 5 <= champ.size();
-         i = texte::indexDe(champ, u'$', i + 1))
-        if (const int c = f_.TabConst.indexDe(champ.sliced(i + 1, 4))) trouvees.push_back(c);
-    if (trouvees.empty()) return;
-    std::sort(trouvees.begin(), trouvees.end());
-    trouvees.erase(std::unique(trouvees.begin(), trouvees.end()), trouvees.end());
-    QString operande = texte::sansBlancs(champ).toString();
-    for (const int c : trouvees) {
+    // An operand of 40 characters holds eight "$" and four digits at the most.
+    std::array<int, 8> trouvees{};
+    std::size_t n = 0;
+    for (qsizetype i = texte::indexDe(champ, u'$');
+         i >= 0 && i + 5 <= champ.size() && n < trouvees.size();
+         i = texte::indexDe(champ, u'$', i + 5))
+        if (const int c = f_.TabConst.indexDe(champ.sliced(i + 1, 4))) trouvees[n++] = c;
+    if (n == 0) return;
+    std::sort(trouvees.begin(), trouvees.begin() + n);
+    n = static_cast<std::size_t>(std::unique(trouvees.begin(), trouvees.begin() + n) -
+                                 trouvees.begin());
+    // The operand rebuilt in place: each replacement moves what follows it.
+    TexteCourt operande;
+    operande << texte::sansBlancs(champ);
+    for (std::size_t k = 0; k < n; ++k) {
+        const int c = trouvees[k];
         const QString& nom = f_.TabConst.TabConstNom(c);
         const QString& valeur = f_.TabConst.TabConstAdresse(c);
-        const qsizetype p = operande.indexOf(u'$' + valeur);
+        const QStringView actuel = operande;
+        qsizetype p = texte::indexDe(actuel, u'$');
+        while (p >= 0 && !(p + 5 <= actuel.size() && texte::egal(actuel.sliced(p + 1, 4), valeur)))
+            p = texte::indexDe(actuel, u'$', p + 1);
         if (p < 0) continue;
-        operande = operande.left(p) + nom + operande.mid(p + 5);
-        f_.Commentaire += u"   "_s + nom + u" = $"_s + valeur;
+        TexteCourt nouveau;
+        nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
+        operande = nouveau;
+        QString& commentaire = f_.Commentaire;
+        commentaire += QStringView(u"   ");
+        commentaire += nom;
+        commentaire += QStringView(u" = $");
+        commentaire += valeur;
     }
     l.poser(Champ::Operande, operande);
 }
@@ -207,19 +220,21 @@ void Passe2Desassemblage::etiquetteEnOperande() {
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;
     const QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
-    QString texte;
+    TexteCourt texte;
     if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
-        texte += operande[0];
-    texte += placee_[static_cast<std::size_t>(i)] ? f_.Branchements.TabNomEtiq(i)
-                                                  : u'$' + cible.toString();
+        texte << operande[0].unicode();
+    if (placee_[static_cast<std::size_t>(i)])
+        texte << f_.Branchements.TabNomEtiq(i);
+    else
+        texte << u'$' << cible;
     l.poser(Champ::Operande, texte);
 }
 
 void Passe2Desassemblage::separateur() {
     for (int i = 0; i < 2; ++i)
         formes::ligneCommentaireVide(sortie_, numero(true));
-    formes::texteColonneEtiquette(sortie_, numero(true),
-                                  u';' + QString(LongueurLigneDesassemblage - 32, u'=') + u';');
+    static const QString ligne = u';' + QString(LongueurLigneDesassemblage - 32, u'=') + u';';
+    formes::texteColonneEtiquette(sortie_, numero(true), ligne);
 }
 
 } // namespace olbrask

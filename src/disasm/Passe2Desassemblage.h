@@ -37,7 +37,7 @@ private:
     void separateur();
     // The number of the next line, or a "|" for a line of comment alone when the
     // listing would number more lines than the assembler reads.
-    QString numero(bool CommentaireSeul);
+    QStringView numero(bool CommentaireSeul);
 
     frm_Affich_Désassembleur& f_;
     platform::TextWriter& sortie_;

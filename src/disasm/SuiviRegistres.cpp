@@ -113,7 +113,8 @@ int signe16(int v) {
 class Suivi {
 public:
     Suivi(RegistresSimules& r, QStringView adresse, QStringView chiffres)
-        : r_(r), avant_(r), adresse_(valeurHexa(adresse)), chiffres_(chiffres) {}
+        : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(valeurHexa(adresse)),
+          chiffres_(chiffres) {}
 
     void executer(const EffetInstruction& d, const QString& mode) {
         switch (d.effet) {
@@ -144,31 +145,34 @@ public:
         case Effet::Aucun:
             break;
         }
-        if (d.effet != Effet::Lea && mode == u"Indexé"_s) indexe();
+        if (d.effet != Effet::Lea && texte::egal(mode, u"Indexé")) indexe();
     }
 
     // The comment: each character of the template gives a blank, an arrow or a register.
+    // It is written into the comment's own room, a few characters at a time.
     void commenter(QString& commentaire) const {
         for (QChar c : modele_) {
             const char16_t u = c.unicode();
             if (u == u' ')
                 commentaire += u' ';
             else if (u == u'>')
-                commentaire += u"===>"_s;
+                commentaire += QStringView(u"===>");
             else if (u == u'P')
-                ancienEtNouveau(commentaire, u"DP"_s, avant_.DP, r_.DP, 2);
+                ancienEtNouveau(commentaire, u"DP", avant_.DP, r_.DP, 2);
             else if (u == u'p')
-                nouveau(commentaire, u"DP"_s, r_.DP, 2);
-            else if (u >= u'a' && u <= u'z')
-                nouveau(commentaire, QString(QChar(u - 32)), valeur(r_, u - 32), largeur(u - 32));
-            else
-                ancienEtNouveau(commentaire, QString(c), valeur(avant_, u), valeur(r_, u),
+                nouveau(commentaire, u"DP", r_.DP, 2);
+            else if (u >= u'a' && u <= u'z') {
+                const QChar nom(u - 32);
+                nouveau(commentaire, QStringView(&nom, 1), valeur(r_, u - 32), largeur(u - 32));
+            } else
+                ancienEtNouveau(commentaire, QStringView(&c, 1), valeur(avant_, u), valeur(r_, u),
                                 largeur(u));
         }
     }
 
 private:
-    static int valeur(const RegistresSimules& r, char16_t nom) {
+    template <typename Registres>
+    static int valeur(const Registres& r, char16_t nom) {
         switch (nom) {
         case u'A':
             return r.A;
@@ -184,15 +188,25 @@ private:
     }
     static int largeur(char16_t nom) { return nom == u'A' || nom == u'B' ? 2 : 4; }
 
-    static QString hexa(int v, int chiffres) {
-        return chiffres == 2 ? F_ValeurEnHexa2(v) : F_ValeurEnHexa4(v);
+    static void valeurEn(QString& c, QStringView nom, int v, int chiffres) {
+        c += u'[';
+        c += nom;
+        c += QStringView(u"=$");
+        c += QStringView(ChiffresHexa(v, chiffres));
     }
-    static void nouveau(QString& c, const QString& nom, int v, int chiffres) {
-        c += u'[' + nom + u"=$"_s + hexa(v, chiffres) + u']';
+    static void nouveau(QString& c, QStringView nom, int v, int chiffres) {
+        valeurEn(c, nom, v, chiffres);
+        c += u']';
     }
-    static void ancienEtNouveau(QString& c, const QString& nom, int ancien, int v, int chiffres) {
-        c += u'[' + nom + u"=$"_s + hexa(ancien, chiffres);
-        c += ancien == v ? u" inchangé]"_s : u"-->$"_s + hexa(v, chiffres) + u']';
+    static void ancienEtNouveau(QString& c, QStringView nom, int ancien, int v, int chiffres) {
+        valeurEn(c, nom, ancien, chiffres);
+        if (ancien == v) {
+            c += QStringView(u" inchangé]");
+            return;
+        }
+        c += QStringView(u"-->$");
+        c += QStringView(ChiffresHexa(v, chiffres));
+        c += u']';
     }
 
     int& accumulateur(char16_t nom) { return nom == u'A' ? r_.A : r_.B; }
@@ -203,9 +217,9 @@ private:
     int derniers(int chiffres) const { return valeurHexa(chiffres_.right(chiffres)); }
 
     void charger(char16_t registre, const QString& mode) {
-        const bool direct = mode == u"Direct"_s;
-        if (mode != u"Immédiat"_s && !direct && mode != u"Etendu"_s) return;
-        const bool etendu = mode == u"Etendu"_s;
+        const bool direct = texte::egal(mode, u"Direct");
+        const bool etendu = texte::egal(mode, u"Etendu");
+        if (!direct && !etendu && !texte::egal(mode, u"Immédiat")) return;
         switch (registre) {
         case u'A':
         case u'B':
@@ -302,7 +316,11 @@ private:
     }
 
     RegistresSimules& r_;
-    const RegistresSimules avant_;
+    // The values before the instruction, as numbers.
+    struct Valeurs {
+        int A, B, D, X, Y, DP;
+    };
+    const Valeurs avant_;
     const int adresse_;
     const QStringView chiffres_;
     QStringView modele_;

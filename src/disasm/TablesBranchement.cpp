@@ -1,5 +1,6 @@
 #include "TablesBranchement.h"
 
+#include "LigneDesassemblage.h"
 #include "PaireHexa.h"
 #include "shell/NotationHexa.h"
 
@@ -29,13 +30,24 @@ void TablesBranchement::viderReferences() {
 }
 
 void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne) {
-    references_.push_back(Cible.toString() + QStringLiteral("--") + NumLigne.toString());
-    if (Cible.size() != 4) return;
-    const int fort = paire::octetMajuscule(Cible.first(2));
-    const int faible = paire::octetMajuscule(Cible.last(2));
-    if (fort < 0 || faible < 0) return;
-    if (const int i = indexDe(fort << 8 | faible))
-        lignes_[static_cast<std::size_t>(i - 1)].push_back(NumLigne.toString());
+    std::int32_t ligne = 0;
+    for (QChar c : NumLigne)
+        ligne = ligne * 10 + (c.isDigit() ? c.unicode() - u'0' : 0);
+    // The targets are the digits of the tables, their texts shared.
+    int i = 0;
+    if (Cible.size() == 4) {
+        const int fort = paire::octetMajuscule(Cible.first(2));
+        const int faible = paire::octetMajuscule(Cible.last(2));
+        if (fort >= 0 && faible >= 0) i = indexDe(fort << 8 | faible);
+    }
+    references_.push_back(
+        {i ? adresses_[static_cast<std::size_t>(i - 1)] : Cible.toString(), ligne});
+    if (i) lignes_[static_cast<std::size_t>(i - 1)].push_back(ligne);
+}
+
+QString TablesBranchement::TabRefBranch(int i) const {
+    const Reference& r = references_.at(static_cast<std::size_t>(i - 1));
+    return r.cible + QStringLiteral("--") + numeroSurCinqChiffres(r.ligne);
 }
 
 } // namespace olbrask

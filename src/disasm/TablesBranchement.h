@@ -29,14 +29,13 @@ public:
     const QString& TabNomEtiq(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
 
     void viderReferences();
-    // The target's four digits, "--" and the five digits of the line.
+    // A line holding a target: its four digits and the line's five-digit number.
     void ajouterReference(QStringView Cible, QStringView NumLigne);
     int NbRefBranch() const { return static_cast<int>(references_.size()); }
-    const QString& TabRefBranch(int i) const {
-        return references_.at(static_cast<std::size_t>(i - 1));
-    }
-    // The line numbers of the references to entry i, in the order of the lines.
-    const std::vector<QString>& lignesVers(int i) const {
+    // Reference i, from 1: the target, "--" and the number of the line.
+    QString TabRefBranch(int i) const;
+    // The numbers of the lines that refer to entry i, in their order.
+    const std::vector<std::int32_t>& lignesVers(int i) const {
         return lignes_.at(static_cast<std::size_t>(i - 1));
     }
 
@@ -44,8 +43,12 @@ private:
     std::vector<std::int32_t> index_ = std::vector<std::int32_t>(65536, 0);
     std::vector<QString> adresses_;
     std::vector<QString> noms_;
-    std::vector<QString> references_;
-    std::vector<std::vector<QString>> lignes_;
+    struct Reference {
+        QString cible;
+        std::int32_t ligne;
+    };
+    std::vector<Reference> references_;
+    std::vector<std::vector<std::int32_t>> lignes_;
 };
 
 } // namespace olbrask

@@ -54,8 +54,8 @@ void tablesDesBranchements(platform::TextWriter& fichier, const TablesBranchemen
     fichier.writeLine(u"|  ----------                  -------------");
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
         QString ligne = u'|' + b.TabNomEtiq(i) + u"  :  "_s;
-        for (const QString& numero : b.lignesVers(i))
-            ligne += u' ' + numero.right(5);
+        for (const std::int32_t numero : b.lignesVers(i))
+            ligne += u' ' + numeroSurCinqChiffres(numero);
         fichier.writeLine(ligne);
     }
 }

@@ -215,9 +215,11 @@ void frm_Affich_Désassembleur::SF_InsertionLigneORG(const QString& S02_AdresseO
     l.blanchir(Champ::Operande);
 }
 
-QString frm_Affich_Désassembleur::numeroDeLigne(bool CommentaireSeul) {
-    if (CommentaireSeul && CommentairesSansNumero) return u"|    "_s;
-    return numeroSurCinqChiffres(++CompteurLignesDesass);
+void frm_Affich_Désassembleur::numeroDeLigne(bool CommentaireSeul) {
+    if (CommentaireSeul && CommentairesSansNumero)
+        LigneEnCours.poser(Champ::NumLigne, u"|    ");
+    else
+        LigneEnCours.poserNumero(++CompteurLignesDesass);
 }
 
 void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QString& Var1,
@@ -237,9 +239,13 @@ void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QStr
                                u";  "_s + m.NumVersion + u' ' + m.TitreLogiciel,
                                traits};
     CompteurLignesDesass = 0;
-    for (const QString& texte : textes)
-        formes::texteColonneEtiquette(*NumFicPasse2, numeroDeLigne(true), texte);
-    formes::ligneCommentaireVide(*NumFicPasse2, numeroDeLigne(true));
+    const QStringView numero = LigneEnCours.champ(Champ::NumLigne);
+    for (const QString& texte : textes) {
+        numeroDeLigne(true);
+        formes::texteColonneEtiquette(*NumFicPasse2, numero, texte);
+    }
+    numeroDeLigne(true);
+    formes::ligneCommentaireVide(*NumFicPasse2, numero);
 }
 
 void frm_Affich_Désassembleur::SN_ImpressFormatLigne(platform::TextWriter& Numfic,

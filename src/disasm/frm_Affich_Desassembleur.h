@@ -115,9 +115,9 @@ public:
     bool CommentairesSansNumero = false;
     // The targets at which a line stands but whose label the assembler could not hold.
     int EtiquettesNonPlacees = 0;
-    // Pass 2's number of the next line: five digits, or "|" and four blanks for a line
-    // of comment alone when only the statements are numbered.
-    QString numeroDeLigne(bool CommentaireSeul);
+    // Pass 2's number of the next line into NumLigne: five digits, or "|" and four blanks
+    // for a line of comment alone when only the statements are numbered.
+    void numeroDeLigne(bool CommentaireSeul);
 
     // True from the launch to the end of the run.
     bool DesassemblageEnCours = false;
