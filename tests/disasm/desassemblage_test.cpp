@@ -1,6 +1,7 @@
 #include "DesassemblageTest.h"
 #include "shell/ModuleCommun.h"
 
+#include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -44,6 +45,33 @@ TEST_F(Desassemblage, TheChecksOfTheLaunchComeInTheirOrderAndEachEndsTheRun) {
         EXPECT_FALSE(f.DesassemblageEnCours);
         EXPECT_TRUE(f.cmdLancementDésassemblage.Enabled);
     }
+}
+
+// A file that cannot be written whole is reported with its name and its error, and the
+// run never ends with a closing message after it.
+TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
+    drives.makeFolder('C', u"SRC/PROG----Désassemblage Lect02 le 261219_1830.txt"_s);
+    desassembler("12", u"2000"_s);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.startsWith(u"D065 : Erreur n° "_s));
+    EXPECT_TRUE(lastBox().text.endsWith(
+        u"\r\nFichier concerné : C:\\SRC\\PROG----Désassemblage Lect02 le 261219_1830.txt"_s));
+    EXPECT_EQ(lastBox().style, 16);
+    EXPECT_FALSE(f.lampeAllumee(3));
+    // The pass-1 listing stays the result.
+    EXPECT_TRUE(resultat().first().startsWith(u"00001 "_s));
+    EXPECT_EQ(resultat().filter(u"NOP"_s).size(), 1);
+
+    QFile::remove(drives.host('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
+    drives.makeFolder('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    ui.boxes.clear();
+    f.filChoixFichier.Refresh();
+    f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
+    f.cmdLancementDésassemblage_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.endsWith(
+        u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
+    EXPECT_FALSE(f.lampeAllumee(2));
 }
 
 TEST_F(Desassemblage, AShortAddressIsFilledWithZerosAndStartsTheListing) {
