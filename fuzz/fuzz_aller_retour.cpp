@@ -13,6 +13,7 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "support/ImageCodeObjet.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,20 +55,6 @@ void preparerDisques() {
     S_EcritureFichierIni();
 }
 
-std::map<int, int> imageDuCodeObjet(const QString& texte) {
-    std::map<int, int> image;
-    const QString marque = u"Code Objet à implanter à l'adresse  $"_s;
-    for (qsizetype p = texte.indexOf(marque); p >= 0; p = texte.indexOf(marque, p + 1)) {
-        int adresse = texte.mid(p + marque.size(), 4).toInt(nullptr, 16);
-        const qsizetype debut = texte.indexOf(u"\r\n"_s, texte.indexOf(u'-', p)) + 2;
-        const qsizetype fin = texte.indexOf(u"\r\n"_s, debut);
-        const QString chiffres = texte.mid(debut, fin < 0 ? -1 : fin - debut);
-        for (qsizetype i = 0; i + 1 < chiffres.size(); i += 2)
-            image[adresse++] = chiffres.mid(i, 2).toInt(nullptr, 16);
-    }
-    return image;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exiger(boite.text.startsWith(u"A355 : "_s) || boite.text.startsWith(u"A358 : "_s));
     QFile objet(cheminHote(u"SRC/"_s) + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s);
     exiger(objet.open(QIODevice::ReadOnly));
-    const std::map<int, int> image = imageDuCodeObjet(platform::decodeCp1252(objet.readAll()));
+    const std::map<int, int> image =
+        test::imageDuCodeObjet(platform::decodeCp1252(objet.readAll()));
     for (const auto& [adresse, octet] : image) {
         const int rang = adresse - debut + 1;
         exiger(rang >= 1 && static_cast<std::size_t>(rang) < size && data[rang] == octet);

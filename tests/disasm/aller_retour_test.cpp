@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
+#include "support/ImageCodeObjet.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -30,21 +31,6 @@ Image imageDeLEntree(const QByteArray& entree, int debut) {
         if (commentaire || !octet || p.contains(' ') || p.contains('-') || p.contains('+'))
             continue;
         image[adresse++] = valeur;
-    }
-    return image;
-}
-
-// The bytes of the assembler's object code at their addresses, block by block.
-Image imageDuCodeObjet(const QString& texte) {
-    Image image;
-    const QString marque = u"Code Objet à implanter à l'adresse  $"_s;
-    for (qsizetype p = texte.indexOf(marque); p >= 0; p = texte.indexOf(marque, p + 1)) {
-        int adresse = texte.mid(p + marque.size(), 4).toInt(nullptr, 16);
-        const qsizetype debut = texte.indexOf(u"\r\n"_s, texte.indexOf(u'-', p)) + 2;
-        const qsizetype fin = texte.indexOf(u"\r\n"_s, debut);
-        const QString chiffres = texte.mid(debut, fin < 0 ? -1 : fin - debut);
-        for (qsizetype i = 0; i + 1 < chiffres.size(); i += 2)
-            image[adresse++] = chiffres.mid(i, 2).toInt(nullptr, 16);
     }
     return image;
 }
@@ -79,7 +65,7 @@ protected:
         const QString objet = platform::decodeCp1252(drives.readBytes(
             'C', u"SRC/"_s + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s));
         const Image attendue = imageDeLEntree(entree, debut.toInt(nullptr, 16));
-        const Image obtenue = imageDuCodeObjet(objet);
+        const Image obtenue = test::imageDuCodeObjet(objet);
         for (const auto& [adresse, octet] : obtenue)
             if (!attendue.count(adresse) || attendue.at(adresse) != octet)
                 return ::testing::AssertionFailure()
