@@ -4,10 +4,10 @@
 // the $FF the listing frames standing as gaps. The programs stay clear of the ends of
 // memory, where the assembler does not wrap short offsets.
 
+#include "DisquesFuzz.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "disasm/frm_Affich_Desassembleur.h"
 #include "platform/Cp1252.h"
-#include "platform/DriveMap.h"
 #include "platform/ProgramExit.h"
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -33,22 +32,14 @@ void exiger(bool condition) {
     if (!condition) std::abort();
 }
 
-QString cheminHote(const QString& relatif) {
-    static const QTemporaryDir dossier;
-    return dossier.path() + u"/C/"_s + relatif;
-}
+using fuzz::cheminHote;
 
+// Drive C emptied of the last input's files; both tools work in C:\SRC.
 void preparerDisques() {
     for (const QString& nom : QDir(cheminHote(u"SRC"_s)).entryList(QDir::Files))
         QFile::remove(cheminHote(u"SRC/"_s) + nom);
-    QDir().mkpath(cheminHote(u"WINDOWS"_s));
-    QDir().mkpath(cheminHote(u"SRC"_s));
-    platform::setDrives(platform::DriveMap::parse(u"C:="_s + cheminHote(QString())));
-    reinitialiserModuleCommun();
-    S_InitialisationVariables();
-    S_CreationFichierIniParDefaut(u"C:\\"_s);
+    fuzz::preparerDisques();
     ModuleCommun& m = commun();
-    m.RepertoireDesassembleur = u"C:\\SRC"_s;
     m.RepertoireAssembleur = u"C:\\SRC"_s;
     m.TailleEtiquette = u"20"_s;
     m.TailleOperande = u"70"_s;

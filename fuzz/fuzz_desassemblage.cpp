@@ -4,8 +4,8 @@
 // its messages, write nothing but its result beside the input, and leave a listing
 // whose every line is a numbered line of the listing's columns or a "|" line.
 
+#include "DisquesFuzz.h"
 #include "disasm/frm_Affich_Desassembleur.h"
-#include "platform/DriveMap.h"
 #include "platform/FileLists.h"
 #include "platform/ProgramExit.h"
 #include "platform/UserInterface.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,14 +28,7 @@ void exiger(bool condition) {
     if (!condition) std::abort();
 }
 
-const QTemporaryDir& dossier() {
-    static const QTemporaryDir d;
-    return d;
-}
-
-QString cheminHote(const QString& relatif) {
-    return dossier().path() + u"/C/"_s + relatif;
-}
+using fuzz::cheminHote;
 
 // The messages a run may end with: the checks before pass 1, the closing messages, the
 // fatal stops in a tag, and the full error table.
@@ -78,13 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::RecordingUserInterface silence;
     platform::setUi(&silence);
     silence.boxes.clear();
-    QDir().mkpath(cheminHote(u"WINDOWS"_s));
-    QDir().mkpath(cheminHote(u"SRC"_s));
-    platform::setDrives(platform::DriveMap::parse(u"C:="_s + cheminHote(QString())));
-    reinitialiserModuleCommun();
-    S_InitialisationVariables();
-    S_CreationFichierIniParDefaut(u"C:\\"_s);
-    commun().RepertoireDesassembleur = u"C:\\SRC"_s;
+    fuzz::preparerDisques();
     S_EcritureFichierIni();
     {
         QFile entree(cheminHote(u"SRC/PROG.HEX"_s));
