@@ -149,28 +149,33 @@ public:
     }
 
     // The comment: each character of the template gives a blank, an arrow or a register.
-    // It is written into the comment's own room, a few characters at a time.
+    // It is gathered on the stack and added to the comment at once.
     void commenter(QString& commentaire) const {
-        for (QChar c : modele_) {
-            const char16_t u = c.unicode();
+        Texte c;
+        for (QChar t : modele_) {
+            const char16_t u = t.unicode();
             if (u == u' ')
-                commentaire += u' ';
+                c << u' ';
             else if (u == u'>')
-                commentaire += QStringView(u"===>");
+                c << u"===>";
             else if (u == u'P')
-                ancienEtNouveau(commentaire, u"DP", avant_.DP, r_.DP, 2);
+                ancienEtNouveau(c, u"DP", avant_.DP, r_.DP, 2);
             else if (u == u'p')
-                nouveau(commentaire, u"DP", r_.DP, 2);
+                nouveau(c, u"DP", r_.DP, 2);
             else if (u >= u'a' && u <= u'z') {
-                const QChar nom(u - 32);
-                nouveau(commentaire, QStringView(&nom, 1), valeur(r_, u - 32), largeur(u - 32));
+                const char16_t nom = static_cast<char16_t>(u - 32);
+                nouveau(c, QStringView(&nom, 1), valeur(r_, nom), largeur(nom));
             } else
-                ancienEtNouveau(commentaire, QStringView(&c, 1), valeur(avant_, u), valeur(r_, u),
+                ancienEtNouveau(c, QStringView(&t, 1), valeur(avant_, u), valeur(r_, u),
                                 largeur(u));
         }
+        commentaire += QStringView(c);
     }
 
 private:
+    // The longest template names five registers, each old and new.
+    using Texte = TexteCourtDe<160>;
+
     template <typename Registres>
     static int valeur(const Registres& r, char16_t nom) {
         switch (nom) {
@@ -188,25 +193,19 @@ private:
     }
     static int largeur(char16_t nom) { return nom == u'A' || nom == u'B' ? 2 : 4; }
 
-    static void valeurEn(QString& c, QStringView nom, int v, int chiffres) {
-        c += u'[';
-        c += nom;
-        c += QStringView(u"=$");
-        c += QStringView(ChiffresHexa(v, chiffres));
+    static void valeurEn(Texte& c, QStringView nom, int v, int chiffres) {
+        c << u'[' << nom << u"=$" << QStringView(ChiffresHexa(v, chiffres));
     }
-    static void nouveau(QString& c, QStringView nom, int v, int chiffres) {
+    static void nouveau(Texte& c, QStringView nom, int v, int chiffres) {
         valeurEn(c, nom, v, chiffres);
-        c += u']';
+        c << u']';
     }
-    static void ancienEtNouveau(QString& c, QStringView nom, int ancien, int v, int chiffres) {
+    static void ancienEtNouveau(Texte& c, QStringView nom, int ancien, int v, int chiffres) {
         valeurEn(c, nom, ancien, chiffres);
-        if (ancien == v) {
-            c += QStringView(u" inchangé]");
-            return;
-        }
-        c += QStringView(u"-->$");
-        c += QStringView(ChiffresHexa(v, chiffres));
-        c += u']';
+        if (ancien == v)
+            c << u" inchangé]";
+        else
+            c << u"-->$" << QStringView(ChiffresHexa(v, chiffres)) << u']';
     }
 
     int& accumulateur(char16_t nom) { return nom == u'A' ? r_.A : r_.B; }

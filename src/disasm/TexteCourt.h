@@ -6,24 +6,25 @@
 
 namespace olbrask {
 
-// A short text built on the stack, for the fields of a line: operands, lists, numbers.
-// What does not fit its room is dropped; the fields it goes to are shorter still.
-class TexteCourt {
+// A short text built on the stack, for the fields of a line: operands, lists, numbers,
+// comments. What does not fit its room is dropped; what it goes to is shorter still.
+template <int Room>
+class TexteCourtDe {
 public:
-    static constexpr int Capacite = 64;
+    static constexpr int Capacite = Room;
 
-    TexteCourt& operator<<(QStringView texte) {
+    TexteCourtDe& operator<<(QStringView texte) {
         for (QChar c : texte)
             *this << c.unicode();
         return *this;
     }
-    TexteCourt& operator<<(const char16_t* texte) { return *this << QStringView(texte); }
-    TexteCourt& operator<<(char16_t c) {
-        if (n_ < Capacite) t_[n_++] = QChar(c);
+    TexteCourtDe& operator<<(const char16_t* texte) { return *this << QStringView(texte); }
+    TexteCourtDe& operator<<(char16_t c) {
+        if (n_ < Capacite) r_.t[n_++] = QChar(c);
         return *this;
     }
     // A number in decimal, with its sign.
-    TexteCourt& decimal(std::int32_t valeur) {
+    TexteCourtDe& decimal(std::int32_t valeur) {
         if (valeur < 0) *this << u'-';
         auto reste =
             static_cast<std::uint32_t>(valeur < 0 ? -static_cast<std::int64_t>(valeur) : valeur);
@@ -39,12 +40,19 @@ public:
     }
 
     bool estVide() const { return n_ == 0; }
-    operator QStringView() const { return QStringView(t_, n_); }
+    operator QStringView() const { return QStringView(r_.t, n_); }
 
 private:
-    // Held as characters: the views read them as such.
-    QChar t_[Capacite];
+    // Held as characters, since the views read them as such; left unset until written,
+    // only the first n_ being read.
+    union Reserve {
+        Reserve() {}
+        QChar t[Capacite];
+    } r_;
     int n_ = 0;
 };
+
+// Room for any field of a line.
+using TexteCourt = TexteCourtDe<64>;
 
 } // namespace olbrask
