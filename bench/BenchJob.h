@@ -13,5 +13,7 @@ int generate(const QStringList& arguments);
 int s1s9(const QStringList& arguments);
 int s1s9Texte(const QStringList& arguments);
 int operation(const QStringList& arguments);
+int disassemble(const QStringList& arguments);
+int generateHex(const QStringList& arguments);
 
 } // namespace olbrask::bench

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("s1s9"), &bench::s1s9},
         {QStringLiteral("s1s9-text"), &bench::s1s9Texte},
         {QStringLiteral("operation"), &bench::operation},
+        {QStringLiteral("disassemble"), &bench::disassemble},
+        {QStringLiteral("generate-hex"), &bench::generateHex},
     };
     QStringList arguments = application.arguments().mid(1);
     const auto job = arguments.isEmpty() ? jobs.end() : jobs.find(arguments.first());

@@ -60,6 +60,17 @@ FileError deleteFile(const QString& drivePath) {
     return FileError::fromErrno(errno);
 }
 
+FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    QByteArray source;
+    QByteArray target;
+    FileError error = posix::hostPath(sourceDrivePath, source);
+    if (!error.failed()) error = posix::hostPath(targetDrivePath, target);
+    if (error.failed()) return error;
+    if (::rename(source.constData(), target.constData()) == 0) return {};
+    if (errno == ENOENT) return probeForReading(sourceDrivePath); // 53 or 76
+    return FileError::fromErrno(errno);
+}
+
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
     QByteArray source;
     QByteArray target;

@@ -24,6 +24,8 @@ struct FileDate {
 FileDate fileDateTime(const QString& drivePath);
 
 FileError deleteFile(const QString& drivePath);
+// The file takes the target's name, replacing it: at no moment is the target missing.
+FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath);
 // The copy replaces the target whole, through a temporary file beside it.
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
 

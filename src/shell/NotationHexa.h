@@ -27,12 +27,14 @@ public:
     ChiffresHexa(std::int32_t Valeur, int Chiffres) : nombre_(Chiffres) {
         const auto v = static_cast<std::uint32_t>(Valeur);
         for (int i = 0; i < Chiffres; ++i)
-            chiffres_[i] = u"0123456789ABCDEF"[(v >> (4 * (Chiffres - 1 - i))) & 0xF];
+            chiffres_[i] = QChar(u"0123456789ABCDEF"[(v >> (4 * (Chiffres - 1 - i))) & 0xF]);
     }
     operator QStringView() const { return QStringView(chiffres_, nombre_); }
 
 private:
-    char16_t chiffres_[4] = {};
+    // Held as characters: the views read them as such, and the optimiser keeps the
+    // digits only when they are written as what is read.
+    QChar chiffres_[4] = {};
     int nombre_ = 0;
 };
 inline ChiffresHexa hexa2(std::int32_t Valeur) {

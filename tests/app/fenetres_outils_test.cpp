@@ -1,6 +1,7 @@
 #include "app/FenetresOutils.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
+#include "disasm/view/DesassembleurView.h"
 #include "shell/FichierIni.h"
 #include "shell/view/ToolWindows.h"
 #include "support/TestSupport.h"
@@ -36,6 +37,9 @@ TEST_F(FenetresOutilsTest, EveryToolWindowOfTheMainWindowHasAView) {
         fenetres.Show(nom);
         EXPECT_NE(fenetres.fenetreChargee(nom), nullptr) << nom.toStdString();
     }
+    EXPECT_NE(
+        dynamic_cast<DesassembleurView*>(fenetres.fenetreChargee(u"frm_Affich_Désassembleur"_s)),
+        nullptr);
     EXPECT_TRUE(ui.boxes.empty());
 }
 

@@ -35,6 +35,17 @@ TEST(FileOps, CopiesDeletesAndMeasures) {
     EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
 }
 
+TEST(FileOps, ARenamedFileReplacesItsTarget) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"neuf.txt"_s, "new");
+    drives.writeBytes('C', u"vieux.txt"_s, "old and longer");
+    EXPECT_FALSE(renameFile(u"C:\\neuf.txt"_s, u"C:\\vieux.txt"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"vieux.txt"_s), QByteArray("new"));
+    EXPECT_FALSE(fileExists(u"C:\\neuf.txt"_s));
+    EXPECT_EQ(renameFile(u"C:\\neuf.txt"_s, u"C:\\vieux.txt"_s).numero, 53);
+    EXPECT_EQ(drives.readBytes('C', u"vieux.txt"_s), QByteArray("new"));
+}
+
 TEST(BinaryReader, ReadsAnywhereInTheFile) {
     test::TempDrives drives;
     drives.writeBytes('C', u"a.bin"_s, "0123456789");

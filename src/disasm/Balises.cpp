@@ -1,0 +1,200 @@
+#include "Balises.h"
+
+#include "DonneesFCB.h"
+#include "FormesLigne.h"
+#include "PaireHexa.h"
+#include "Passe1Desassemblage.h"
+#include "TexteAffichable.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The characters of text an FCC line holds as they are: its delimiter, the other
+// delimiter and the mark of the comment are not among them.
+bool tientDansFCC(int octet) {
+    return octet >= 0x20 && octet <= 0x7E && octet != u'"' && octet != u'|' && octet != u';';
+}
+
+constexpr int CaracteresParLigneFCC = 38;
+
+QString lignes(const QStringList& textes) {
+    return textes.join(commun().CRLF);
+}
+
+QString texteTaille(qsizetype octets) {
+    const QString hexa = QString::number(octets, 16).toUpper();
+    return u" +"_s + QString::number(octets) + (octets == 1 ? u" octet  ($"_s : u" octets ($"_s) +
+           hexa + u")"_s;
+}
+
+} // namespace
+
+QString Balises::nom() const {
+    static const char16_t* const noms[] = {u"{-", u"{=", u"{_", u"{;", u"{*", u"{/"};
+    return QString::fromUtf16(noms[static_cast<int>(TypeBalise)]);
+}
+
+bool Balises::traiter(FinItem& Fin) {
+    const QStringView paire = p_.lecteur().paireEnCours();
+    if (DansBalise) {
+        Fin = paire == u"}}" ? fin() : contenu();
+        return true;
+    }
+    const int genre =
+        paire[0] == u'{' ? static_cast<int>(QStringView(u"-=_;*/").indexOf(paire[1])) : -1;
+    if (genre < 0) return false;
+    DansBalise = true;
+    TypeBalise = static_cast<Genre>(genre);
+    AdresseBalise = p_.adresse();
+    TexteBalise.clear();
+    DonneesBalise.clear();
+    Fin = FinItem::SansLigne;
+    return true;
+}
+
+FinItem Balises::contenu() {
+    frm_Affich_Désassembleur& f = p_.fenetre();
+    const QStringView paire = p_.lecteur().paireEnCours();
+    const bool refuse = estDonnees() && !paire::estOctet(paire);
+    DonneesBalise += paire;
+    if (estDonnees()) {
+        TexteBalise += paire::enMajuscules(paire);
+        p_.lecteur().NbOctetsLigne = 1;
+    } else {
+        TexteBalise += paire;
+    }
+    if (!refuse) return FinItem::SansLigne;
+    const QString trace = F_TexteAffichable(f.DerniersCarLus.texte());
+    return arret(
+        lignes({u"|err D008 : Entre les balises d'ouverture et de fermeture, il y a des "_s
+                u"caractères non Hexa !"_s,
+                u"|            Les derniers caractères Hexa lus sont \""_s + trace + u'"',
+                QString(), u"|            Ces caractères sont disponibles dans le champs "_s,
+                u"|            [Affichage derniers caractères lus] qui vient de s'afficher "_s
+                u"en Orange."_s,
+                QString(), u"|      ====> Arrêt du désassemblage !"_s}));
+}
+
+FinItem Balises::fin() {
+    frm_Affich_Désassembleur& f = p_.fenetre();
+    LigneDesassemblage& l = f.LigneEnCours;
+    DansBalise = false;
+    const qsizetype K = TexteBalise.size() / 2;
+    QString message;
+    if ((TypeBalise == Genre::FCB && K != 1) || (TypeBalise == Genre::FDB && K != 2)) {
+        const bool fcb = TypeBalise == Genre::FCB;
+        message =
+            lignes({u"|err "_s + (fcb ? u"D006"_s : u"D007"_s) + u" : Entre les balises  "_s +
+                        nom() + u"  et  }}  on doit trouver seulement "_s +
+                        (fcb ? u"2"_s : u"4"_s) + u" caractères Hexa."_s,
+                    u"|                Les derniers caractères Hexa lus sont \""_s +
+                        F_TexteAffichable(f.DerniersCarLus.texte()) + u'"',
+                    u"|                Ces caractères sont disponibles dans le champs "_s
+                    u"[Affichage derniers caractères lus] qui vient de s'afficher en Orange."_s,
+                    u"|          ====> Arrêt du désassemblage !"_s});
+        commun().MessageErreurEnCours = message;
+        f.afficherDerniersCarLus();
+        S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                      message);
+    }
+    p_.numeroSuivant();
+    p_.afficherProgression();
+    const QString taille = u";"_s + texteTaille(DonneesBalise.size() / 2);
+    CommentaireEnAttente.clear();
+    switch (TypeBalise) {
+    case Genre::FCB:
+    case Genre::FDB:
+        ligneDeDonnees(AdresseBalise, TypeBalise == Genre::FCB ? u"FCB" : u"FDB",
+                       u'$' + TexteBalise, taille + u" (data="_s + DonneesBalise + u')');
+        break;
+    case Genre::FCC:
+        lignesFCC(taille + u" (Data = "_s + DonneesBalise + u')');
+        break;
+    case Genre::CommEtiquette:
+        l.poser(Champ::Etiquette, u';' + F_TexteAffichable(TexteBalise));
+        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), QStringView());
+        break;
+    case Genre::CommOperande:
+        l.poser(Champ::Operande, u';' + F_TexteAffichable(TexteBalise));
+        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), QStringView());
+        break;
+    case Genre::CommCommentaire:
+        CommentaireEnAttente = F_TexteAffichable(TexteBalise);
+        break;
+    }
+    TexteBalise.clear();
+    return message.isEmpty() ? FinItem::SansLigne : FinItem::ArretFatal;
+}
+
+// The text in FCC lines of at most 38 characters, and what FCC cannot hold in FCB lines,
+// each line at the address of its first byte: no byte is lost or changed.
+void Balises::lignesFCC(const QString& Commentaire) {
+    const QStringView chiffres(TexteBalise);
+    const qsizetype octets = chiffres.size() / 2;
+    if (octets == 0) {
+        // An empty text has no FCC the assembler takes: it stays as a comment.
+        ligneDeDonnees(AdresseBalise, QStringView(), u";FCC \"\"", Commentaire);
+        return;
+    }
+    std::int32_t adresse = AdresseBalise;
+    QString commentaire = Commentaire;
+    for (qsizetype i = 0; i < octets;) {
+        const bool texte = tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * i, 2)));
+        const qsizetype maximum = texte ? CaracteresParLigneFCC : OctetsParLigneFCB;
+        qsizetype n = 0;
+        while (i + n < octets && n < maximum &&
+               tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * (i + n), 2))) == texte)
+            ++n;
+        const QStringView morceau = chiffres.sliced(2 * i, 2 * n);
+        if (i > 0) p_.numeroSuivant();
+        if (texte) {
+            QString caracteres(u'"');
+            for (qsizetype k = 0; k < n; ++k)
+                caracteres += QChar(paire::octetMajuscule(morceau.sliced(2 * k, 2)));
+            ligneDeDonnees(adresse, u"FCC", caracteres + u'"', commentaire);
+        } else {
+            ligneDeDonnees(adresse, u"FCB", F_OperandeFCB(morceau), commentaire);
+        }
+        commentaire = u";"_s;
+        adresse += static_cast<std::int32_t>(n);
+        i += n;
+    }
+}
+
+void Balises::ligneDeDonnees(std::int32_t Adresse, QStringView Mnemonique, QStringView Operande,
+                             const QString& Commentaire) {
+    LigneDesassemblage& l = p_.fenetre().LigneEnCours;
+    l.blanchir(Champ::Etiquette);
+    l.poser(Champ::Mnemonique, Mnemonique);
+    l.poser(Champ::Operande, Operande);
+    formes::ligneDonnees(p_.listing(), l, hexa4(Adresse), Commentaire);
+    p_.noterLigne(Adresse);
+}
+
+FinItem Balises::arret(const QString& Message) {
+    frm_Affich_Désassembleur& f = p_.fenetre();
+    const LigneDesassemblage& l = f.LigneEnCours;
+    commun().MessageErreurEnCours = Message;
+    f.afficherDerniersCarLus();
+    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                  Message);
+    return FinItem::ArretFatal;
+}
+
+void Balises::finDeEntree() {
+    if (!DansBalise) return;
+    DansBalise = false;
+    p_.erreurEnFin(u"|err D019 : Le fichier se termine dans une balise  "_s + nom() +
+                       u"  ouverte à l'adresse $"_s + F_ValeurEnHexa4(AdresseBalise) +
+                       u", que rien ne ferme par  }}  !"_s,
+                   AdresseBalise, estDonnees() ? QStringView(TexteBalise) : QStringView());
+}
+
+} // namespace olbrask

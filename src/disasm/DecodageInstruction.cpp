@@ -1,0 +1,374 @@
+#include "DecodageInstruction.h"
+
+#include "FormesLigne.h"
+#include "LecteurPaires.h"
+#include "MessagesDesassemblage.h"
+#include "PaireHexa.h"
+#include "TableDecodageCodes.h"
+#include "TableDecodagePostBytes.h"
+#include "TexteAffichable.h"
+#include "asm_encoding/ModesAdressage.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationBinaire.h"
+#include "shell/NotationHexa.h"
+
+#include <array>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The byte of a pair of digits of either case; -1 for a pair that is no byte.
+int octetDe(QStringView p) {
+    if (!paire::estOctet(p)) return -1;
+    const QChar majuscules[2] = {paire::majuscule(p[0]), paire::majuscule(p[1])};
+    return paire::octetMajuscule(QStringView(majuscules, 2));
+}
+
+// The second half of the first line of D001 to D005, by code.
+QString attenteDeLaBalise(QStringView code) {
+    if (code == u"D001") return u"trouver un Post-Byte sur 1 octet (Deux caractères en hexa). "_s;
+    if (code == u"D002")
+        return u"trouver un octet après le Post-Byte (Deux caractères en hexa). "_s;
+    if (code == u"D003")
+        return u"trouver deux octets après le Post-Byte (Quatre caractères en hexa). "_s;
+    if (code == u"D004")
+        return u"trouver un code Hexa_Opérande sur 1 octet (Deux caractères en hexa). "_s;
+    return u"trouver un code Hexa_Opérande sur 2 octets (Quatre caractères en hexa). "_s;
+}
+
+// The registers of a push, bit 7 first; the second is the other stack's.
+constexpr std::array<const char16_t*, 8> RegistresPile{u"PC", u"",  u"Y", u"X",
+                                                       u"DP", u"B", u"A", u"CC"};
+
+// The register list of PSHS, PSHU (bit 7 first) or PULS, PULU (bit 0 first).
+void listeDeRegistres(int octet, bool tirage, const char16_t* autrePile, TexteCourt& liste) {
+    for (int i = 0; i < 8; ++i) {
+        const int rang = tirage ? 7 - i : i;
+        if ((octet & (0x80 >> rang)) == 0) continue;
+        if (!liste.estVide()) liste << u',';
+        liste << (rang == 1 ? autrePile : RegistresPile[static_cast<std::size_t>(rang)]);
+    }
+}
+
+// The register of a half of the TFR and EXG post-byte; nullptr for the codes it lacks.
+const char16_t* registreDePaire(int code) {
+    static constexpr std::array<const char16_t*, 16> noms{
+        u"D", u"X", u"Y",  u"U",  u"S",    u"PC",   nullptr, nullptr,
+        u"A", u"B", u"CC", u"DP", nullptr, nullptr, nullptr, nullptr};
+    return noms[static_cast<std::size_t>(code & 0xF)];
+}
+
+// The operand's prefix in the assembler's notation; nullptr for a mode no instruction has.
+const char16_t* prefixeDuMode(const QString& mode) {
+    if (&mode == &mode::Direct || mode == mode::Direct) return u"<";
+    if (&mode == &mode::Immediat || mode == mode::Immediat) return u"#";
+    if (&mode == &mode::Etendu || mode == mode::Etendu) return u">";
+    for (const QString* sans :
+         {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
+        if (&mode == sans || mode == *sans) return u"";
+    return nullptr;
+}
+
+} // namespace
+
+bool DecodageInstruction::executer() {
+    ModuleCommun& m = commun();
+    LigneDesassemblage& l = f_.LigneEnCours;
+    lireCode();
+    const LigneCodeDecodage* ligne =
+        F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa), l.champ(Champ::AdresseHexa));
+    if (!ligne) return false;
+    l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
+
+    const char16_t* prefixe = prefixeDuMode(*ligne->mode);
+    if (!prefixe)
+        return erreur(u"|err D011 : Type d'adressage inconnu, la valeur détectée est "_s +
+                      m.ModeAdressage + m.CRLF + F_LigneContact());
+    const QStringView taille = ligne->taille;
+    if (taille.size() == 2 && taille[1] == u'+') return operandeIndexe();
+    const int octets = taille.size() == 1 ? taille[0].unicode() - u'0' - octetsCode_ : -1;
+    if (octets == 0) return true;
+    if (octets == 1) return operandeUnOctet(prefixe);
+    if (octets == 2) return operandeDeuxOctets(prefixe);
+    return erreur(u"|err D010 : Dans la table des Mnémoniques, on ne trouve pas le code "_s +
+                  m.CodeLongueurInstr + m.CRLF + F_LigneContact());
+}
+
+void DecodageInstruction::lireCode() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    const QStringView premiere = lecteur_.paireEnCours();
+    code_ = octetDe(premiere);
+    lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
+    if (code_ == 0x10 || code_ == 0x11) {
+        const QStringView seconde = lecteur_.lire();
+        const int octet = octetDe(seconde);
+        if (octet >= 0) {
+            code_ = code_ << 8 | octet;
+            ++lecteur_.NbOctetsLigne;
+            octetsCode_ = 2;
+            l.poser(Champ::MnemoniqueHexa, hexa4(code_));
+            return;
+        }
+        if (!seconde.isEmpty()) lecteur_.rendre();
+    }
+    // A pair that is no byte is the unknown code of its error line, as shown.
+    if (code_ < 0)
+        l.poser(Champ::MnemoniqueHexa, F_TexteAffichable(premiere));
+    else
+        l.poser(Champ::MnemoniqueHexa, hexa2(code_));
+}
+
+bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
+    int octet = 0;
+    if (!lireOctet(u"D004", octet)) return false;
+    octet_ = octet;
+    LigneDesassemblage& l = f_.LigneEnCours;
+    TexteCourt operande;
+    switch (code_) {
+    case 0x34:
+    case 0x36:
+        listeDeRegistres(octet, false, code_ == 0x34 ? u"U" : u"S", operande);
+        break;
+    case 0x35:
+    case 0x37:
+        listeDeRegistres(octet, true, code_ == 0x35 ? u"U" : u"S", operande);
+        break;
+    case 0x1E:
+    case 0x1F:
+        if (!paireDeRegistres(octet, operande)) return false;
+        break;
+    default:
+        if (Prefixe[0] == u'<') {
+            operandeDirect(octet, operande);
+            if (!commun().MessageErreurEnCours.isEmpty()) return false;
+        } else {
+            operande << Prefixe << u'$' << hexa2(octet);
+        }
+    }
+    l.poser(Champ::OperandeHexa, hexa2(octet));
+    l.poser(Champ::Operande, operande);
+    return true;
+}
+
+// A direct-page operand names its whole address once the direct page is known, and the
+// address enters the constant table.
+void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
+    const QString& page = f_.Registres.DPReference;
+    Operande << u"<$";
+    if (!texte::aUnNonBlanc(page)) {
+        Operande << hexa2(Octet);
+        return;
+    }
+    TexteCourt adresse;
+    adresse << page << hexa2(Octet);
+    Operande << adresse;
+    f_.SP_AjoutTabconstante(adresse);
+    if (!commun().MessageErreurEnCours.isEmpty()) erreur(commun().MessageErreurEnCours);
+}
+
+bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
+    const char16_t* source = registreDePaire(Octet >> 4);
+    const char16_t* destination = registreDePaire(Octet);
+    QString message;
+    if ((Octet >> 4) == (Octet & 0xF))
+        message =
+            u"|err D014 : EXG ou TFR : Les poids Fort et Faible de l'opérande ne doivent pas "_s
+            u"être identique !"_s;
+    else if (!source)
+        message =
+            u"|err D015 : EXG ou TFR : Le poids Fort de l'opérande ne correspond pas à 0, 1, "_s
+            u"2, 3, 4, 5, 8, 9, A ou B"_s;
+    else if (!destination)
+        message =
+            u"|err D016 : EXG ou TFR : Le poids Faible de l'opérande ne correspond pas à 0, "_s
+            u"1, 2, 3, 4, 5, 8, 9, A ou B"_s;
+    if (message.isEmpty()) {
+        Operande << source << u',' << destination;
+        return true;
+    }
+    LigneDesassemblage& l = f_.LigneEnCours;
+    l.poser(Champ::OperandeHexa, hexa2(Octet));
+    l.poser(Champ::Mnemonique, code_ == 0x1F ? u"TFR" : u"EXG");
+    TexteCourt operande;
+    operande << u'$' << hexa2(Octet);
+    l.poser(Champ::Operande, operande);
+    return erreur(message);
+}
+
+bool DecodageInstruction::operandeDeuxOctets(const char16_t* Prefixe) {
+    int mot = 0;
+    if (!lireMot(u"D005", mot)) return false;
+    ModuleCommun& m = commun();
+    if (Prefixe[0] == u'#' && mot <= 255)
+        f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
+                         u"   &"_s + QString::number(mot);
+    f_.SP_AjoutTabconstante(hexa4(mot));
+    if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
+    LigneDesassemblage& l = f_.LigneEnCours;
+    TexteCourt operande;
+    operande << Prefixe << u'$' << hexa4(mot);
+    l.poser(Champ::Operande, operande);
+    l.poser(Champ::OperandeHexa, hexa4(mot));
+    return true;
+}
+
+bool DecodageInstruction::operandeIndexe() {
+    ModuleCommun& m = commun();
+    LigneDesassemblage& l = f_.LigneEnCours;
+    int postByte = 0;
+    if (!lireOctet(u"D001", postByte)) return false;
+    postByte_ = postByte;
+    const PostByteDecode* e =
+        F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
+    if (!e) return false;
+    const QString& modele = e->modele;
+    if (!modele.contains(u'n')) {
+        l.poser(Champ::OperandeHexa, hexa2(postByte));
+        l.poser(Champ::Operande, modele);
+        return true;
+    }
+    TexteCourt N;
+    TexteCourt operandeHexa;
+    operandeHexa << hexa2(postByte);
+    std::int32_t decalage = 0;
+    if (!deplacementIndexe(postByte, e->octetsDeplacement, N, operandeHexa, decalage)) return false;
+    TexteCourt operande;
+    // The assembler sizes an offset by its value: where that would choose another size
+    // than the post-byte's, the operand carries the size mark. An 8-bit offset from the
+    // program counter always has it, within the brackets of an indirect form.
+    const bool indirect = e->nature == &IndexeIndirect;
+    const int forme = postByte >= 0x80 ? postByte & 0xF : -1;
+    const char16_t* marque = u"";
+    if (forme == 0xC ||
+        (forme == 0x8 && (indirect ? decalage == 0 : decalage >= -16 && decalage <= 15)))
+        marque = u"<";
+    else if (forme == 0x9 && decalage >= -128 && decalage <= 127)
+        marque = u">";
+    if (e->nature == &IndexeDirect)
+        operande << marque << N << QStringView(modele).sliced(1);
+    else if (indirect)
+        operande << u'[' << marque << N << QStringView(modele).sliced(2);
+    else
+        return erreur(
+            u"|err D013 : Revoir la table des adressages indexés, le mode d'adressage est différent de "_s
+            u"\"INDEXE direct\" et de \"INDEXE indirect\", la valeur de retour est \""_s +
+            m.TypeIndexe + u'"' + m.CRLF + F_LigneContact());
+    l.poser(Champ::OperandeHexa, operandeHexa);
+    l.poser(Champ::Operande, operande);
+    return true;
+}
+
+bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
+                                            TexteCourt& OperandeHexa, std::int32_t& Decalage) {
+    if (PostByte < 0x80) {
+        const int cinqBits = PostByte & 0x1F;
+        N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
+        return true;
+    }
+    std::int32_t& decalage = Decalage;
+    if (OctetsDeplacement == 1) {
+        int octet = 0;
+        if (!lireOctet(u"D002", octet)) return false;
+        decalage = octet >= 0x80 ? octet - 0x100 : octet;
+        N.decimal(decalage);
+        OperandeHexa << u' ' << hexa2(octet);
+    } else if (OctetsDeplacement == 2) {
+        int mot = 0;
+        if (!lireMot(u"D003", mot)) return false;
+        decalage = mot >= 0x8000 ? mot - 0x10000 : mot;
+        N << u'$' << hexa4(mot);
+        OperandeHexa << u' ' << hexa4(mot);
+    } else if (OctetsDeplacement != 0) {
+        return erreur(
+            u"|err D012 : Revoir la table des adressages indexés, existence d'une valeur "_s
+            u"autre que 0, 1 ou 2 !"_s +
+            commun().CRLF + F_LigneContact());
+    }
+    const int chiffreFaible = PostByte & 0xF;
+    if (chiffreFaible == 0xC || chiffreFaible == 0xD) {
+        const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
+        N = TexteCourt();
+        N << u'$' << hexa4(cible & 0xFFFF);
+    }
+    return true;
+}
+
+bool DecodageInstruction::repriseParAssembleur() const {
+    if (code_ == 0x1E || code_ == 0x1F) return (octet_ >> 4 < 8) == ((octet_ & 0xF) < 8);
+    if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
+    if (postByte_ < 0) return true;
+    if (postByte_ < 0x80) return (postByte_ & 0x1F) != 0;
+    const bool relatifPC = (postByte_ & 0xF) == 0xC || (postByte_ & 0xF) == 0xD;
+    return !relatifPC || (postByte_ & 0x60) == 0;
+}
+
+bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
+    const QStringView p = lecteur_.lire();
+    if (p.isEmpty()) return erreurFinDeFichier();
+    Octet = octetDe(p);
+    if (Octet < 0) {
+        lecteur_.rendre();
+        return erreurBalise(CodeBalise, p);
+    }
+    ++lecteur_.NbOctetsLigne;
+    return true;
+}
+
+bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
+    const QStringView premiere = lecteur_.lire();
+    if (premiere.isEmpty()) return erreurFinDeFichier();
+    const int fort = octetDe(premiere);
+    if (fort < 0) {
+        // Both pairs are shown; neither is a byte of this instruction.
+        const QStringView seconde = lecteur_.lire();
+        TexteCourt lu;
+        lu << premiere << seconde;
+        if (!seconde.isEmpty()) lecteur_.rendre();
+        lecteur_.rendre();
+        return erreurBalise(CodeBalise, lu);
+    }
+    ++lecteur_.NbOctetsLigne;
+    const QStringView seconde = lecteur_.lire();
+    if (seconde.isEmpty()) return erreurFinDeFichier();
+    const int faible = octetDe(seconde);
+    if (faible < 0) {
+        lecteur_.rendre();
+        TexteCourt lu;
+        lu << premiere << seconde;
+        return erreurBalise(CodeBalise, lu);
+    }
+    ++lecteur_.NbOctetsLigne;
+    Mot = fort << 8 | faible;
+    return true;
+}
+
+bool DecodageInstruction::erreur(const QString& Message) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = Message;
+    const LigneDesassemblage& l = f_.LigneEnCours;
+    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                  m.MessageErreurEnCours);
+    return false;
+}
+
+bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
+    const QString& crlf = commun().CRLF;
+    const QString suite =
+        u"|    "_s + formes::blancs(LgAvantOperande).toString() + u"      {           "_s;
+    return erreur(u"|err "_s + QString::fromUtf16(Code) +
+                  u" : Balise mal placée, on s'attend ici à "_s + attenteDeLaBalise(Code) + crlf +
+                  suite + u"Au lieu de cela, on trouve \""_s + F_TexteAffichable(Lu) + u'"' + crlf +
+                  suite + u"Derniers caractères lus \""_s +
+                  F_TexteAffichable(f_.DerniersCarLus.texte()) + u'"');
+}
+
+bool DecodageInstruction::erreurFinDeFichier() {
+    return erreur(F_MessageFinDeFichier());
+}
+
+} // namespace olbrask

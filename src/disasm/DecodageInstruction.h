@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TexteCourt.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace olbrask {
+
+class frm_Affich_Désassembleur;
+class LecteurPaires;
+
+// Decodes the instruction that begins with the pair in hand into the columns of the
+// line: the operation code, the operand bytes, the mnemonic and the operand in the
+// assembler's notation. The bytes read count in the reader's NbOctetsLigne; a pair that
+// is no byte (a tag) is given back, so that the next item starts with it.
+class DecodageInstruction {
+public:
+    DecodageInstruction(frm_Affich_Désassembleur& f, LecteurPaires& Lecteur, std::int32_t Adresse)
+        : f_(f), lecteur_(Lecteur), adresse_(Adresse) {}
+
+    // False when an error was recorded: MessageErreurEnCours holds it.
+    bool executer();
+
+    // The number of code bytes (1, or 2 after a page prefix) once decoded.
+    int octetsCode() const { return octetsCode_; }
+    // False for the decoded instructions that the assembler writes with other bytes,
+    // or not at all: register pairs of two sizes, an empty register list, the 5-bit
+    // offsets of zero and the offsets from the program counter under another
+    // register's field.
+    bool repriseParAssembleur() const;
+
+private:
+    void lireCode();
+    bool operandeUnOctet(const char16_t* Prefixe);
+    bool operandeDeuxOctets(const char16_t* Prefixe);
+    bool operandeIndexe();
+    bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
+                           TexteCourt& OperandeHexa, std::int32_t& Decalage);
+    void operandeDirect(int Octet, TexteCourt& Operande);
+    bool paireDeRegistres(int Octet, TexteCourt& Operande);
+
+    // The next pair as a byte; false after its error (a misplaced tag, or the end of
+    // the input).
+    bool lireOctet(const char16_t* CodeBalise, int& Octet);
+    bool lireMot(const char16_t* CodeBalise, int& Mot);
+
+    bool erreur(const QString& Message);
+    bool erreurBalise(const char16_t* Code, QStringView Lu);
+    bool erreurFinDeFichier();
+
+    frm_Affich_Désassembleur& f_;
+    LecteurPaires& lecteur_;
+    std::int32_t adresse_;
+    int code_ = 0;      // the operation code, with its page prefix
+    int octet_ = -1;    // the byte of a one-byte operand
+    int postByte_ = -1; // the post-byte of an indexed operand
+    int octetsCode_ = 1;
+};
+
+} // namespace olbrask

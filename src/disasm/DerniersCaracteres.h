@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace olbrask {
+
+// The last characters read from the input, at most 30, the most recent last: the trail
+// the orange box shows and the messages quote. Each pair read adds to it.
+class DerniersCaracteres {
+public:
+    static constexpr int Longueur = 30;
+
+    void ajouter(QStringView texte) {
+        if (texte.size() >= Longueur) {
+            // The text alone makes the trail.
+            texte = texte.last(Longueur);
+            n_ = 0;
+        } else if (n_ + texte.size() > Reserve) {
+            // The room fills a few pairs at a time; only the last 30 are kept.
+            for (int i = 0; i < Longueur; ++i)
+                t_[i] = t_[n_ - Longueur + i];
+            n_ = Longueur;
+        }
+        for (QChar c : texte)
+            t_[n_++] = c;
+    }
+    void vider() { n_ = 0; }
+    QString texte() const {
+        const int n = n_ < Longueur ? n_ : Longueur;
+        return QStringView(t_ + n_ - n, n).toString();
+    }
+
+private:
+    static constexpr int Reserve = 128;
+    QChar t_[Reserve];
+    int n_ = 0;
+};
+
+} // namespace olbrask

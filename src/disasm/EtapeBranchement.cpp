@@ -1,0 +1,99 @@
+#include "EtapeBranchement.h"
+
+#include "MessagesDesassemblage.h"
+#include "PaireHexa.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringView prefixe(QStringView mnemonique) {
+    if (texte::egal(mnemonique, u"BSR")) return u"E1_SProg___";
+    if (texte::egal(mnemonique, u"LBSR")) return u"E2_SProg___";
+    if (texte::egal(mnemonique, u"JSR")) return u"E3_SProg___";
+    if (texte::egal(mnemonique, u"JMP")) return u"E4_Jump____";
+    return PrefixeBranchement;
+}
+
+struct Alias {
+    std::u16string_view mnemonique;
+    std::u16string_view note;
+};
+constexpr Alias NotesAlias[] = {
+    {u"ASL", u" (ASL idem à LSL)"},    {u"LBCC", u" (LBCC idem à LBHS)"},
+    {u"LBCS", u" (LBCS idem à LBLO)"}, {u"BCC", u" (BCC idem à BHS)"},
+    {u"BCS", u" (BCS idem à BLO)"},    {u"ASLA", u" (ASLA idem à LSLA)"},
+    {u"ASLB", u" (ASLB idem à LSLB)"},
+};
+
+int valeurHexa(QStringView chiffres) {
+    int v = 0;
+    for (QChar c : chiffres)
+        v = v * 16 + std::max(paire::chiffreMajuscule(c), 0);
+    return v;
+}
+
+bool erreurD017(frm_Affich_Désassembleur& f) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = u"|err D017 : Le programme OLBRASK essaye de passer une valeur HEXA "_s
+                             u"autre que sur 1 ou 2 caractères !"_s +
+                             m.CRLF + F_LigneContact();
+    const LigneDesassemblage& l = f.LigneEnCours;
+    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                  m.MessageErreurEnCours);
+    return false;
+}
+
+// The target of the line, when it has one; false after D017.
+bool cible(frm_Affich_Désassembleur& f, std::int32_t adresse, std::optional<std::int32_t>& cible) {
+    const LigneDesassemblage& l = f.LigneEnCours;
+    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    const QStringView code = texte::sansBlancs(l.champ(Champ::MnemoniqueHexa));
+    const QStringView octets = texte::sansBlancs(l.champ(Champ::OperandeHexa));
+    const int longueur = static_cast<int>(code.size() + octets.size()) / 2;
+    const bool court =
+        texte::commencePar(mnemonique, u'B') && !texte::commencePar(mnemonique, u"BI");
+    if (court || texte::commencePar(mnemonique, u"LB")) {
+        QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+        if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
+        if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
+        const int valeur = valeurHexa(operande);
+        const int decalage = court ? (valeur >= 0x80 ? valeur - 0x100 : valeur)
+                                   : (valeur >= 0x8000 ? valeur - 0x10000 : valeur);
+        cible = (adresse + longueur + decalage) & 0xFFFF;
+    } else if (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP")) {
+        const int c = valeurHexa(code);
+        if (c == 0xBD || c == 0x7E) cible = valeurHexa(octets);
+        // The direct page the tracker has just left, not the first one set.
+        if (c == 0x9D || c == 0x0E) cible = f.Registres.DP << 8 | valeurHexa(octets);
+    }
+    return true;
+}
+
+} // namespace
+
+void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
+    // Only the branches, the jumps and the codes with two names are concerned.
+    const QStringView mnemonique = texte::sansBlancs(f.LigneEnCours.champ(Champ::Mnemonique));
+    if (mnemonique.isEmpty() || !QStringView(u"ABJL").contains(mnemonique[0])) return;
+    std::optional<std::int32_t> c;
+    if (!cible(f, Adresse, c)) return;
+    if (c) {
+        f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
+        f.Branchements.ajouter(*c, prefixe(mnemonique));
+    }
+    for (const Alias& a : NotesAlias)
+        if (texte::egal(mnemonique, a.mnemonique)) f.Commentaire += QStringView(a.note);
+}
+
+} // namespace olbrask

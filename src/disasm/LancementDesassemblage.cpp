@@ -1,0 +1,171 @@
+#include "EchecFichierDesassemblage.h"
+#include "PaireHexa.h"
+#include "Passe1Desassemblage.h"
+#include "Passe2Desassemblage.h"
+#include "TablesFinListing.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/FileOps.h"
+#include "platform/OutputName.h"
+#include "platform/TextFiles.h"
+#include "platform/Texte.h"
+#include "platform/UserInterface.h"
+#include "shell/Horodatage.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+#include <algorithm>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A start address is four hexadecimal digits: what the address column of every line
+// shows and adds to.
+bool estAdresse(QStringView texte) {
+    return texte.size() == 4 && paire::estOctet(texte.first(2)) && paire::estOctet(texte.last(2));
+}
+
+// One disassembly, from the checks of the launch to the closing message.
+class Desassemblage {
+public:
+    explicit Desassemblage(frm_Affich_Désassembleur& f) : f_(f) {}
+
+    void executer() {
+        if (!controlesDeDepart()) return;
+        platform::ui().setHourglass(true);
+        f_.Branchements.vider();
+        f_.TabConst.vider();
+        f_.SM_VérifFicADesassembler();
+        if (texte::aUnNonBlanc(f_.MessageFenetre)) return;
+        f_.allumerLampe(1);
+        f_.rafraichir();
+        if (!passe1()) return;
+        f_.allumerLampe(2);
+        f_.rafraichir();
+        if (!passe2()) return;
+        platform::ui().setHourglass(false);
+        f_.allumerLampe(3);
+        f_.rafraichir();
+        platform::ui().messageBox(f_.MessageFenetre, f_.TitreFenetre, platform::StyleInformation);
+    }
+
+private:
+    bool controlesDeDepart() {
+        f_.eteindreLampes();
+        f_.masquerDerniersCarLus();
+        f_.DerniersCarLus.vider();
+        f_.lbl_Affich_Ligne_Traitée.Caption.clear();
+        QString& adresse = f_.txt_SaisieAdresseImplantation.Text;
+        if (adresse.isEmpty()) {
+            f_.afficherMessage(u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        if (adresse.size() < 4) {
+            adresse = adresse.rightJustified(4, u'0');
+            f_.rafraichir();
+        }
+        if (!estAdresse(adresse)) {
+            f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        texte::majusculesSurPlace(adresse);
+        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Caption)) {
+            f_.afficherMessage(u"D054 : Veuillez sélectionner un fichier à désassembler !"_s,
+                               platform::StyleCritique);
+            return false;
+        }
+        return true;
+    }
+
+    void nommerResultat() {
+        ModuleCommun& m = commun();
+        f_.CheminFicEntree = f_.lblChemFicADésassembler.Caption;
+        horodatage_ = F_HorodatageAAMMJJ_HHMM();
+        f_.CheminFicResultat = platform::outputPathBeside(
+            f_.CheminFicEntree,
+            u" ["_s + m.NumVersion + u"Desassemblage "_s + horodatage_ + u"].txt"_s);
+        f_.NomFicResultat = f_.CheminFicResultat.mid(f_.CheminFicResultat.lastIndexOf(u'\\') + 1);
+        f_.Horodatage = horodatage_;
+        f_.DateLisible = F_HorodatageEnDateLisible(horodatage_);
+    }
+
+    void reinitialiser() {
+        ModuleCommun& m = commun();
+        m.MessageErreurEnCours.clear();
+        m.NbErreurs = 0;
+        f_.CompteurLignesDesass = 0;
+        f_.Registres.blanchir();
+        f_.AdresseDeDepart = f_.txt_SaisieAdresseImplantation.Text;
+        std::fill(f_.AdressesDesLignes.begin(), f_.AdressesDesLignes.end(), false);
+        f_.NbLignesRetour = 0;
+        f_.EtiquettesNonPlacees = 0;
+    }
+
+    // The pass-1 listing, written whole or not at all; false when the run ends there.
+    bool passe1() {
+        nommerResultat();
+        platform::TextWriter listing;
+        platform::FileError erreur = listing.open(f_.CheminFicResultat);
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
+        reinitialiser();
+        f_.NumFicPasse1 = &listing;
+        Passe1Desassemblage passe(f_, listing,
+                                  F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
+        const bool complete = passe.executer();
+        f_.NumFicPasse1 = nullptr;
+        erreur = listing.close();
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
+        return complete;
+    }
+
+    // Pass 2 and the end tables into the temporary file, which then replaces the result;
+    // on any failure the pass-1 listing stays the result.
+    bool passe2() {
+        f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
+                                                        u"----Désassemblage Lect02 le "_s +
+                                                            F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
+        platform::TextWriter temporaire;
+        platform::FileError erreur = temporaire.open(f_.CheminFicLect02);
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicLect02);
+        f_.NumFicPasse2 = &temporaire;
+        const bool relu = Passe2Desassemblage(f_, temporaire).executer();
+        if (relu) S_TablesFinListing(f_);
+        f_.NumFicPasse2 = nullptr;
+        erreur = temporaire.close();
+        if (relu && !erreur.failed())
+            erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
+        if (!relu || erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
+        if (!relu) return false;
+        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
+    }
+
+    bool echecFichier(const platform::FileError& erreur, const QString& chemin) {
+        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, chemin),
+                           platform::StyleCritique);
+        return false;
+    }
+
+    frm_Affich_Désassembleur& f_;
+    QString horodatage_;
+};
+
+} // namespace
+
+void frm_Affich_Désassembleur::cmdLancementDésassemblage_Click() {
+    if (DesassemblageEnCours) return;
+    verrouillerPendantDesassemblage(true);
+    struct Deverrouillage {
+        frm_Affich_Désassembleur& f;
+        ~Deverrouillage() {
+            f.verrouillerPendantDesassemblage(false);
+            platform::ui().setHourglass(false);
+        }
+    } deverrouillage{*this};
+    Desassemblage(*this).executer();
+}
+
+} // namespace olbrask

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+namespace olbrask {
+
+// The sixteen fields of the disassembler's listing line, in their order.
+enum class Champ : int {
+    NumLigne,
+    Separ1,
+    AdresseHexa,
+    Separ2,
+    MnemoniqueHexa,
+    Separ3,
+    OperandeHexa,
+    Separ4,
+    AdresseBranchementHexa,
+    Separ5,
+    Etiquette,
+    Separ6,
+    Mnemonique,
+    Separ7,
+    Operande,
+    Separ8,
+};
+
+constexpr std::array<int, 16> LargeursChamps{5, 2, 4, 1, 4, 1, 7, 1, 4, 2, 20, 1, 6, 1, 40, 1};
+
+constexpr int largeurChamp(Champ c) {
+    return LargeursChamps[static_cast<std::size_t>(c)];
+}
+// The first column of a field, counted from 0.
+constexpr int debutChamp(Champ c) {
+    int debut = 0;
+    for (int i = 0; i < static_cast<int>(c); ++i)
+        debut += LargeursChamps[static_cast<std::size_t>(i)];
+    return debut;
+}
+constexpr int LongueurLigneDesassemblage = debutChamp(Champ::Separ8) + 1;
+
+// The blanks that the forms of line leave between their parts.
+constexpr int LgAvantEtiquette = debutChamp(Champ::Etiquette) - debutChamp(Champ::Separ1);
+constexpr int LgAvantOperande = debutChamp(Champ::Separ7) - debutChamp(Champ::Separ1);
+constexpr int LgAvantCommentaire = LongueurLigneDesassemblage - debutChamp(Champ::Separ1);
+constexpr int LgAdrAEtiquette = debutChamp(Champ::Etiquette) - debutChamp(Champ::Separ2);
+static_assert(LongueurLigneDesassemblage == 100);
+static_assert(LgAvantEtiquette == 26 && LgAvantOperande == 53 && LgAvantCommentaire == 95 &&
+              LgAdrAEtiquette == 20);
+
+// The listing line being built: one text of 100 characters in which each field keeps
+// its columns. Storing a text in a field cuts it to the field's width or fills it
+// with blanks; a fresh line holds blanks only.
+class LigneDesassemblage {
+public:
+    LigneDesassemblage() : texte_(LongueurLigneDesassemblage, u' ') {}
+
+    void poser(Champ c, QStringView valeur) {
+        QChar* sortie = texte_.data() + debutChamp(c);
+        const qsizetype largeur = largeurChamp(c);
+        const qsizetype pris = valeur.size() < largeur ? valeur.size() : largeur;
+        for (qsizetype i = 0; i < pris; ++i)
+            sortie[i] = valeur[i];
+        for (qsizetype i = pris; i < largeur; ++i)
+            sortie[i] = u' ';
+    }
+    void blanchir(Champ c) { poser(c, QStringView()); }
+    // Every field from one to another, the separators between them included.
+    void blanchirDe(Champ de, Champ a) {
+        QChar* t = texte_.data();
+        for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
+            t[i] = u' ';
+    }
+    // The field's characters, trailing blanks included.
+    QStringView champ(Champ c) const {
+        return QStringView(texte_).sliced(debutChamp(c), largeurChamp(c));
+    }
+    // The line number as five digits with leading zeros.
+    void poserNumero(std::int32_t numero);
+    // The fields read back from the columns of a printed line (blanks beyond its end);
+    // the separators are not read and stay blank.
+    void lireColonnes(QStringView ligne);
+
+    QStringView texte() const { return texte_; }
+
+private:
+    QString texte_;
+};
+
+// The five digits of a line number: its last five, with leading zeros.
+QString numeroSurCinqChiffres(std::int32_t numero);
+
+} // namespace olbrask

@@ -1,0 +1,16 @@
+#include "MessagesDesassemblage.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString F_LigneContact() {
+    return u"|      ====> Voir avec l'équipe de maintenance du OLBRASK (Atelier OLBRASK)"_s;
+}
+
+QString F_MessageFinDeFichier() {
+    return u"|err D018 : Cet élément n'a pas tous ses octets : le fichier se termine, ou une "_s
+           u"balise vient, avant la fin de cet élément !"_s;
+}
+
+} // namespace olbrask

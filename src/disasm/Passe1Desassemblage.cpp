@@ -1,0 +1,258 @@
+#include "Passe1Desassemblage.h"
+
+#include "DecodageInstruction.h"
+#include "DonneesFCB.h"
+#include "EtapeBranchement.h"
+#include "FormesLigne.h"
+#include "MessagesDesassemblage.h"
+#include "PaireHexa.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/TextFiles.h"
+#include "platform/Texte.h"
+#include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Listing,
+                                         std::int32_t AdresseDeDepart)
+    : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {
+          montrerProgression();
+          if (f_.Redessiner) f_.Redessiner();
+      }),
+      zones_(*this), octetsFF_(*this), balises_(*this), adresse_(AdresseDeDepart & 0xFFFF) {}
+
+void Passe1Desassemblage::numeroSuivant() {
+    ++f_.CompteurLignesDesass;
+    f_.LigneEnCours.poserNumero(f_.CompteurLignesDesass);
+}
+
+// The label is written when the window is drawn: the text of every line would cost
+// more than the line itself.
+void Passe1Desassemblage::afficherProgression() {
+    ligneAffichee_ = f_.CompteurLignesDesass;
+}
+
+void Passe1Desassemblage::montrerProgression() {
+    if (ligneAffichee_ > 0)
+        f_.lbl_Affich_Ligne_Traitée.Caption =
+            u"Désassemblage de la ligne n°"_s + numeroSurCinqChiffres(ligneAffichee_);
+}
+
+bool Passe1Desassemblage::executer() {
+    // The listing starts at the start address, where it assembles back; the vector
+    // table opens with an ORG line of its own.
+    if (adresse_ != 0xFFF0) f_.SF_InsertionLigneORG(u'$' + f_.AdresseDeDepart);
+    const qint64 longueur = lecteur_.longueur();
+    for (lecteur_.PositionLecture = 1; lecteur_.PositionLecture <= longueur;
+         lecteur_.PositionLecture += 2) {
+        debutItem();
+        f_.SE_CumulDernierCarLue(lecteur_.paireEnCours());
+        cadence_.parLigne();
+        const FinItem fin = item();
+        if (fin == FinItem::ArretFatal) {
+            arretFatal();
+            return false;
+        }
+        if (fin == FinItem::Imprimer) imprimerLigne();
+        etapeErreur();
+    }
+    finDeEntree();
+    montrerProgression();
+    return true;
+}
+
+void Passe1Desassemblage::blanchirItem() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
+    l.poser(Champ::AdresseHexa, hexa4(adresse_));
+}
+
+void Passe1Desassemblage::debutItem() {
+    blanchirItem();
+    ModuleCommun& m = commun();
+    texte::viderTexte(m.CodeOpInconnu);
+    texte::viderTexte(m.PostByteInconnu);
+    texte::viderTexte(f_.Commentaire);
+    if (texte::aUnNonBlanc(balises_.CommentaireEnAttente)) {
+        f_.Commentaire = balises_.CommentaireEnAttente;
+        balises_.CommentaireEnAttente.clear();
+    }
+    lecteur_.NbOctetsLigne = 0;
+    debutItem_ = lecteur_.PositionLecture;
+    imprime_ = false;
+}
+
+// In the order of the tests: the zones of the vectors (outside tags), the $FF bytes,
+// the tags, and else an instruction.
+FinItem Passe1Desassemblage::item() {
+    if (!balises_.dansBalise() && paire::estOctet(lecteur_.paireEnCours()) &&
+        ZonesSpeciales::estZone(adresse_)) {
+        // What is counted as $FF before the zone is framed first: the zone's lines then
+        // stand at their addresses.
+        octetsFF_.encadrerEnAttente();
+        return zones_.item();
+    }
+    FinItem fin = FinItem::SansLigne;
+    if (octetsFF_.traiter(fin, balises_.dansBalise())) return fin;
+    if (balises_.traiter(fin)) return fin;
+    return instruction();
+}
+
+FinItem Passe1Desassemblage::instruction() {
+    ModuleCommun& m = commun();
+    LigneDesassemblage& l = f_.LigneEnCours;
+    numeroSuivant();
+    afficherProgression();
+    texte::assignerTexte(m.NumLigneEnCours, l.champ(Champ::NumLigne));
+    DecodageInstruction decodage(f_, lecteur_, adresse_);
+    if (!decodage.executer()) return FinItem::SansLigne;
+    f_.SG_CalculValeurRegistres(l.champ(Champ::AdresseHexa), l.champ(Champ::Mnemonique),
+                                l.champ(Champ::OperandeHexa));
+    if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
+    S_EtapeBranchement(f_, adresse_);
+    if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
+    if (!decodage.repriseParAssembleur()) {
+        // Its bytes go as data; the instruction stays named in the comment.
+        f_.Commentaire.prepend(u"; "_s + texte::sansBlancs(l.champ(Champ::Mnemonique)).toString() +
+                               u' ' + texte::sansBlancs(l.champ(Champ::Operande)).toString() +
+                               u"  (en FCB : l'assembleur ne reprend pas cette forme)"_s);
+        l.poser(Champ::Mnemonique, u"FCB");
+        l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
+    }
+    return FinItem::Imprimer;
+}
+
+void Passe1Desassemblage::imprimerLigne() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    QString& commentaire = f_.Commentaire;
+    if (!texte::aUnNonBlanc(commentaire)) {
+        texte::viderTexte(commentaire);
+        commentaire += u';';
+    } else if (!commentaire.startsWith(u';')) {
+        commentaire.prepend(u';');
+    }
+    formes::ligneCode(listing_, l, commentaire);
+    noterLigne(adresse_);
+    imprime_ = true;
+    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    if (mnemonique == u"RTS" || mnemonique == u"RTI") ++f_.NbLignesRetour;
+    if (texte::sansBlancsADroite(l.champ(Champ::Operande)).endsWith(u"<<")) zones_.indication();
+    texte::viderTexte(commentaire);
+}
+
+void Passe1Desassemblage::etapeErreur() {
+    ModuleCommun& m = commun();
+    if (texte::aUnNonBlanc(m.MessageErreurEnCours)) {
+        LigneDesassemblage& l = f_.LigneEnCours;
+        if (!m.CodeOpInconnu.isEmpty()) l.poser(Champ::MnemoniqueHexa, m.CodeOpInconnu);
+        if (!m.PostByteInconnu.isEmpty()) l.poser(Champ::OperandeHexa, m.PostByteInconnu);
+        formes::ligneErreur(listing_, l, m.MessageErreurEnCours);
+        m.MessageErreurEnCours.clear();
+        // The bytes of an item that has no line of its own are still in the listing.
+        if (!imprime_ && lecteur_.NbOctetsLigne > 0)
+            ecrireOctets(adresse_, chiffresDeLItem(),
+                         u"; Octets de l'élément en erreur ci-dessus"_s);
+    }
+    adresse_ = (adresse_ + lecteur_.NbOctetsLigne) & 0xFFFF;
+    lecteur_.NbOctetsLigne = 0;
+}
+
+void Passe1Desassemblage::arretFatal() {
+    const ModuleCommun& m = commun();
+    montrerProgression();
+    f_.afficherMessage(m.MessageErreurEnCours, platform::StyleCritique);
+    listing_.writeLine({u"|--->", m.MessageErreurEnCours});
+}
+
+void Passe1Desassemblage::finDeEntree() {
+    blanchirItem();
+    if (octetsFF_.finDeEntree())
+        erreurEnFin(u"|err D020 : Le fichier se termine par un Block d'octets à $FF, encadré "_s
+                    u"ci-dessus, que rien ne suit !"_s,
+                    adresse_, QStringView());
+    balises_.finDeEntree();
+}
+
+bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
+    const QStringView p = lecteur_.lire(Tracer);
+    if (paire::estOctet(p)) {
+        ++lecteur_.NbOctetsLigne;
+        return true;
+    }
+    if (!p.isEmpty()) lecteur_.rendre();
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = F_MessageFinDeFichier();
+    const LigneDesassemblage& l = f_.LigneEnCours;
+    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                  m.MessageErreurEnCours);
+    return false;
+}
+
+void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
+    f_.AdressesDesLignes[static_cast<std::size_t>(Adresse & 0xFFFF)] = true;
+}
+
+QString Passe1Desassemblage::chiffresDeLItem() const {
+    QString chiffres;
+    for (int i = 0; i < lecteur_.NbOctetsLigne; ++i)
+        chiffres += paire::enMajuscules(lecteur_.paireA(debutItem_ + 2 * i));
+    return chiffres;
+}
+
+void Passe1Desassemblage::ligneCommentaireVide() {
+    numeroSuivant();
+    formes::ligneCommentaireVide(listing_, f_.LigneEnCours.champ(Champ::NumLigne));
+}
+
+void Passe1Desassemblage::ligneCadre(const QString& SuiteDuPointVirgule) {
+    numeroSuivant();
+    formes::texteColonneEtiquette(listing_, f_.LigneEnCours.champ(Champ::NumLigne),
+                                  u';' + SuiteDuPointVirgule);
+}
+
+void Passe1Desassemblage::texteCadre(const QString& Texte) {
+    numeroSuivant();
+    formes::texteColonneEtiquette(listing_, f_.LigneEnCours.champ(Champ::NumLigne),
+                                  Texte.leftJustified(LongueurLigneDesassemblage) + u'#');
+}
+
+void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QStringView Chiffres,
+                                       const QString& Commentaire) {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    std::int32_t adresse = Adresse;
+    for (qsizetype i = 0; i < Chiffres.size(); i += 2 * OctetsParLigneFCB) {
+        const QStringView morceau = Chiffres.sliced(i).first(
+            std::min<qsizetype>(2 * OctetsParLigneFCB, Chiffres.size() - i));
+        numeroSuivant();
+        l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
+        l.poser(Champ::AdresseHexa, hexa4(adresse));
+        l.poser(Champ::MnemoniqueHexa, morceau.first(2));
+        l.poser(Champ::OperandeHexa, morceau.sliced(2));
+        l.poser(Champ::Mnemonique, u"FCB");
+        l.poser(Champ::Operande, F_OperandeFCB(morceau));
+        formes::ligneCode(listing_, l, i == 0 ? Commentaire : u";"_s);
+        noterLigne(adresse);
+        adresse += static_cast<std::int32_t>(morceau.size() / 2);
+    }
+}
+
+void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adresse,
+                                      QStringView Chiffres) {
+    ModuleCommun& m = commun();
+    LigneDesassemblage& l = f_.LigneEnCours;
+    l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
+    l.poser(Champ::AdresseHexa, hexa4(Adresse));
+    m.MessageErreurEnCours = Message;
+    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
+                  Message);
+    formes::ligneErreur(listing_, l, Message);
+    m.MessageErreurEnCours.clear();
+    if (!Chiffres.isEmpty())
+        ecrireOctets(Adresse, Chiffres, u"; Octets de l'élément en erreur ci-dessus"_s);
+}
+
+} // namespace olbrask

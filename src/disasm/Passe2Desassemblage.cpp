@@ -1,0 +1,240 @@
+#include "Passe2Desassemblage.h"
+
+#include "EchecFichierDesassemblage.h"
+#include "FormesLigne.h"
+#include "PaireHexa.h"
+#include "TexteCourt.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/CadenceEvenements.h"
+#include "platform/TextFiles.h"
+#include "platform/Texte.h"
+#include "platform/UserInterface.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
+
+#include <algorithm>
+#include <array>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The lines the assembler reads at the most, and the vectors' own labels.
+constexpr std::int32_t LignesDeLAssembleur = 99999;
+constexpr int EtiquettesDesVecteurs = 8;
+
+// The value of four upper-case digits; -1 for any other text.
+int adresseDe(QStringView texte) {
+    if (texte.size() != 4) return -1;
+    const int fort = paire::octetMajuscule(texte.first(2));
+    const int faible = paire::octetMajuscule(texte.last(2));
+    return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
+}
+
+// The characters of columns de to a (from 1), blanks where the line is shorter.
+QStringView colonnes(QStringView ligne, int de, int a) {
+    if (ligne.size() < de) return {};
+    return ligne.sliced(de - 1).first(std::min<qsizetype>(a - de + 1, ligne.size() - de + 1));
+}
+
+} // namespace
+
+Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Sortie)
+    : f_(f), sortie_(Sortie) {}
+
+int Passe2Desassemblage::etiquettesPossibles() {
+    return MaxSymboles - EtiquettesDesVecteurs;
+}
+
+QStringView Passe2Desassemblage::numero(bool CommentaireSeul) {
+    f_.numeroDeLigne(CommentaireSeul);
+    return f_.LigneEnCours.champ(Champ::NumLigne);
+}
+
+bool Passe2Desassemblage::executer() {
+    platform::TextReader entree;
+    platform::FileError erreur = entree.open(f_.CheminFicResultat);
+    if (erreur.failed()) {
+        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, f_.CheminFicResultat),
+                           platform::StyleCritique);
+        return false;
+    }
+    f_.rafraichir();
+    f_.LigneEnCours = LigneDesassemblage();
+    // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
+    // comment alone are kept as "|" lines.
+    const std::int32_t lignes = 10 + std::max(f_.TabConst.NbConst(), 1) + 2 +
+                                f_.CompteurLignesDesass + 3 * f_.NbLignesRetour;
+    f_.CommentairesSansNumero = lignes > LignesDeLAssembleur;
+    f_.SH_ImpressionLigneEntêteFicRésultat(f_.DateLisible, f_.Horodatage, f_.filChoixFichier.Path(),
+                                           f_.filChoixFichier.FileName());
+    lignesDesConstantes();
+    for (int i = 0; i < 2; ++i)
+        formes::ligneCommentaireVide(sortie_, numero(true));
+    f_.LigneEnCours.blanchirDe(Champ::AdresseHexa, Champ::Operande);
+    f_.Commentaire.clear();
+    f_.Branchements.viderReferences();
+    placerEtiquettes();
+
+    CadenceEvenements cadence([this] {
+        f_.lbl_Affich_Ligne_Traitée.Caption = u"Insertion des étiquettes, ligne n°"_s +
+                                              f_.LigneEnCours.champ(Champ::NumLigne).toString();
+        if (f_.Redessiner) f_.Redessiner();
+    });
+    QString ligne;
+    while (entree.readLine(ligne)) {
+        relireLigne(texte::sansBlancsADroite(ligne));
+        cadence.parLigne();
+    }
+    f_.lbl_Affich_Ligne_Traitée.Caption =
+        u"Insertion des étiquettes, ligne n°"_s + f_.LigneEnCours.champ(Champ::NumLigne).toString();
+    // A listing read back only in part is no final listing.
+    if (entree.error().failed()) {
+        f_.afficherMessage(F_TexteEchecFichierDesassemblage(entree.error(), f_.CheminFicResultat),
+                           platform::StyleCritique);
+        return false;
+    }
+    return true;
+}
+
+// One EQU line for each constant; a listing without constant gets one for its start
+// address, so that it fixes the assembler's label column all the same.
+void Passe2Desassemblage::lignesDesConstantes() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    const TableConstantes& t = f_.TabConst;
+    const auto ligneEQU = [&](const QString& nom, const QString& valeur) {
+        numero(false);
+        l.blanchirDe(Champ::AdresseHexa, Champ::OperandeHexa);
+        l.poser(Champ::AdresseBranchementHexa, valeur);
+        l.poser(Champ::Etiquette, nom);
+        l.poser(Champ::Mnemonique, u"EQU");
+        l.poser(Champ::Operande, u'$' + valeur);
+        formes::ligneCode(sortie_, l, u";");
+    };
+    for (int i = 1; i <= t.NbConst(); ++i)
+        ligneEQU(t.TabConstNom(i), t.TabConstAdresse(i));
+    if (t.NbConst() == 0) ligneEQU(u"Adr_Implantation"_s, f_.AdresseDeDepart);
+}
+
+// The targets at which a line stands get their labels, as many as the assembler takes.
+void Passe2Desassemblage::placerEtiquettes() {
+    const TablesBranchement& b = f_.Branchements;
+    etiquetteA_.assign(65536, 0);
+    placee_.assign(static_cast<std::size_t>(b.NbAdrBranch()) + 1, false);
+    f_.EtiquettesNonPlacees = 0;
+    int placees = 0;
+    for (int i = 1; i <= b.NbAdrBranch(); ++i) {
+        const int a = adresseDe(b.TabAdrBranch(i));
+        if (!f_.AdressesDesLignes[static_cast<std::size_t>(a)]) continue;
+        if (placees == etiquettesPossibles()) {
+            ++f_.EtiquettesNonPlacees;
+            continue;
+        }
+        ++placees;
+        placee_[static_cast<std::size_t>(i)] = true;
+        etiquetteA_[static_cast<std::size_t>(a)] = i;
+    }
+}
+
+void Passe2Desassemblage::relireLigne(QStringView Ligne) {
+    if (texte::commencePar(Ligne, u'|')) {
+        sortie_.writeLine(Ligne);
+        return;
+    }
+    LigneDesassemblage& l = f_.LigneEnCours;
+    // A comment in the label column keeps its text and loses its columns of code.
+    if (colonnes(Ligne, 32, 32) == u";") {
+        formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
+        return;
+    }
+    l.lireColonnes(Ligne);
+    texte::assignerTexte(f_.Commentaire, Ligne.size() > 100 ? Ligne.sliced(100) : QStringView());
+    const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
+    const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&
+                                 !texte::aUnNonBlanc(l.champ(Champ::Mnemonique));
+    numero(commentaireSeul);
+    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
+    nomsDesConstantes();
+    if (adresse >= 0)
+        if (const int i = etiquetteA_[static_cast<std::size_t>(adresse)])
+            l.poser(Champ::Etiquette, f_.Branchements.TabNomEtiq(i));
+    etiquetteEnOperande();
+    formes::ligneCode(sortie_, l, f_.Commentaire);
+    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    if (mnemonique == u"RTS" || mnemonique == u"RTI") separateur();
+}
+
+// The first "$" and four digits of each constant in the operand become its name, in the
+// order of the table, and the comment notes each; never in the text of an FCC, nor in the
+// offsets of LBRA and LBRN.
+void Passe2Desassemblage::nomsDesConstantes() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    if (texte::commencePar(mnemonique, u"LBR") || mnemonique == u"FCC") return;
+    const QStringView champ = l.champ(Champ::Operande);
+    // An operand of 40 characters holds eight "$" and four digits at the most.
+    std::array<int, 8> trouvees{};
+    std::size_t n = 0;
+    for (qsizetype i = texte::indexDe(champ, u'$');
+         i >= 0 && i + 5 <= champ.size() && n < trouvees.size();
+         i = texte::indexDe(champ, u'$', i + 5))
+        if (const int c = f_.TabConst.indexDe(champ.sliced(i + 1, 4))) trouvees[n++] = c;
+    if (n == 0) return;
+    std::sort(trouvees.begin(), trouvees.begin() + n);
+    n = static_cast<std::size_t>(std::unique(trouvees.begin(), trouvees.begin() + n) -
+                                 trouvees.begin());
+    // The operand rebuilt in place: each replacement moves what follows it.
+    TexteCourt operande;
+    operande << texte::sansBlancs(champ);
+    for (std::size_t k = 0; k < n; ++k) {
+        const int c = trouvees[k];
+        const QString& nom = f_.TabConst.TabConstNom(c);
+        const QString& valeur = f_.TabConst.TabConstAdresse(c);
+        const QStringView actuel = operande;
+        qsizetype p = texte::indexDe(actuel, u'$');
+        while (p >= 0 && !(p + 5 <= actuel.size() && texte::egal(actuel.sliced(p + 1, 4), valeur)))
+            p = texte::indexDe(actuel, u'$', p + 1);
+        if (p < 0) continue;
+        TexteCourt nouveau;
+        nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
+        operande = nouveau;
+        QString& commentaire = f_.Commentaire;
+        commentaire += QStringView(u"   ");
+        commentaire += nom;
+        commentaire += QStringView(u" = $");
+        commentaire += valeur;
+    }
+    l.poser(Champ::Operande, operande);
+}
+
+// A branch or jump names its target by its label; a target at which no line stands, or
+// whose label the assembler could not hold, by its address. The size mark of a jump stays.
+void Passe2Desassemblage::etiquetteEnOperande() {
+    LigneDesassemblage& l = f_.LigneEnCours;
+    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    const int adresse = adresseDe(cible);
+    if (adresse < 0) return;
+    const int i = f_.Branchements.indexDe(adresse);
+    if (i == 0) return;
+    const QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+    TexteCourt texte;
+    if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
+        texte << operande[0].unicode();
+    if (placee_[static_cast<std::size_t>(i)])
+        texte << f_.Branchements.TabNomEtiq(i);
+    else
+        texte << u'$' << cible;
+    l.poser(Champ::Operande, texte);
+}
+
+void Passe2Desassemblage::separateur() {
+    for (int i = 0; i < 2; ++i)
+        formes::ligneCommentaireVide(sortie_, numero(true));
+    static const QString ligne = u';' + QString(LongueurLigneDesassemblage - 32, u'=') + u';';
+    formes::texteColonneEtiquette(sortie_, numero(true), ligne);
+}
+
+} // namespace olbrask

@@ -1,0 +1,347 @@
+#include "PaireHexa.h"
+#include "TexteCourt.h"
+#include "frm_Affich_Desassembleur.h"
+#include "platform/Texte.h"
+#include "shell/ModuleCommun.h"
+#include "shell/NotationBinaire.h"
+#include "shell/NotationHexa.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString RegistresSimules::texteDP() const {
+    return vides ? u"  "_s : F_ValeurEnHexa2(DP);
+}
+
+namespace {
+
+// What an instruction does to the registers the tracker follows.
+enum class Effet {
+    Aucun,
+    Charge, // LDA, LDB, LDD, LDX, LDY: by the mode
+    Lea,    // LEAX, LEAY
+    Transfert,
+    Abx,
+    Mul,
+    Decalage, // the operations on one accumulator
+};
+
+enum class Operation { Asl, Lsr, Asr, Com, Dec, Inc, Clr, Rol, Ror };
+
+struct EffetInstruction {
+    Effet effet;
+    char16_t registre = 0; // A, B, D, X or Y
+    Operation operation = Operation::Clr;
+};
+
+using Cle = std::u16string_view;
+
+const std::unordered_map<Cle, EffetInstruction>& descriptions() {
+    static const std::unordered_map<Cle, EffetInstruction> table = [] {
+        std::unordered_map<Cle, EffetInstruction> t{
+            {u"LDA", {Effet::Charge, u'A'}}, {u"LDB", {Effet::Charge, u'B'}},
+            {u"LDD", {Effet::Charge, u'D'}}, {u"LDX", {Effet::Charge, u'X'}},
+            {u"LDY", {Effet::Charge, u'Y'}}, {u"LEAX", {Effet::Lea, u'X'}},
+            {u"LEAY", {Effet::Lea, u'Y'}},   {u"TFR", {Effet::Transfert}},
+            {u"ABX", {Effet::Abx}},          {u"MUL", {Effet::Mul}},
+        };
+        const std::pair<Cle, Operation> operations[] = {
+            {u"ASL", Operation::Asl}, {u"LSL", Operation::Asl}, {u"LSR", Operation::Lsr},
+            {u"ASR", Operation::Asr}, {u"COM", Operation::Com}, {u"DEC", Operation::Dec},
+            {u"INC", Operation::Inc}, {u"CLR", Operation::Clr}, {u"ROL", Operation::Rol},
+            {u"ROR", Operation::Ror}};
+        static const char16_t* const noms[] = {u"ASLA", u"ASLB", u"LSLA", u"LSLB", u"LSRA",
+                                               u"LSRB", u"ASRA", u"ASRB", u"COMA", u"COMB",
+                                               u"DECA", u"DECB", u"INCA", u"INCB", u"CLRA",
+                                               u"CLRB", u"ROLA", u"ROLB", u"RORA", u"RORB"};
+        for (const char16_t* nom : noms) {
+            const Cle cle(nom);
+            for (const auto& [racine, operation] : operations)
+                if (cle.substr(0, 3) == racine) t[cle] = {Effet::Decalage, cle[3], operation};
+        }
+        return t;
+    }();
+    return table;
+}
+
+int appliquer(Operation operation, int v) {
+    switch (operation) {
+    case Operation::Asl:
+        return (v << 1) & 0xFF;
+    case Operation::Lsr:
+        return v >> 1;
+    case Operation::Asr:
+        return (v >> 1) | (v & 0x80);
+    case Operation::Com:
+        return ~v & 0xFF;
+    case Operation::Dec:
+        return (v - 1) & 0xFF;
+    case Operation::Inc:
+        return (v + 1) & 0xFF;
+    case Operation::Clr:
+        return 0;
+    case Operation::Rol:
+        return ((v << 1) | (v >> 7)) & 0xFF;
+    case Operation::Ror:
+        return ((v >> 1) | (v << 7)) & 0xFF;
+    }
+    return v;
+}
+
+int valeurHexa(QStringView chiffres) {
+    int v = 0;
+    for (QChar c : chiffres) {
+        const int d = paire::chiffreMajuscule(paire::majuscule(c));
+        v = v * 16 + (d < 0 ? 0 : d);
+    }
+    return v;
+}
+
+int signe8(int v) {
+    return v >= 0x80 ? v - 0x100 : v;
+}
+
+int signe16(int v) {
+    return v >= 0x8000 ? v - 0x10000 : v;
+}
+
+// One call: the registers before it, the operand digits, and the template it selects.
+class Suivi {
+public:
+    Suivi(RegistresSimules& r, QStringView adresse, QStringView chiffres)
+        : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(valeurHexa(adresse)),
+          chiffres_(chiffres) {}
+
+    void executer(const EffetInstruction& d, const QString& mode) {
+        switch (d.effet) {
+        case Effet::Charge:
+            charger(d.registre, mode);
+            break;
+        case Effet::Lea:
+            indexe();
+            lea(d.registre);
+            break;
+        case Effet::Transfert:
+            transfert();
+            break;
+        case Effet::Abx:
+            r_.X = (r_.X + r_.B) & 0xFFFF;
+            modele_ = u"  B X";
+            break;
+        case Effet::Mul:
+            r_.D = r_.A * r_.B;
+            accumulateursDeD();
+            modele_ = u"  D   >  A  B";
+            break;
+        case Effet::Decalage:
+            accumulateur(d.registre) = appliquer(d.operation, accumulateur(d.registre));
+            r_.D = r_.A << 8 | r_.B;
+            modele_ = d.registre == u'A' ? u"  A   > D" : u"  B   > D";
+            break;
+        case Effet::Aucun:
+            break;
+        }
+        if (d.effet != Effet::Lea && texte::egal(mode, u"Indexé")) indexe();
+    }
+
+    // The comment: each character of the template gives a blank, an arrow or a register.
+    // It is gathered on the stack and added to the comment at once.
+    void commenter(QString& commentaire) const {
+        Texte c;
+        for (QChar t : modele_) {
+            const char16_t u = t.unicode();
+            if (u == u' ')
+                c << u' ';
+            else if (u == u'>')
+                c << u"===>";
+            else if (u == u'P')
+                ancienEtNouveau(c, u"DP", avant_.DP, r_.DP, 2);
+            else if (u == u'p')
+                nouveau(c, u"DP", r_.DP, 2);
+            else if (u >= u'a' && u <= u'z') {
+                const char16_t nom = static_cast<char16_t>(u - 32);
+                nouveau(c, QStringView(&nom, 1), valeur(r_, nom), largeur(nom));
+            } else
+                ancienEtNouveau(c, QStringView(&t, 1), valeur(avant_, u), valeur(r_, u),
+                                largeur(u));
+        }
+        commentaire += QStringView(c);
+    }
+
+private:
+    // The longest template names five registers, each old and new.
+    using Texte = TexteCourtDe<160>;
+
+    template <typename Registres>
+    static int valeur(const Registres& r, char16_t nom) {
+        switch (nom) {
+        case u'A':
+            return r.A;
+        case u'B':
+            return r.B;
+        case u'D':
+            return r.D;
+        case u'X':
+            return r.X;
+        default:
+            return r.Y;
+        }
+    }
+    static int largeur(char16_t nom) { return nom == u'A' || nom == u'B' ? 2 : 4; }
+
+    static void valeurEn(Texte& c, QStringView nom, int v, int chiffres) {
+        c << u'[' << nom << u"=$" << QStringView(ChiffresHexa(v, chiffres));
+    }
+    static void nouveau(Texte& c, QStringView nom, int v, int chiffres) {
+        valeurEn(c, nom, v, chiffres);
+        c << u']';
+    }
+    static void ancienEtNouveau(Texte& c, QStringView nom, int ancien, int v, int chiffres) {
+        valeurEn(c, nom, ancien, chiffres);
+        if (ancien == v)
+            c << u" inchangé]";
+        else
+            c << u"-->$" << QStringView(ChiffresHexa(v, chiffres)) << u']';
+    }
+
+    int& accumulateur(char16_t nom) { return nom == u'A' ? r_.A : r_.B; }
+    void accumulateursDeD() {
+        r_.A = r_.D >> 8;
+        r_.B = r_.D & 0xFF;
+    }
+    int derniers(int chiffres) const { return valeurHexa(chiffres_.right(chiffres)); }
+
+    void charger(char16_t registre, const QString& mode) {
+        const bool direct = texte::egal(mode, u"Direct");
+        const bool etendu = texte::egal(mode, u"Etendu");
+        if (!direct && !etendu && !texte::egal(mode, u"Immédiat")) return;
+        switch (registre) {
+        case u'A':
+        case u'B':
+            // An extended load takes the high byte of its address, an immediate or
+            // direct one its operand byte.
+            accumulateur(registre) = etendu ? valeurHexa(chiffres_.left(2)) : derniers(2);
+            r_.D = r_.A << 8 | r_.B;
+            modele_ = registre == u'A' ? (direct ? u"  p  A   > D" : u"  A   > D")
+                                       : (direct ? u"  p  B   > D" : u"  B   > D");
+            break;
+        case u'D':
+            // A direct load has one byte at hand for D: it is the high one.
+            r_.D = direct ? derniers(2) << 8 : derniers(4);
+            accumulateursDeD();
+            modele_ = direct ? u"  p  D   > a b" : u"  D   > a b";
+            break;
+        default:
+            (registre == u'X' ? r_.X : r_.Y) = direct ? (r_.DP << 8 | derniers(2)) : derniers(4);
+            modele_ =
+                registre == u'X' ? (direct ? u"  p  X" : u"  X") : (direct ? u"  p  Y" : u"  Y");
+        }
+    }
+
+    // The auto-increment and auto-decrement forms move X or Y.
+    void indexe() {
+        const int postByte = valeurHexa(chiffres_.left(2));
+        static constexpr int pas[16] = {1, 2, -1, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        const int bas = postByte & 0xF;
+        if (postByte < 0x80 || bas > 3) return;
+        const bool indirect = (postByte & 0x10) != 0;
+        if (indirect && (bas == 0 || bas == 2)) return;
+        const int registre = (postByte >> 5) & 3;
+        if (registre > 1) return;
+        int& r = registre == 0 ? r_.X : r_.Y;
+        r = (r + pas[bas]) & 0xFFFF;
+        modele_ = registre == 0 ? u"  X" : u"  Y";
+    }
+
+    // LEAX and LEAY load the address they compute: from the program counter, or from X or
+    // Y with a constant or accumulator offset, which the tracker follows. From U, S or
+    // memory it cannot know the address: the register is left as it is.
+    void lea(char16_t registre) {
+        const int postByte = valeurHexa(chiffres_.left(2));
+        const bool indirect = postByte >= 0x80 && (postByte & 0x10) != 0;
+        const int base = (postByte >> 5) & 3;
+        const int octet = signe8(valeurHexa(chiffres_.mid(2, 2)));
+        const int mot = signe16(valeurHexa(chiffres_.mid(2, 4)));
+        std::optional<int> adresse;
+        if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xC)
+            adresse = adresse_ + 3 + octet;
+        else if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xD)
+            adresse = adresse_ + 4 + mot;
+        else if (base <= 1 && !indirect)
+            adresse = deplace(base == 0 ? avant_.X : avant_.Y, postByte, octet, mot);
+        modele_ = registre == u'X' ? u"  X" : u"  Y";
+        if (adresse) (registre == u'X' ? r_.X : r_.Y) = *adresse & 0xFFFF;
+    }
+
+    // The address of a post-byte's offset from a base, when the tracker knows it.
+    std::optional<int> deplace(int base, int postByte, int octet, int mot) const {
+        if (postByte < 0x80) {
+            const int cinqBits = postByte & 0x1F;
+            return base + (cinqBits >= 16 ? cinqBits - 32 : cinqBits);
+        }
+        switch (postByte & 0xF) {
+        case 0x4:
+            return base;
+        case 0x5:
+            return base + signe8(avant_.B);
+        case 0x6:
+            return base + signe8(avant_.A);
+        case 0x8:
+            return base + octet;
+        case 0x9:
+            return base + mot;
+        case 0xB:
+            return base + signe16(avant_.D);
+        default:
+            return std::nullopt;
+        }
+    }
+
+    void transfert() {
+        const QStringView pair = chiffres_.left(2);
+        if (pair == u"10" || pair == u"20") {
+            r_.D = pair == u"10" ? r_.X : r_.Y;
+            accumulateursDeD();
+            modele_ = pair == u"10" ? u"  x D   > a b" : u"  y D   > a b";
+        } else if (pair == u"8B" || pair == u"9B") {
+            r_.DP = pair == u"8B" ? r_.A : r_.B;
+            if (!texte::aUnNonBlanc(r_.DPReference)) r_.DPReference = F_ValeurEnHexa2(r_.DP);
+            modele_ = pair == u"8B" ? u"  a P" : u"  b P";
+        }
+    }
+
+    RegistresSimules& r_;
+    // The values before the instruction, as numbers.
+    struct Valeurs {
+        int A, B, D, X, Y, DP;
+    };
+    const Valeurs avant_;
+    const int adresse_;
+    const QStringView chiffres_;
+    QStringView modele_;
+};
+
+} // namespace
+
+void frm_Affich_Désassembleur::SG_CalculValeurRegistres(QStringView AdresseAtrait,
+                                                        QStringView MnémoniqueATrait,
+                                                        QStringView Hexa_OpérandeATrait) {
+    Registres.vides = false;
+    TexteCourt chiffres;
+    for (QChar c : Hexa_OpérandeATrait)
+        if (c != u' ' && c != u'-') chiffres << paire::majuscule(c).unicode();
+    const QStringView mnemonique = texte::sansBlancs(MnémoniqueATrait);
+    const auto d = descriptions().find(Cle(reinterpret_cast<const char16_t*>(mnemonique.utf16()),
+                                           static_cast<std::size_t>(mnemonique.size())));
+    Suivi suivi(Registres, texte::sansBlancs(AdresseAtrait), chiffres);
+    const EffetInstruction aucun{Effet::Aucun};
+    suivi.executer(d == descriptions().end() ? aucun : d->second, commun().ModeAdressage);
+    if (chk_SansValeursRegistresCommentaires.Value != 0) return;
+    suivi.commenter(Commentaire);
+}
+
+} // namespace olbrask

@@ -1,0 +1,57 @@
+#include "TableConstantes.h"
+
+#include "PaireHexa.h"
+#include "platform/Texte.h"
+
+#include <algorithm>
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The value of four upper-case digits; -1 for any other text.
+int valeurDe(QStringView adresse) {
+    if (adresse.size() != 4) return -1;
+    const int fort = paire::octetMajuscule(adresse.first(2));
+    const int faible = paire::octetMajuscule(adresse.last(2));
+    return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
+}
+
+} // namespace
+
+void TableConstantes::vider() {
+    std::fill(parValeur_.begin(), parValeur_.end(), std::int16_t{0});
+    autres_.clear();
+    adresses_.clear();
+    noms_.clear();
+    refuse_ = false;
+}
+
+int TableConstantes::indexDe(QStringView Adresse) const {
+    const int valeur = valeurDe(Adresse);
+    if (valeur >= 0) return parValeur_[static_cast<std::size_t>(valeur)];
+    return autres_.value(Adresse.toString(), 0);
+}
+
+bool TableConstantes::ajouter(QStringView Adresse) {
+    const QStringView net = texte::sansBlancs(Adresse);
+    if (net.size() != 4) return false;
+    if (indexDe(net) != 0) return true;
+    if (NbConst() >= Capacite) {
+        refuse_ = true;
+        return true;
+    }
+    QString adresse = net.toString();
+    noms_.push_back(u"Const_"_s + adresse);
+    adresses_.push_back(adresse);
+    const int valeur = valeurDe(net);
+    if (valeur >= 0)
+        parValeur_[static_cast<std::size_t>(valeur)] = static_cast<std::int16_t>(NbConst());
+    else
+        autres_.insert(adresse, NbConst());
+    return true;
+}
+
+} // namespace olbrask

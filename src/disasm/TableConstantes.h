@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace olbrask {
+
+// The constant table of the window: the addresses the operands name, in the order they
+// were first met, each with its name "Const_" and the address. The table holds 1000
+// entries; an address met once it is full is not entered (its operands keep the
+// address), and the table remembers that it was.
+class TableConstantes {
+public:
+    static constexpr int Capacite = 1000;
+
+    void vider();
+    // False when the text is not 4 characters long once trimmed (the caller's D009).
+    bool ajouter(QStringView Adresse);
+
+    int NbConst() const { return static_cast<int>(adresses_.size()); }
+    // Entry i, from 1.
+    const QString& TabConstAdresse(int i) const {
+        return adresses_.at(static_cast<std::size_t>(i - 1));
+    }
+    const QString& TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
+    // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
+    int indexDe(QStringView Adresse) const;
+    bool aRefuse() const { return refuse_; }
+
+private:
+    // The addresses are four upper-case digits, found by their value; any other text of
+    // four characters by its text.
+    std::vector<std::int16_t> parValeur_ = std::vector<std::int16_t>(65536, 0);
+    QHash<QString, int> autres_;
+    std::vector<QString> adresses_;
+    std::vector<QString> noms_;
+    bool refuse_ = false;
+};
+
+} // namespace olbrask

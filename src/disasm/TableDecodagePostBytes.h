@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace olbrask {
+
+inline const QString IndexeDirect = QStringLiteral("INDEXE direct");
+inline const QString IndexeIndirect = QStringLiteral("INDEXE indirect");
+
+// What one post-byte of the published 6809 indexed-addressing table gives: the operand
+// template ("n" stands for the offset), the offset bytes that follow and the nature.
+struct PostByteDecode {
+    QString modele;
+    std::int16_t octetsDeplacement = 0;
+    const QString* nature = nullptr;
+};
+
+// The entry of a post-byte of two upper-case digits; nullptr for the 39 post-bytes the
+// table leaves undefined and for any other text.
+const PostByteDecode* F_PostByteDecode(QStringView PostByte);
+
+// The template, offset bytes and nature into ModeleOperandeIndexe, NbOctetsDeplacement and
+// TypeIndexe; a post-byte the table does not hold records S0301 and is kept in
+// PostByteInconnu, the three slots as they were.
+void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& AdresseInstr);
+// The same, giving the entry found as well (nullptr after S0301).
+const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
+                                               QStringView AdresseInstr);
+
+} // namespace olbrask

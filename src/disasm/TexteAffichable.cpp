@@ -1,0 +1,34 @@
+#include "TexteAffichable.h"
+
+#include "shell/NotationHexa.h"
+#include "shell/OctetEnCaractere.h"
+
+namespace olbrask {
+
+namespace {
+
+bool estControle(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
+bool F_EstAffichable(QStringView Texte) {
+    for (QChar c : Texte)
+        if (estControle(c)) return false;
+    return true;
+}
+
+QString F_TexteAffichable(QStringView Texte) {
+    if (F_EstAffichable(Texte)) return Texte.toString();
+    QString affichable;
+    affichable.reserve(Texte.size());
+    for (QChar c : Texte)
+        affichable += estControle(c)
+                          ? F_OctetHexaEnCaractere(F_ValeurEnHexa2(c.unicode()), QString())
+                          : QString(c);
+    return affichable;
+}
+
+} // namespace olbrask

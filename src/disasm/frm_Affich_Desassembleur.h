@@ -1,0 +1,134 @@
+#pragma once
+
+#include "DerniersCaracteres.h"
+#include "LigneDesassemblage.h"
+#include "Registres.h"
+#include "TableConstantes.h"
+#include "TablesBranchement.h"
+#include "platform/Controls.h"
+#include "platform/FileLists.h"
+#include "shell/CadreFenetreOutil.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace olbrask::platform {
+class TextWriter;
+}
+
+namespace olbrask {
+
+// The disassembler window's state and handlers, apart from its view. It stands on the
+// shared tool-window frame (captions, settings read at load, stored directory, return
+// controls); its fields hold what the passes of a run share.
+class frm_Affich_Désassembleur : public CadreFenetreOutil {
+public:
+    frm_Affich_Désassembleur();
+
+    // ---- event handlers ----
+    void Form_Load();
+    void drvChoixLecteur_Change();
+    void dirChoixRépertoire_Change();
+    void filChoixFichier_Click();
+    void txt_SaisieAdresseImplantation_LostFocus();
+    // The Click of any of the four option boxes, after its value changed.
+    void chk_Option_Click(platform::CheckBox& Option);
+    void cmdLancementDésassemblage_Click();
+    void cmdRetourFrmPrinc_Click();
+    void Image3_Click();
+
+    // ---- public members ----
+    void SE_CumulDernierCarLue(QStringView CarAAjouter);
+    void SM_VérifFicADesassembler();
+    void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
+    void SG_CalculValeurRegistres(QStringView AdresseAtrait, QStringView MnémoniqueATrait,
+                                  QStringView Hexa_OpérandeATrait);
+    void SF_InsertionLigneORG(const QString& S02_AdresseORG);
+    void SH_ImpressionLigneEntêteFicRésultat(const QString& Var1, const QString& Var2,
+                                             const QString& Var3, const QString& Var4);
+    void SN_ImpressFormatLigne(platform::TextWriter& Numfic, const QString& TxPremCarParLigne);
+
+    // The four option boxes, A to D.
+    std::array<platform::CheckBox*, 4> optionsAaD();
+    // A lamp of phase 1 to 3 lit, or all of them dark.
+    void allumerLampe(int Phase);
+    void eteindreLampes();
+    bool lampeAllumee(int Phase);
+    // The orange box shows the last characters read, or goes away.
+    void afficherDerniersCarLus();
+    void masquerDerniersCarLus();
+    // The text into MessageFenetre, then in a box under the window's title.
+    void afficherMessage(const QString& Texte, int Style);
+    // The state drawn again, then the pending events run.
+    void rafraichir();
+    // While a run goes, launch, lists, boxes and return are disabled.
+    void verrouillerPendantDesassemblage(bool Verrou);
+
+    // ---- controls (the directory list and the return controls are the frame's) ----
+    platform::DriveList drvChoixLecteur;
+    platform::FileList filChoixFichier;
+    platform::Label lblChemFicADésassembler;
+    platform::TextBox txt_SaisieAdresseImplantation;
+    platform::CommandButton cmdLancementDésassemblage;
+    platform::CheckBox chk_SansValeursRegistresCommentaires;
+    platform::CheckBox chk_AvecTableauEnFinDeListing;
+    platform::CheckBox chk_AvecImpEnsembleErreurFinListing;
+    platform::CheckBox chk_AvecImpFormatLignefinListing;
+    platform::Shape Led_Phase_1, Led_Phase_2, Led_Phase_3;
+    platform::Label lbl_Texte_Phase1, lbl_Texte_Phase2, lbl_Texte_Phase3;
+    platform::Label lbl_Affich_Ligne_Traitée;
+    platform::TextBox txt_AffTrenteDerniersCarLue;
+    platform::Label lbl_AffTrenteDerniersCarLue;
+
+    // ---- form-level state of a run ----
+    std::int32_t CompteurLignesDesass = 0;
+    LigneDesassemblage LigneEnCours;
+    QString Commentaire;
+    DerniersCaracteres DerniersCarLus;
+    QString CheminFicEntree;
+    QString CheminFicResultat;
+    QString NomFicResultat;
+    QString CheminFicLect02;
+    // The input as read by the check, one character per byte; pass 1 reads the same.
+    QString TexteEntree;
+    // The pass-1 listing while pass 1 writes it, and the temporary file of pass 2 while
+    // pass 2 and the end tables write it (the run owns the files).
+    platform::TextWriter* NumFicPasse1 = nullptr;
+    platform::TextWriter* NumFicPasse2 = nullptr;
+    RegistresSimules Registres;
+    TableConstantes TabConst;
+    TablesBranchement Branchements;
+
+    // ---- working values of a run ----
+    QString AdresseDeDepart;
+    QString Horodatage;
+    QString DateLisible;
+    // The addresses at which pass 1 wrote a line: the lines a label can stand on.
+    std::vector<bool> AdressesDesLignes = std::vector<bool>(65536, false);
+    // The RTS and RTI lines of pass 1, each followed by its separator in pass 2.
+    std::int32_t NbLignesRetour = 0;
+    // Pass 2 numbers only the statements when numbering every line would go beyond what
+    // the assembler reads.
+    bool CommentairesSansNumero = false;
+    // The targets at which a line stands but whose label the assembler could not hold.
+    int EtiquettesNonPlacees = 0;
+    // Pass 2's number of the next line into NumLigne: five digits, or "|" and four blanks
+    // for a line of comment alone when only the statements are numbered.
+    void numeroDeLigne(bool CommentaireSeul);
+
+    // True from the launch to the end of the run.
+    bool DesassemblageEnCours = false;
+
+    // ---- set by the view ----
+    // Draws the state again; the run calls it before it lets events run.
+    std::function<void()> Redessiner;
+
+private:
+    void quitterFenetre();
+    std::pair<platform::Shape*, platform::Label*> lampe(int Phase);
+};
+
+} // namespace olbrask

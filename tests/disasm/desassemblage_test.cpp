@@ -1,0 +1,201 @@
+#include "DesassemblageTest.h"
+#include "shell/ModuleCommun.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Desassemblage = test::DesassemblageTest;
+
+TEST_F(Desassemblage, TheChecksOfTheLaunchComeInTheirOrderAndEachEndsTheRun) {
+    struct Cas {
+        QString adresse;
+        bool avecFichier;
+        QString message;
+    };
+    const Cas cas[] = {
+        {u""_s, false, u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s},
+        {u""_s, true, u"D051 : Veuillez entrer une adresse d'implantation de Départ !"_s},
+        {u"12G4"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"$12"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"-1"_s, true, u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s},
+        {u"1000"_s, false, u"D054 : Veuillez sélectionner un fichier à désassembler !"_s},
+    };
+    drives.writeBytes('C', u"SRC/PROG.HEX"_s, "12");
+    f.filChoixFichier.Refresh();
+    for (const Cas& c : cas) {
+        ui.boxes.clear();
+        if (c.avecFichier)
+            f.filChoixFichier.click(0);
+        else
+            f.lblChemFicADésassembler.Caption.clear();
+        f.txt_SaisieAdresseImplantation.Text = c.adresse;
+        f.cmdLancementDésassemblage_Click();
+        ASSERT_EQ(ui.boxes.size(), 1u) << qPrintable(c.adresse);
+        EXPECT_EQ(lastBox().text, c.message);
+        EXPECT_EQ(lastBox().style, 16);
+        EXPECT_FALSE(resultatExiste());
+        EXPECT_FALSE(ui.hourglass);
+        EXPECT_FALSE(f.DesassemblageEnCours);
+        EXPECT_TRUE(f.cmdLancementDésassemblage.Enabled);
+    }
+}
+
+// A file that cannot be written whole is reported with its name and its error, and the
+// run never ends with a closing message after it.
+TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
+    drives.makeFolder('C', u"SRC/PROG----Désassemblage Lect02 le 261219_1830.txt"_s);
+    desassembler("12", u"2000"_s);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.startsWith(u"D065 : Erreur n° "_s));
+    EXPECT_TRUE(lastBox().text.endsWith(
+        u"\r\nFichier concerné : C:\\SRC\\PROG----Désassemblage Lect02 le 261219_1830.txt"_s));
+    EXPECT_EQ(lastBox().style, 16);
+    EXPECT_FALSE(f.lampeAllumee(3));
+    // The pass-1 listing stays the result.
+    EXPECT_TRUE(resultat().first().startsWith(u"00001 "_s));
+    EXPECT_EQ(resultat().filter(u"NOP"_s).size(), 1);
+
+    QFile::remove(drives.host('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
+    drives.makeFolder('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    ui.boxes.clear();
+    f.filChoixFichier.Refresh();
+    f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
+    f.cmdLancementDésassemblage_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.endsWith(
+        u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
+    EXPECT_FALSE(f.lampeAllumee(2));
+}
+
+TEST_F(Desassemblage, AShortAddressIsFilledWithZerosAndStartsTheListing) {
+    desassembler("1212", u"1a"_s);
+    EXPECT_EQ(f.txt_SaisieAdresseImplantation.Text, u"001A"_s);
+    const QStringList code = lignesDeCode();
+    ASSERT_EQ(code.size(), 2);
+    EXPECT_EQ(code[0].mid(7, 4), u"001A"_s);
+    EXPECT_EQ(code[1].mid(7, 4), u"001B"_s);
+}
+
+TEST_F(Desassemblage, TheResultStandsBesideTheInputNamedAfterIt) {
+    drives.writeBytes('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s,
+                      "an earlier result, longer than the new one\r\n");
+    desassembler("12");
+    EXPECT_EQ(f.NomFicResultat, u"PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    EXPECT_EQ(f.CheminFicResultat, u"C:\\SRC\\"_s + f.NomFicResultat);
+    EXPECT_TRUE(resultat().filter(u"an earlier result"_s).isEmpty());
+    EXPECT_EQ(resultat().back(), u"|D059 : Fin du désassemblage SANS erreur."_s);
+    // A short name keeps its name; only the extension goes.
+    desassembler("12", u"0000"_s, u"AB.H"_s);
+    EXPECT_EQ(f.NomFicResultat, u"AB [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+    desassembler("12", u"0000"_s, u"SANSPOINT"_s);
+    EXPECT_EQ(f.NomFicResultat, u"SANSPOINT [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+}
+
+TEST_F(Desassemblage, EachItemTakesTheNextNumberAndMovesTheAddressOn) {
+    arreterApresPasse1 = true;
+    desassembler(QByteArray("12").repeated(10), u"0100"_s);
+    // After the ORG line of the start address and its empty line.
+    EXPECT_EQ(resultat().mid(0, 2),
+              (QStringList{u"00001"_s + QString(95, u' ') + u';',
+                           u"00002"_s + QString(26, u' ') + QString(21, u' ') + u"ORG    $0100"_s +
+                               QString(36, u' ') + u';'}));
+    const QStringList code = lignesDeCode();
+    ASSERT_EQ(code.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(code[i].left(5), QString::number(i + 3).rightJustified(5, u'0'));
+        EXPECT_EQ(code[i].mid(7, 4), u"010"_s + QString::number(i));
+        EXPECT_EQ(code[i].mid(52, 6), u"NOP   "_s);
+    }
+    EXPECT_TRUE(f.lampeAllumee(1));
+    EXPECT_TRUE(f.lampeAllumee(2));
+    arreterApresPasse1 = false;
+    desassembler(QByteArray("12").repeated(10), u"0100"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_EQ(lastBox().style, 64);
+    EXPECT_TRUE(f.lampeAllumee(3));
+    EXPECT_FALSE(ui.hourglass);
+}
+
+TEST_F(Desassemblage, AnItemThatFailsBecomesItsErrorLineAndTheRunGoesOn) {
+    desassembler("87128610", u"1000"_s);
+    const QStringList lignes = resultat();
+    EXPECT_TRUE(
+        lignes.contains(u"|--->--1000-87"_s + QString(50, u'-') +
+                        u"err S0401 : Le code $87 n'est pas dans la table des Mnémoniques !"_s));
+    const QStringList code = lignesDeCode();
+    EXPECT_EQ(code.filter(u"  1001 12   "_s).size(), 1);
+    EXPECT_EQ(code.filter(u"  1002 86   10     "_s).size(), 1);
+    EXPECT_EQ(lastBox().text, u"D057 : Fin du désassemblage AVEC une erreur."_s);
+    EXPECT_EQ(commun().TabErreursNumLigne[1], u"00003"_s); // after the ORG line
+    EXPECT_EQ(commun().TabErreursAdresse[1], u"1000"_s);
+
+    desassembler("878712", u"1000"_s);
+    EXPECT_EQ(lastBox().text, u"D058 : Fin du désassemblage AVEC 2 erreurs."_s);
+    EXPECT_EQ(lastBox().style, 64);
+}
+
+TEST_F(Desassemblage, ATagWhereAnOperandByteIsExpectedIsGivenBackAndTakesNoAddress) {
+    desassembler("86{-12}}", u"1000"_s);
+    const QStringList tout = resultat();
+    const auto erreur = std::find_if(tout.begin(), tout.end(),
+                                     [](const QString& l) { return l.startsWith(u"|--->"_s); });
+    const QStringList lignes = tout.mid(erreur - tout.begin());
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], u"|--->--1000-86--------------------------------------LDA---------"_s
+                         u"|err D004 : Balise mal placée, on s'attend ici à trouver un code "_s
+                         u"Hexa_Opérande sur 1 octet (Deux caractères en hexa)."_s); // pass 2 trims
+    EXPECT_TRUE(lignes[1].startsWith(u"|    "_s + QString(53, u' ') +
+                                     u"      {           Au lieu de cela, on trouve \"{-\""_s));
+    EXPECT_TRUE(lignes[2].endsWith(u"86{-\""_s));
+    // The byte of the tag is at the address after the instruction's one byte.
+    bool trouve = false;
+    for (const QString& ligne : lignes)
+        trouve = trouve || (ligne.mid(7, 4) == u"1001" && ligne.contains(u"12"));
+    EXPECT_TRUE(trouve);
+}
+
+// The assembler's fixture of every instruction in every mode states each line's bytes;
+// given those bytes, the disassembly names each instruction as the source does (under
+// the first name of a code that has two) with the same bytes.
+TEST_F(Desassemblage, EveryInstructionInEveryModeIsNamedByItsPublishedEncoding) {
+    const std::map<QString, QString> premierNom{
+        {u"LSL"_s, u"ASL"_s}, {u"LSLA"_s, u"ASLA"_s}, {u"LSLB"_s, u"ASLB"_s}, {u"BHS"_s, u"BCC"_s},
+        {u"BLO"_s, u"BCS"_s}, {u"LBHS"_s, u"LBCC"_s}, {u"LBLO"_s, u"LBCS"_s}};
+    QByteArray entree;
+    QStringList attendues;
+    bool dansLeBloc = false;
+    for (const QString& ligne : lignesFixture(u"../../asm_passes/fixtures/tous_modes.asm"_s)) {
+        if (ligne.contains(u"ORG"_s)) dansLeBloc = ligne.contains(u"$2000"_s);
+        const qsizetype p = ligne.indexOf(u"; ="_s);
+        if (!dansLeBloc || p < 0) continue;
+        const QString octets = ligne.mid(p + 3).trimmed();
+        const QString mnemonique = ligne.mid(11, 6).trimmed();
+        entree += octets.toLatin1();
+        const auto alias = premierNom.find(mnemonique);
+        attendues << (alias == premierNom.end() ? mnemonique : alias->second) + u' ' + octets;
+    }
+    ASSERT_GT(attendues.size(), 250);
+    desassembler(entree, u"2000"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    QStringList obtenues;
+    for (const QString& ligne : lignesDeCode())
+        obtenues << ligne.mid(52, 6).trimmed() + u' ' +
+                        QString(ligne.mid(12, 4) + ligne.mid(17, 7)).remove(u' ');
+    EXPECT_TRUE(test::memesLignes(obtenues, attendues));
+}
+
+TEST_F(Desassemblage, APass1ListingIsWrittenLineForLine) {
+    arreterApresPasse1 = true;
+    f.chk_SansValeursRegistresCommentaires.Value = 1;
+    desassembler(fixture(u"passe1.hex"_s), u"C000"_s);
+    EXPECT_TRUE(test::memesLignes(resultat(), lignesFixture(u"passe1.lst"_s)));
+}
+
+} // namespace

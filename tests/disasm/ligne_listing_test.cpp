@@ -1,0 +1,149 @@
+#include "asm_passes/AssemblageTest.h"
+#include "disasm/FormesLigne.h"
+#include "disasm/LegendeFormatLigne.h"
+#include "disasm/LigneDesassemblage.h"
+#include "platform/TextFiles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class LigneListing : public test::ModuleTest {
+protected:
+    // What a form writes, as the lines of its file.
+    template <typename Ecriture>
+    QStringList ecrit(Ecriture&& ecriture) {
+        {
+            platform::TextWriter fichier;
+            EXPECT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+            ecriture(fichier);
+        }
+        return test::lignesDe(drives.readBytes('C', u"L.TXT"_s));
+    }
+
+    test::TempDrives drives{'C'};
+};
+
+// Blanks, then a "|" in each of the given columns (from 1).
+QString marques(std::vector<int> colonnes) {
+    QString texte;
+    for (int c : colonnes) {
+        texte = texte.leftJustified(c - 1, u' ');
+        texte += u'|';
+    }
+    return texte;
+}
+
+QString depuis(QString texte, int colonne, const QString& suite) {
+    return texte.leftJustified(colonne - 1, u' ') + suite;
+}
+
+TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
+    LigneDesassemblage l;
+    EXPECT_EQ(l.texte(), QString(100, u' '));
+    l.poserNumero(42);
+    l.poser(Champ::AdresseHexa, u"1000");
+    l.poser(Champ::MnemoniqueHexa, u"10CE");
+    l.poser(Champ::OperandeHexa, u"89 1234");
+    l.poser(Champ::AdresseBranchementHexa, u"2000");
+    l.poser(Champ::Etiquette, u"UNE_ETIQUETTE_DE_VINGT_CINQ");
+    l.poser(Champ::Mnemonique, u"EQU");
+    l.poser(Champ::Operande, QString(45, u'x'));
+    const QString attendu =
+        u"00042  1000 10CE 89 1234 2000  UNE_ETIQUETTE_DE_VIN EQU    "_s + QString(40, u'x') + u' ';
+    EXPECT_EQ(l.texte(), attendu);
+    EXPECT_EQ(l.champ(Champ::Mnemonique), u"EQU   ");
+    l.poserNumero(123456); // the last five digits
+    EXPECT_EQ(l.champ(Champ::NumLigne), u"23456");
+}
+
+TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
+    LigneDesassemblage l;
+    l.poserNumero(7);
+    l.poser(Champ::AdresseHexa, u"1000");
+    l.poser(Champ::MnemoniqueHexa, u"86");
+    l.poser(Champ::Mnemonique, u"FCB");
+    l.poser(Champ::Operande, u"$12");
+    const QString fin = u"FCB    $12"_s + QString(38, u' ');
+    const QStringList lignes = ecrit([&](platform::TextWriter& w) {
+        formes::ligneCode(w, l, u";");
+        formes::ligneCommentaireVide(w, u"00007");
+        formes::texteColonneEtiquette(w, u"00007", u";#");
+        formes::ligneSansColonnesHexa(w, l, u";c");
+        formes::ligneDonnees(w, l, u"0200", u";d");
+        formes::ligneIndication(w, u"00007", u"; on pourrait");
+    });
+    ASSERT_EQ(lignes.size(), 6);
+    EXPECT_EQ(lignes[0],
+              u"00007  1000 86"_s + QString(17, u' ') + QString(21, u' ') + fin + u";"_s);
+    EXPECT_EQ(lignes[0].size(), 101);
+    EXPECT_EQ(lignes[1], u"00007"_s + QString(95, u' ') + u";"_s);
+    EXPECT_EQ(lignes[2], u"00007"_s + QString(26, u' ') + u";#"_s);
+    EXPECT_EQ(lignes[3], u"00007"_s + QString(26, u' ') + QString(21, u' ') + fin + u";c"_s);
+    EXPECT_EQ(lignes[4], u"00007  0200"_s + QString(20, u' ') + QString(21, u' ') + fin + u";d"_s);
+    EXPECT_EQ(lignes[5], u"00007"_s + QString(95, u' ') + u"; on pourrait"_s);
+    for (int i : {0, 3, 4})
+        EXPECT_EQ(lignes[i].indexOf(u"FCB"_s), 52) << i;
+}
+
+TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage) {
+    LigneDesassemblage l;
+    l.poser(Champ::AdresseHexa, u"1000");
+    l.poser(Champ::MnemoniqueHexa, u"86");
+    l.poser(Champ::Mnemonique, u"LDA");
+    const QStringList sans =
+        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"|err D004 : ..."); });
+    EXPECT_EQ(sans, QStringList{u"|--->--1000-86--------------------------------------LDA"_s
+                                u"---------|err D004 : ..."_s});
+    l.poser(Champ::OperandeHexa, u"88 F0");
+    l.poser(Champ::Operande, u"  -16,X ");
+    const QStringList avec =
+        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"err S0301"); });
+    EXPECT_EQ(avec, QStringList{u"|--->--1000-86---88 F0---------"_s + QString(21, u'-') +
+                                u"LDA----"_s + u"-16,X-----err S0301"_s});
+}
+
+TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {
+    const std::vector<int> groupes{1, 8, 13, 18, 26, 32, 53, 60, 101};
+    const auto jusquA = [&](int n) {
+        return std::vector<int>(groupes.begin(), groupes.begin() + n);
+    };
+    const QStringList attendues{
+        QString(),
+        QString(),
+        u"FORMAT  D'UNE  LIGNE"_s,
+        QString(20, u'-'),
+        QString(),
+        u"1        10        20        30        40        50        60        70        80        "
+        u"90        100       110"_s,
+        u"----+----|----+----|----+----|----+----|----+----|----+----|----+----|----+----|----+"
+        u"----|----+----|----+----|---"_s,
+        u"LLLLL  AAAA cccc ooooooo BBBB  EEEEEEEEEEEEEEEEEEEE MMMMMM "_s + QString(40, u'O') +
+            u' ' + QString(15, u'C'),
+        marques(groupes),
+        depuis(marques(jusquA(8)), 101, QString(15, u'C') + u" = Commentaire (Nb Car. Variable)"_s),
+        depuis(marques(jusquA(7)), 60, QString(40, u'O') + u" = Opérande (40 car)"_s),
+        depuis(marques(jusquA(6)), 53, u"MMMMMM = Mnémonique (6 car)"_s),
+        depuis(marques(jusquA(5)), 32, QString(20, u'E') + u" = Etiquette (20 car)"_s),
+        marques(jusquA(5)) + u"    "_s,
+        depuis(marques(jusquA(4)), 26, u"BBBB = Adresse Branchement en Hexa (4 car)"_s),
+        depuis(marques(jusquA(3)), 18,
+               u"oooooooo = Opérande en Hexa (7 car) ----------> mis dans code Objet"_s),
+        depuis(marques(jusquA(2)), 13,
+               u"cccc = Mnémonique en Hexa (4 car) ---------------------> mis dans code Objet"_s),
+        marques(jusquA(2)),
+        u"|      AAAA = Adresse en Hexa (4 car)"_s,
+        u"LLLLL = Numéro de Ligne (5 car)"_s,
+    };
+    EXPECT_TRUE(test::memesLignes(lignesLegendeFormatLigne(), attendues));
+    EXPECT_EQ(attendues[5].size(), 112);
+    EXPECT_EQ(attendues[6].size(), 113);
+    EXPECT_EQ(attendues[7].size(), 115);
+}
+
+} // namespace
