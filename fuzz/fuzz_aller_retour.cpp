@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::RecordingUserInterface silence;
     platform::setUi(&silence);
     preparerDisques();
-    const int debut = 0x1000 + (data[0] % 0xC0) * 0x100;
+    // Any page, the top of memory and its vectors included.
+    const int debut = std::min(data[0] * 0x100, 0x10000 - static_cast<int>(size - 1));
     QByteArray entree;
     for (std::size_t i = 1; i < size; ++i)
         entree += F_ValeurEnHexa2(data[i]).toLatin1();

@@ -36,6 +36,12 @@ bool dansUnOctet(std::int32_t v) {
     return v >= -128 && v <= 127;
 }
 
+// The distance from one address to another as the processor counts it: addresses wrap
+// around 64 KB, so a target near $FFFF is a few bytes behind a program at $0000.
+std::int32_t distanceSur16Bits(std::int32_t cible, std::int32_t depuis) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(cible - depuis));
+}
+
 QString decimal(std::int32_t v) {
     return QString::number(v);
 }
@@ -458,7 +464,7 @@ void Passe3::traiterBranchement() {
     const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
     const int octets = longueur && !longueur->indexe ? longueur->octets : 0;
     if (octets == 2) {
-        const std::int32_t decalage = m.ValeurOperande - a - 2;
+        const std::int32_t decalage = distanceSur16Bits(m.ValeurOperande, a + 2);
         if (!dansUnOctet(decalage)) {
             erreur(u"err A307 à l'adresse $"_s + adresse +
                    u" : Après calcul de l'opérande, le saut ne peut pas être sur 8 bits. "_s +
@@ -469,7 +475,7 @@ void Passe3::traiterBranchement() {
         }
         l.OperandeHexa = hexa2(decalage);
     } else if (octets == 3 || octets == 4) {
-        const std::int32_t decalage = m.ValeurOperande - a - octets;
+        const std::int32_t decalage = distanceSur16Bits(m.ValeurOperande, a + octets);
         if (f_.Options.AvecOptimisation && dansUnOctet(decalage)) {
             erreur(u"err A308 à l'adresse $"_s + adresse +
                    u" : Après optimisation de l'opérande, le saut peut être sur 8 bits."_s +
@@ -541,7 +547,8 @@ void Passe3::traiterIndexe(int N) {
     const int T = m.TailleDeplacementIndexe;
     ChiffresHexa deplacement;
     if (m.IndicateurPCR) {
-        const std::int32_t decalage = m.ValeurOperande - (F_HexaEnValeur(adresse, adresse) + N + T);
+        const std::int32_t decalage =
+            distanceSur16Bits(m.ValeurOperande, F_HexaEnValeur(adresse, adresse) + N + T);
         // A note of an earlier assembly gives way to this one.
         const qsizetype ouverture = texte::indexDe(z.ZoneCommentaire, u"{{");
         const qsizetype fermeture =

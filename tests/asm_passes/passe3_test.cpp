@@ -342,6 +342,22 @@ TEST_F(Passe3, LinesGetTheirCellsAndTheirErrorBlocks) {
                                                     "010203040506");
 }
 
+// Addresses wrap around 64 KB: from the bottom of memory the top is a few bytes behind.
+TEST_F(Passe3, BranchesAndPcrOffsetsReachAcrossTheEndOfMemory) {
+    assembler(source({"         ORG  $0000", "         BRA  $FFF0", "         LEAX <$FFE4,PCR",
+                      "         LBRA $FFF0", "         ORG  $FFF8", "         BRA  $0004",
+                      "         LDA  $0010,PCR", "         END"}));
+    ASSERT_EQ(codesDesBoites(), QStringList{u"A355"_s}) << qPrintable(ui.boxes[0].text.left(900));
+    const QStringList lignes = listing();
+    EXPECT_TEXTE(ligneAvec(lignes, u"BRA    $FFF0"_s).mid(7, 24), u"0000 20   EE      FFF0  "_s);
+    EXPECT_TEXTE(ligneAvec(lignes, u"LEAX   <$FFE4,PCR"_s).mid(7, 24),
+                 u"0002 30   8C DF         "_s);
+    EXPECT_TEXTE(ligneAvec(lignes, u"LBRA   $FFF0"_s).mid(7, 24), u"0005 16   FFE8    FFF0  "_s);
+    EXPECT_TEXTE(ligneAvec(lignes, u"BRA    $0004"_s).mid(7, 24), u"FFF8 20   0A      0004  "_s);
+    EXPECT_TEXTE(ligneAvec(lignes, u"LDA    $0010,PCR"_s).mid(7, 24),
+                 u"FFFA A6   8D 0012       "_s);
+}
+
 TEST_F(Passe3, OptionsAHAndCChangeWhatTheLinesShow) {
     cocher(f.chk_AvecOptimisation);
     cocher(f.chk_AvecAjoutValDuPCRDansCommentaires);
