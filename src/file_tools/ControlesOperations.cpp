@@ -29,7 +29,7 @@ constexpr Controle ControlesB[] = {
     {G::NonNumerique, 0, 0, u"TB02 : La saisie du nombre de colonnes à supprimer n'est pas numérique !"},
     {G::Zero, 0, 0, u"TB03 : La saisie du nombre de colonnes ne doit pas être égale à 0"},
     {G::Fichier, 0, 0, u"TB04 : Veuillez sélectionner un fichier"},
-    {G::Bornes, 0, -32768, u"TB05 : Le nombre de colonnes à supprimer"},
+    {G::Bornes, 0, SaisieMini, u"TB05 : Le nombre de colonnes à supprimer"},
 };
 constexpr Controle ControlesC[] = {
     {G::Vide, 0, 0, u"TC01 : Veuillez donner un nombre de SPACES"},
@@ -125,12 +125,6 @@ std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
     for (const Controle& c : controles(Lettre))
         if (echoue(c, Fichier, Saisies)) return texteRefus(c);
     return std::nullopt;
-}
-
-int miniSaisie(QChar Lettre, int Boite) {
-    for (const Controle& c : controles(Lettre))
-        if (c.genre == G::Bornes && c.boite == Boite) return c.mini;
-    return 1;
 }
 
 } // namespace olbrask

@@ -392,22 +392,21 @@ TEST_F(Operations, LongLinesAndManyLinesAreTakenWhole) {
     EXPECT_TRUE(sortie(f).endsWith("99999  x\r\n100000  x\r\n100001  x\r\n"));
 }
 
-TEST_F(Operations, TheEchoLabelsShowTheColumnAfterAUsableValue) {
+TEST_F(Operations, TheEchoLabelsShowTheBoxsRoundedValuePlusOne) {
     const struct {
-        QString texte, d, c;
+        QString texte, echo;
     } cas[] = {
-        {u"3"_s, u"4"_s, u"4"_s},   {u" 12 "_s, u"13"_s, u"13"_s},
-        {u"0"_s, u""_s, u"1"_s},    {u""_s, u""_s, u""_s},
-        {u"abc"_s, u""_s, u""_s},   {u"2.5"_s, u""_s, u""_s},
-        {u"-1"_s, u""_s, u""_s},    {u"32767"_s, u"32768"_s, u"32768"_s},
-        {u"32768"_s, u""_s, u""_s},
+        {u"3"_s, u"4"_s},           {u" 12 "_s, u"13"_s},     {u"0"_s, u"1"_s},
+        {u"2.5"_s, u"3"_s},         {u"3,5"_s, u"5"_s},       {u"-1"_s, u"0"_s},
+        {u"-32768"_s, u"-32767"_s}, {u"32767"_s, u"32768"_s}, {u""_s, u""_s},
+        {u"abc"_s, u""_s},          {u"32768"_s, u""_s},      {u"-32769"_s, u""_s},
     };
     for (const auto& c : cas) {
         f.txtPositionDeLaTabulation.Text = c.texte;
         f.txtPositionDeLaTabulation_Change();
-        EXPECT_EQ(f.lblPositionDeLaTabulationNP1.Caption, c.d) << qPrintable(c.texte);
+        EXPECT_EQ(f.lblPositionDeLaTabulationNP1.Caption, c.echo) << qPrintable(c.texte);
         f.txtSaisiePositCarSpaceAajouter.Text = c.texte;
         f.txtSaisiePositCarSpaceAajouter_Change();
-        EXPECT_EQ(f.LblNumColonneNP1.Caption, c.c) << qPrintable(c.texte);
+        EXPECT_EQ(f.LblNumColonneNP1.Caption, c.echo) << qPrintable(c.texte);
     }
 }
