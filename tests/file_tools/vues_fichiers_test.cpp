@@ -29,6 +29,28 @@ protected:
     QApplication& application = test::applicationGraphique();
 };
 
+// Whether the label shows its whole text within its room.
+bool texteEntier(const QLabel& label) {
+    const QRect place = label.contentsRect();
+    const QFontMetrics mesure(label.font());
+    if (!label.wordWrap()) {
+        const QSize taille = mesure.size(0, label.text());
+        return taille.width() <= place.width() && taille.height() <= place.height();
+    }
+    for (const QString& mot : label.text().split(u' ', Qt::SkipEmptyParts))
+        if (mesure.horizontalAdvance(mot) > place.width()) return false;
+    return label.heightForWidth(label.width()) <= label.height();
+}
+
+// Whether the button shows every line of its caption within its room.
+bool texteEntier(const QPushButton& bouton) {
+    const QFontMetrics mesure(bouton.font());
+    const QStringList lignes = bouton.text().split(u'\n');
+    for (const QString& ligne : lignes)
+        if (mesure.horizontalAdvance(ligne) > bouton.width() - 8) return false;
+    return lignes.size() * mesure.lineSpacing() <= bouton.height() - 6;
+}
+
 } // namespace
 
 TEST_F(VuesFichiers, EachWindowShowsItsControlsUnderItsCaption) {
@@ -70,6 +92,36 @@ TEST_F(VuesFichiers, EachWindowShowsItsControlsUnderItsCaption) {
     EXPECT_EQ(enfant<QLineEdit>(vueS1S9, u"txtTailleSegmentEnOctets"_s)->text(), u"16"_s);
     EXPECT_EQ(enfant<QPushButton>(vueOperations, u"cmd_B_SuppXcoloneAGauche"_s)->text(),
               u"Suppresion de colonnes"_s);
+}
+
+// Beside the main window's navigation column, a screen of 1366 x 738 leaves a tool
+// window about 1020 x 700: each window fits there whole, with every text uncut.
+TEST_F(VuesFichiers, EachWindowFitsBesideTheNavigationWithEveryTextWhole) {
+    frm_Trait_Sur_Fichiers operations;
+    operations.Form_Load();
+    TraitSurFichiersView vueOperations(operations);
+    frm_Affich_Trait_Fic_S1S9 s1s9;
+    s1s9.Form_Load();
+    S1S9View vueS1S9(s1s9);
+    frm_Affich_Fic_En_Hexa hexa;
+    hexa.Form_Load();
+    hexa.lbl_AffichMessInfo.Caption = u"Affichage uniquement des 14000 caractères du fichier"_s;
+    hexa.lbl_AffichMessInfo.Visible = true;
+    AffichHexaView vueHexa(hexa);
+    for (QWidget* vue : std::initializer_list<QWidget*>{&vueOperations, &vueS1S9, &vueHexa}) {
+        SCOPED_TRACE(qPrintable(vue->windowTitle()));
+        EXPECT_LE(vue->width(), 1020);
+        EXPECT_LE(vue->height(), 700);
+        for (QWidget* enfant : vue->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (enfant->isHidden()) continue;
+            EXPECT_TRUE(vue->rect().contains(enfant->geometry()))
+                << qPrintable(enfant->objectName());
+            if (const auto* label = qobject_cast<QLabel*>(enfant))
+                EXPECT_TRUE(texteEntier(*label)) << qPrintable(label->text());
+            if (const auto* bouton = qobject_cast<QPushButton*>(enfant))
+                EXPECT_TRUE(texteEntier(*bouton)) << qPrintable(bouton->text());
+        }
+    }
 }
 
 TEST_F(VuesFichiers, TypingRunsTheBoxesChangeHandlers) {
