@@ -35,14 +35,14 @@ constexpr int HauteurLigne = 48;
 constexpr int HautCaption = 2;
 constexpr int HautEntree = 19;
 constexpr int HauteurEntree = 26;
-// The columns of a row, from its left: the description, up to three boxes, the button.
-constexpr int DescriptionX = 28;
+// The columns of a row: the description, up to three boxes, the button.
+constexpr int DescriptionX = LignesX + 28;
 constexpr int DescriptionLargeur = 300;
 constexpr int PremiereBoite = LignesX + 336;
 constexpr int SecondeBoite = LignesX + 392;
 constexpr int TroisiemeBoite = LignesX + 446;
 constexpr int LargeurBoite = 50;
-constexpr int BoutonX = 506;
+constexpr int BoutonX = LignesX + 506;
 constexpr int BoutonLargeur = 178;
 // The single-line tool's band below the rows.
 constexpr int BandeHaut = 546;
@@ -122,12 +122,12 @@ void TraitSurFichiersView::construireLignes() {
             construireDecor(u":/fichiers/puce.svg"_s, puce);
         auto* description = platform::fixedText(
             this, QString::fromUtf16(ligne.description),
-            QRect(LignesX + DescriptionX, y + 3, DescriptionLargeur, HauteurLigne - 6), Jaune,
+            QRect(DescriptionX, y + 3, DescriptionLargeur, HauteurLigne - 6), Jaune,
             platform::policeSansSerif(8.25, true));
         description->setWordWrap(true);
         auto click = ligne.click;
         bouton(form_.*ligne.bouton,
-               QRect(LignesX + BoutonX, y + 4, BoutonLargeur, HauteurLigne - 8),
+               QRect(BoutonX, y + 4, BoutonLargeur, HauteurLigne - 8),
                [this, click] { (form_.*click)(); })
             ->setObjectName(QString::fromUtf16(ligne.nom));
     }
