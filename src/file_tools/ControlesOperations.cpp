@@ -8,7 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// One check of an operation's list, in the order the operation runs them.
+// One check of an operation's list, in the order the operation runs them. The range
+// of a value comes last: every other refusal keeps the place the operation gives it.
 struct Controle {
     enum class Genre { Fichier, Vide, NonNumerique, Zero, Bornes, YAvantX, XEgalY };
     Genre genre;
@@ -27,24 +28,24 @@ constexpr Controle ControlesB[] = {
     {G::Vide, 0, 0, u"TB01 : Veuillez saisir un nombre de colonnes à supprimer"},
     {G::NonNumerique, 0, 0, u"TB02 : La saisie du nombre de colonnes à supprimer n'est pas numérique !"},
     {G::Zero, 0, 0, u"TB03 : La saisie du nombre de colonnes ne doit pas être égale à 0"},
-    {G::Bornes, 0, -32768, u"TB05 : Le nombre de colonnes à supprimer"},
     {G::Fichier, 0, 0, u"TB04 : Veuillez sélectionner un fichier"},
+    {G::Bornes, 0, SaisieMini, u"TB05 : Le nombre de colonnes à supprimer"},
 };
 constexpr Controle ControlesC[] = {
     {G::Vide, 0, 0, u"TC01 : Veuillez donner un nombre de SPACES"},
     {G::NonNumerique, 0, 0, u"TC02 : La zone Nombre de SPACES n'est pas numérique"},
-    {G::Bornes, 0, 0, u"TC06 : Le nombre de SPACES"},
     {G::Vide, 1, 0, u"TC03 : Veuillez indiquer le numéro de la colonne d'insertion"},
     {G::NonNumerique, 1, 0, u"TC04 : La zone Colonne d'insertion n'est pas numérique"},
-    {G::Bornes, 1, 0, u"TC07 : La colonne d'insertion"},
     {G::Fichier, 0, 0, u"TC05 : Veuiilez sélectionner un fichier"},
+    {G::Bornes, 0, 0, u"TC06 : Le nombre de SPACES"},
+    {G::Bornes, 1, 0, u"TC07 : La colonne d'insertion"},
 };
 constexpr Controle ControlesD[] = {
     {G::Vide, 0, 0, u"TD01 : Veuillez saisir la position de la tabulation à insérer"},
     {G::NonNumerique, 0, 0, u"TD02 : La saisie de la position de la tabulation n'est pas numérique !"},
     {G::Zero, 0, 0, u"TD03 : La saisie de la position ne doit pas être égale à 0"},
-    {G::Bornes, 0, 1, u"TD05 : La position de la tabulation"},
     {G::Fichier, 0, 0, u"TD04 : Veuillez sélectionner un fichier"},
+    {G::Bornes, 0, 1, u"TD05 : La position de la tabulation"},
 };
 constexpr Controle ControlesE[] = {{G::Fichier, 0, 0, u"TE01 : Veuillez sélectionner un fichier"}};
 constexpr Controle ControlesF[] = {{G::Fichier, 0, 0, u"TF01 : Veuillez sélectionner un fichier"}};
@@ -58,10 +59,10 @@ constexpr Controle ControlesI[] = {
     {G::NonNumerique, 1, 0, u"TI05 : Y n'est pas numérique !"},
     {G::Zero, 0, 0, u"TI06 : X est égal à 0 !"},
     {G::Zero, 1, 0, u"TI07 : Y est égal à 0 !"},
-    {G::Bornes, 0, 1, u"TI12 : X"},
-    {G::Bornes, 1, 1, u"TI13 : Y"},
     {G::YAvantX, 0, 0, u"TI08 : X ne peut pas être suppieur à Y"},
     {G::XEgalY, 0, 0, u"TI09 : X ne peut pas être égal à Y"},
+    {G::Bornes, 0, 1, u"TI12 : X"},
+    {G::Bornes, 1, 1, u"TI13 : Y"},
 };
 // clang-format on
 
@@ -98,13 +99,13 @@ bool echoue(const Controle& c, bool Fichier, const SaisiesOperation& s) {
     case G::NonNumerique:
         return boite.etat == SaisieNombre::Etat::NonNumerique;
     case G::Zero:
-        return boite.valeur == 0;
+        return boite.arrondi() == 0;
     case G::Bornes:
         return !boite.entierEntre(c.mini, ColonneMaxi);
     case G::YAvantX:
-        return s[1].valeur < s[0].valeur;
+        return s[1].arrondi() < s[0].arrondi();
     case G::XEgalY:
-        return s[1].valeur == s[0].valeur;
+        return s[1].arrondi() == s[0].arrondi();
     }
     return false;
 }
@@ -124,12 +125,6 @@ std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
     for (const Controle& c : controles(Lettre))
         if (echoue(c, Fichier, Saisies)) return texteRefus(c);
     return std::nullopt;
-}
-
-int miniSaisie(QChar Lettre, int Boite) {
-    for (const Controle& c : controles(Lettre))
-        if (c.genre == G::Bornes && c.boite == Boite) return c.mini;
-    return 1;
 }
 
 } // namespace olbrask

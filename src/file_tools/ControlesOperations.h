@@ -11,6 +11,8 @@ namespace olbrask {
 
 // The greatest column number, count of columns or of blanks an operation takes.
 inline constexpr int ColonneMaxi = 32767;
+// The smallest value a box may hold (B takes a negative count).
+inline constexpr int SaisieMini = -32768;
 
 // The boxes of an operation's row as the checks read them, in the row's order.
 using SaisiesOperation = std::array<SaisieNombre, 2>;
@@ -19,8 +21,5 @@ using SaisiesOperation = std::array<SaisieNombre, 2>;
 // all pass. Fichier: the chosen path is not empty once its blanks are gone.
 std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
                                              const SaisiesOperation& Saisies);
-
-// The smallest whole number the operation takes in its box (C's P: 0, D's P: 1).
-int miniSaisie(QChar Lettre, int Boite);
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 
 namespace olbrask {
 
@@ -12,6 +13,9 @@ struct SaisieNombre {
     double valeur = 0;
 
     bool estNombre() const { return etat == Etat::Nombre; }
+    // The number rounded to a whole one, a half to the even neighbour: what the checks
+    // compare with 0 and with each other.
+    double arrondi() const { return std::nearbyint(valeur); }
     // A whole number from Mini to Maxi.
     bool entierEntre(int Mini, int Maxi) const;
     // The whole number, for a box that passed entierEntre.

@@ -32,7 +32,7 @@ void frm_Affich_Trait_Fic_S1S9::refuser(const QString& Message) {
     afficherMessage(Message, platform::StyleCritique);
 }
 
-bool frm_Affich_Trait_Fic_S1S9::lireAdresseEtTaille(int& Adresse, int& Taille) {
+bool frm_Affich_Trait_Fic_S1S9::lireAdresse(int& Adresse) {
     QString& adresse = txtAdrsImplantationDépart.Text;
     adresse = texte::majuscules(texte::sansBlancs(adresse));
     if (adresse.isEmpty()) {
@@ -51,10 +51,11 @@ bool frm_Affich_Trait_Fic_S1S9::lireAdresseEtTaille(int& Adresse, int& Taille) {
     }
     adresse = adresse.rightJustified(4, u'0');
     Adresse = F_HexaEnValeur(adresse, QString());
+    return true;
+}
 
+bool frm_Affich_Trait_Fic_S1S9::lireTaille(int& Taille) {
     const SaisieNombre taille = lireSaisieNombre(txtTailleSegmentEnOctets.Text);
-    const QString tailleEntiere =
-        u"M015 : La taille du Segment doit être un nombre entier pair de 2 à 98 !"_s;
     if (taille.etat == SaisieNombre::Etat::Vide) {
         refuser(u"M004 : Veuillez saisir une taille du Segment (numérique et de valeur paire)."_s);
         return false;
@@ -63,25 +64,21 @@ bool frm_Affich_Trait_Fic_S1S9::lireAdresseEtTaille(int& Adresse, int& Taille) {
         refuser(u"M005 : La taille du Segment n'est pas numérique"_s);
         return false;
     }
-    // A record holds a whole and positive number of bytes: a fraction is not rounded away.
-    const double v = taille.valeur;
-    if (std::floor(v) != v) {
-        refuser(tailleEntiere);
-        return false;
-    }
-    if (v >= 99) {
+    const double arrondie = taille.arrondi();
+    if (arrondie >= 99) {
         refuser(u"M006 : La taille du Segment exprimée en Octets doit être < à 99 !"_s);
         return false;
     }
-    if (std::fmod(v, 2) != 0) {
+    if (std::fmod(arrondie, 2) != 0) {
         refuser(u"M007 : La taille du Segment n'est pas une valeur paire !"_s);
         return false;
     }
-    if (v <= 0) {
-        refuser(tailleEntiere);
+    // A record holds a whole and positive number of bytes: a fraction is not rounded away.
+    if (!taille.entierEntre(2, 98)) {
+        refuser(u"M015 : La taille du Segment doit être un nombre entier pair de 2 à 98 !"_s);
         return false;
     }
-    Taille = static_cast<int>(v);
+    Taille = taille.entier();
     return true;
 }
 
@@ -98,7 +95,7 @@ void frm_Affich_Trait_Fic_S1S9::cmdTraitFicTxtEnS1S9_Click() {
         entreeChoisie(u"M001 : Veuillez sélectionner un Chemin et un nom de ficier !"_s);
     int adresse = 0;
     int taille = 0;
-    if (!entree || !lireAdresseEtTaille(adresse, taille)) return;
+    if (!entree || !lireAdresse(adresse) || !lireTaille(taille)) return;
     executer(false, [&] { return convertirTexteEnS1S9(*entree, adresse, taille); });
 }
 

@@ -32,8 +32,9 @@ public:
 private:
     // The path box's text without its blanks at both ends, or nothing after the box.
     std::optional<QString> entreeChoisie(const QString& SansFichier);
-    // The start address and the size as the checks leave them, or false after a box.
-    bool lireAdresseEtTaille(int& Adresse, int& Taille);
+    // The start address, then the size, as their checks leave them, or false after a box.
+    bool lireAdresse(int& Adresse);
+    bool lireTaille(int& Taille);
     void refuser(const QString& Message);
     // M014, under a title of its own.
     void refuserAdresseTropLongue();

@@ -22,11 +22,14 @@ void initialiserEcho(platform::Label& Echo) {
     Echo.BackColor = Sarcelle;
 }
 
-// The value of the box + 1 while the operation would take the value.
-void echo(const platform::TextBox& Boite, platform::Label& Echo, int Mini) {
+// The box's value, rounded as the operation reads it, plus one; nothing while the box
+// is empty or holds no number of 16 bits.
+void echo(const platform::TextBox& Boite, platform::Label& Echo) {
     const SaisieNombre saisie = lireSaisieNombre(Boite.Text);
-    Echo.Caption =
-        saisie.entierEntre(Mini, ColonneMaxi) ? QString::number(saisie.entier() + 1) : QString();
+    const double valeur = saisie.arrondi();
+    Echo.Caption = saisie.estNombre() && valeur >= SaisieMini && valeur <= ColonneMaxi
+                       ? QString::number(static_cast<int>(valeur) + 1)
+                       : QString();
 }
 
 } // namespace
@@ -121,11 +124,11 @@ void frm_Trait_Sur_Fichiers::cmd_I_SupprNbreColonneEntreXetY_Click() {
 }
 
 void frm_Trait_Sur_Fichiers::txtPositionDeLaTabulation_Change() {
-    echo(txtPositionDeLaTabulation, lblPositionDeLaTabulationNP1, miniSaisie(u'D', 0));
+    echo(txtPositionDeLaTabulation, lblPositionDeLaTabulationNP1);
 }
 
 void frm_Trait_Sur_Fichiers::txtSaisiePositCarSpaceAajouter_Change() {
-    echo(txtSaisiePositCarSpaceAajouter, LblNumColonneNP1, miniSaisie(u'C', 1));
+    echo(txtSaisiePositCarSpaceAajouter, LblNumColonneNP1);
 }
 
 void frm_Trait_Sur_Fichiers::txt_TexteEnEntrée_Change() {

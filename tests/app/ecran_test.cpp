@@ -11,6 +11,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -94,12 +95,15 @@ struct VuePlacee : QWidget, platform::PlaceImposee {
 TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
     const struct {
         QString ecran;
-        bool principaleDefile, assembleurDefile;
+        bool principaleDefile, assembleurDefile, fichiersDefilent;
     } cas[] = {
-        {u"grand"_s, false, false},
-        {u"petit"_s, true, false},
-        {u"petit1024"_s, true, true},
+        {u"grand"_s, false, false, false},
+        {u"petit"_s, true, false, false},
+        {u"petit1024"_s, true, true, true},
     };
+    // The text-file operations and the viewer, beside the navigation; the S1/S9 window
+    // stands at the top left corner.
+    const QString fichiers[] = {u"frm_Trait_Sur_Fichiers"_s, u"frm_Affich_Fic_En_Hexa"_s};
     for (const auto& c : cas) {
         SCOPED_TRACE(qPrintable(c.ecran));
         ouvrir(c.ecran);
@@ -111,6 +115,9 @@ TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
             QCoreApplication::processEvents();
             const bool defile = defileDansLEcran(outil);
             if (nom == u"frm_Affich_Assembleur"_s) EXPECT_EQ(defile, c.assembleurDefile);
+            if (std::ranges::count(fichiers, nom) != 0)
+                EXPECT_EQ(defile, c.fichiersDefilent) << qPrintable(nom);
+            if (nom == u"frm_Affich_Trait_Fic_S1S9"_s) EXPECT_FALSE(defile);
             EXPECT_FALSE(outil.frameGeometry().intersects(colonne)) << qPrintable(nom);
         }
         TearDown();

@@ -106,6 +106,12 @@ TEST_F(ConversionS1S9, BadBoxesAreRefusedBeforeAnyFile) {
         {u"0"_s, u"99"_s, u"M006 : La taille du Segment exprimée en Octets doit être < à 99 !"_s,
          u"0000"_s},
         {u"0"_s, u"15"_s, u"M007 : La taille du Segment n'est pas une valeur paire !"_s, u"0000"_s},
+        // The size is compared once rounded; a fraction left is refused after that.
+        {u"0"_s, u"98,7"_s, u"M006 : La taille du Segment exprimée en Octets doit être < à 99 !"_s,
+         u"0000"_s},
+        {u"0"_s, u"14.6"_s, u"M007 : La taille du Segment n'est pas une valeur paire !"_s,
+         u"0000"_s},
+        {u"0"_s, u"-3"_s, u"M007 : La taille du Segment n'est pas une valeur paire !"_s, u"0000"_s},
         {u"0"_s, u"0"_s,
          u"M015 : La taille du Segment doit être un nombre entier pair de 2 à 98 !"_s, u"0000"_s},
         {u"0"_s, u"-4"_s,

@@ -157,15 +157,25 @@ TEST_F(Operations, ChecksRefuseInTheirOrderBeforeAnyFile) {
         {{u'B', &F::cmd_B_SuppXcoloneAGauche_Click, u"3"_s, {}},
          false,
          u"TB04 : Veuillez sélectionner un fichier"_s},
+        // A value is compared once rounded, and its range is checked after all the rest.
+        {{u'B', &F::cmd_B_SuppXcoloneAGauche_Click, u"0,4"_s, {}},
+         true,
+         u"TB03 : La saisie du nombre de colonnes ne doit pas être égale à 0"_s},
+        {{u'B', &F::cmd_B_SuppXcoloneAGauche_Click, u"40000"_s, {}},
+         false,
+         u"TB04 : Veuillez sélectionner un fichier"_s},
         {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, {}, u"x"_s},
          false,
          u"TC01 : Veuillez donner un nombre de SPACES"_s},
         {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, u"a"_s, {}},
          true,
          u"TC02 : La zone Nombre de SPACES n'est pas numérique"_s},
-        {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, u"-1"_s, {}},
+        {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, u"-1"_s, u"2"_s},
          true,
          u"TC06 : Le nombre de SPACES doit être un nombre entier de 0 à 32767 !"_s},
+        {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, u"-1"_s, {}},
+         true,
+         u"TC03 : Veuillez indiquer le numéro de la colonne d'insertion"_s},
         {{u'C', &F::cmd_C_AjoutSpaceAprèsLaColonne_Click, u"1"_s, {}},
          true,
          u"TC03 : Veuillez indiquer le numéro de la colonne d'insertion"_s},
@@ -191,6 +201,9 @@ TEST_F(Operations, ChecksRefuseInTheirOrderBeforeAnyFile) {
          true,
          u"TD05 : La position de la tabulation doit être un nombre entier de 1 à 32767 !"_s},
         {{u'D', &F::cmd_D_InsertionTAB_Click, u"3"_s, {}},
+         false,
+         u"TD04 : Veuillez sélectionner un fichier"_s},
+        {{u'D', &F::cmd_D_InsertionTAB_Click, u"-3"_s, {}},
          false,
          u"TD04 : Veuillez sélectionner un fichier"_s},
         {{u'E', &F::cmd_E_SuppressionSpaceDansChaqueLigne_Click, {}, {}},
@@ -236,6 +249,12 @@ TEST_F(Operations, ChecksRefuseInTheirOrderBeforeAnyFile) {
          true,
          u"TI08 : X ne peut pas être suppieur à Y"_s},
         {{u'I', &F::cmd_I_SupprNbreColonneEntreXetY_Click, u"4"_s, u"4"_s},
+         true,
+         u"TI09 : X ne peut pas être égal à Y"_s},
+        {{u'I', &F::cmd_I_SupprNbreColonneEntreXetY_Click, u"5"_s, u"-2"_s},
+         true,
+         u"TI08 : X ne peut pas être suppieur à Y"_s},
+        {{u'I', &F::cmd_I_SupprNbreColonneEntreXetY_Click, u"2,4"_s, u"2,2"_s},
          true,
          u"TI09 : X ne peut pas être égal à Y"_s},
     };
@@ -373,22 +392,21 @@ TEST_F(Operations, LongLinesAndManyLinesAreTakenWhole) {
     EXPECT_TRUE(sortie(f).endsWith("99999  x\r\n100000  x\r\n100001  x\r\n"));
 }
 
-TEST_F(Operations, TheEchoLabelsShowTheColumnAfterAUsableValue) {
+TEST_F(Operations, TheEchoLabelsShowTheBoxsRoundedValuePlusOne) {
     const struct {
-        QString texte, d, c;
+        QString texte, echo;
     } cas[] = {
-        {u"3"_s, u"4"_s, u"4"_s},   {u" 12 "_s, u"13"_s, u"13"_s},
-        {u"0"_s, u""_s, u"1"_s},    {u""_s, u""_s, u""_s},
-        {u"abc"_s, u""_s, u""_s},   {u"2.5"_s, u""_s, u""_s},
-        {u"-1"_s, u""_s, u""_s},    {u"32767"_s, u"32768"_s, u"32768"_s},
-        {u"32768"_s, u""_s, u""_s},
+        {u"3"_s, u"4"_s},           {u" 12 "_s, u"13"_s},     {u"0"_s, u"1"_s},
+        {u"2.5"_s, u"3"_s},         {u"3,5"_s, u"5"_s},       {u"-1"_s, u"0"_s},
+        {u"-32768"_s, u"-32767"_s}, {u"32767"_s, u"32768"_s}, {u""_s, u""_s},
+        {u"abc"_s, u""_s},          {u"32768"_s, u""_s},      {u"-32769"_s, u""_s},
     };
     for (const auto& c : cas) {
         f.txtPositionDeLaTabulation.Text = c.texte;
         f.txtPositionDeLaTabulation_Change();
-        EXPECT_EQ(f.lblPositionDeLaTabulationNP1.Caption, c.d) << qPrintable(c.texte);
+        EXPECT_EQ(f.lblPositionDeLaTabulationNP1.Caption, c.echo) << qPrintable(c.texte);
         f.txtSaisiePositCarSpaceAajouter.Text = c.texte;
         f.txtSaisiePositCarSpaceAajouter_Change();
-        EXPECT_EQ(f.LblNumColonneNP1.Caption, c.c) << qPrintable(c.texte);
+        EXPECT_EQ(f.LblNumColonneNP1.Caption, c.echo) << qPrintable(c.texte);
     }
 }

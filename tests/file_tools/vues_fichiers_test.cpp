@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -29,35 +30,66 @@ protected:
     QApplication& application = test::applicationGraphique();
 };
 
+// The three windows loaded, each with its view.
+struct TroisFenetres {
+    TroisFenetres() {
+        operations.Form_Load();
+        s1s9.Form_Load();
+        hexa.Form_Load();
+        vueOperations = std::make_unique<TraitSurFichiersView>(operations);
+        vueS1S9 = std::make_unique<S1S9View>(s1s9);
+        vueHexa = std::make_unique<AffichHexaView>(hexa);
+    }
+    frm_Trait_Sur_Fichiers operations;
+    frm_Affich_Trait_Fic_S1S9 s1s9;
+    frm_Affich_Fic_En_Hexa hexa;
+    std::unique_ptr<TraitSurFichiersView> vueOperations;
+    std::unique_ptr<S1S9View> vueS1S9;
+    std::unique_ptr<AffichHexaView> vueHexa;
+};
+
+// Whether the label shows its whole text within its room.
+bool texteEntier(const QLabel& label) {
+    const QRect place = label.contentsRect();
+    const QFontMetrics mesure(label.font());
+    if (!label.wordWrap()) {
+        const QSize taille = mesure.size(0, label.text());
+        return taille.width() <= place.width() && taille.height() <= place.height();
+    }
+    for (const QString& mot : label.text().split(u' ', Qt::SkipEmptyParts))
+        if (mesure.horizontalAdvance(mot) > place.width()) return false;
+    return label.heightForWidth(label.width()) <= label.height();
+}
+
+// Whether the button shows every line of its caption within its room.
+bool texteEntier(const QPushButton& bouton) {
+    const QFontMetrics mesure(bouton.font());
+    const QStringList lignes = bouton.text().split(u'\n');
+    for (const QString& ligne : lignes)
+        if (mesure.horizontalAdvance(ligne) > bouton.width() - 8) return false;
+    return lignes.size() * mesure.lineSpacing() <= bouton.height() - 6;
+}
+
 } // namespace
 
 TEST_F(VuesFichiers, EachWindowShowsItsControlsUnderItsCaption) {
-    frm_Trait_Sur_Fichiers operations;
-    operations.Form_Load();
-    TraitSurFichiersView vueOperations(operations);
-    frm_Affich_Trait_Fic_S1S9 s1s9;
-    s1s9.Form_Load();
-    S1S9View vueS1S9(s1s9);
-    frm_Affich_Fic_En_Hexa hexa;
-    hexa.Form_Load();
-    AffichHexaView vueHexa(hexa);
-
+    const TroisFenetres f;
     const struct {
         const QWidget& vue;
         QString caption;
         QStringList noms;
     } cas[] = {
-        {vueOperations,
-         operations.Caption,
+        {*f.vueOperations,
+         f.operations.Caption,
          {u"filChoixFichier"_s, u"cmdRetourFrmPrinc"_s, u"cmd_A_AjoutNumLigneAGauche"_s,
           u"cmd_I_SupprNbreColonneEntreXetY"_s, u"txtPositionDeLaTabulation"_s, u"txt_I_ColonneY"_s,
           u"txt_TexteEnEntrée"_s, u"txt_TexteEnSortie"_s}},
-        {vueS1S9,
-         s1s9.Caption,
+        {*f.vueS1S9,
+         f.s1s9.Caption,
          {u"drvChoixLecteur"_s, u"txtS1S9ChemFicATraiter"_s, u"txtAdrsImplantationDépart"_s,
           u"cmdTraitFicTxtEnS1S9"_s, u"cmdTraitFicTxtS1S9EnTxt"_s}},
-        {vueHexa,
-         hexa.Caption,
+        {*f.vueHexa,
+         f.hexa.Caption,
          {u"dirChoixRépertoire"_s, u"txtAffichFicATraiter"_s, u"txtAffichBinaire"_s,
           u"lbl_AffichMessInfo"_s}},
     };
@@ -66,10 +98,34 @@ TEST_F(VuesFichiers, EachWindowShowsItsControlsUnderItsCaption) {
         for (const QString& nom : c.noms)
             EXPECT_NE(enfant(c.vue, nom), nullptr) << qPrintable(nom);
     }
-    EXPECT_EQ(vueS1S9.pos(), QPoint(0, 0));
-    EXPECT_EQ(enfant<QLineEdit>(vueS1S9, u"txtTailleSegmentEnOctets"_s)->text(), u"16"_s);
-    EXPECT_EQ(enfant<QPushButton>(vueOperations, u"cmd_B_SuppXcoloneAGauche"_s)->text(),
+    EXPECT_EQ(f.vueS1S9->pos(), QPoint(0, 0));
+    EXPECT_EQ(enfant<QLineEdit>(*f.vueS1S9, u"txtTailleSegmentEnOctets"_s)->text(), u"16"_s);
+    EXPECT_EQ(enfant<QPushButton>(*f.vueOperations, u"cmd_B_SuppXcoloneAGauche"_s)->text(),
               u"Suppresion de colonnes"_s);
+}
+
+// Beside the main window's navigation column, a screen of 1366 x 738 leaves a tool
+// window about 1020 x 700: each window fits there whole, with every text uncut.
+TEST_F(VuesFichiers, EachWindowFitsBesideTheNavigationWithEveryTextWhole) {
+    TroisFenetres f;
+    f.hexa.lbl_AffichMessInfo.Caption = u"Affichage uniquement des 14000 caractères du fichier"_s;
+    f.hexa.lbl_AffichMessInfo.Visible = true;
+    f.vueHexa->refresh();
+    for (QWidget* vue :
+         std::initializer_list<QWidget*>{f.vueOperations.get(), f.vueS1S9.get(), f.vueHexa.get()}) {
+        SCOPED_TRACE(qPrintable(vue->windowTitle()));
+        EXPECT_LE(vue->width(), 1020);
+        EXPECT_LE(vue->height(), 700);
+        for (QWidget* enfant : vue->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (enfant->isHidden()) continue;
+            EXPECT_TRUE(vue->rect().contains(enfant->geometry()))
+                << qPrintable(enfant->objectName());
+            if (const auto* label = qobject_cast<QLabel*>(enfant))
+                EXPECT_TRUE(texteEntier(*label)) << qPrintable(label->text());
+            if (const auto* bouton = qobject_cast<QPushButton*>(enfant))
+                EXPECT_TRUE(texteEntier(*bouton)) << qPrintable(bouton->text());
+        }
+    }
 }
 
 TEST_F(VuesFichiers, TypingRunsTheBoxesChangeHandlers) {

@@ -3,8 +3,10 @@
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/Decoration.h"
 #include "platform/widgets/FileListWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
+#include "platform/widgets/Polices.h"
 #include "platform/widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -20,32 +22,13 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 using namespace couleurs;
+using platform::fixedText;
+using platform::frameBehind;
+using platform::policeFixe;
+using platform::policeSansSerif;
 using platform::twipsRect;
 
 namespace {
-
-// Sizes in points as the window gives them, drawn at 96 pixels an inch like its
-// twips, whatever the screen's resolution.
-int pixels(double points) {
-    return static_cast<int>(points * 96 / 72 + 0.5);
-}
-
-QFont courier(double points, bool gras = false) {
-    QFont font(u"Courier New"_s);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixels(points));
-    font.setBold(gras);
-    return font;
-}
-
-QFont sansSerif(double points, bool gras) {
-    QFont font(u"MS Sans Serif"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setStretch(QFont::SemiCondensed);
-    font.setPixelSize(pixels(points));
-    font.setBold(gras);
-    return font;
-}
 
 // The option boxes A to H, in twips; the decoration sets its bullets beside them.
 struct PlaceOption {
@@ -95,27 +78,6 @@ protected:
 private:
     Forme forme_;
 };
-
-// A fixed text of the decoration.
-QLabel* texteFixe(QWidget* parent, const QString& texte, QRect place, platform::Rgb couleur,
-                  const QFont& font) {
-    auto* label = new QLabel(texte, parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    platform::applyColours(*label, couleur, SarcelleSombre);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
-QFrame* cadre(QWidget* parent, QRect place, platform::Rgb couleur) {
-    auto* frame = new QFrame(parent);
-    frame->setGeometry(place);
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(
-        u"QFrame { border: 1px solid %1; }"_s.arg(platform::colourOf(couleur).name()));
-    frame->lower();
-    return frame;
-}
 
 } // namespace
 
@@ -182,23 +144,15 @@ void AssembleurView::closeEvent(QCloseEvent* event) {
 }
 
 void AssembleurView::buildLists() {
-    auto* drive = refreshers_.follow(new platform::DriveListWidget(form_.drvChoixLecteur, this));
-    drive->setObjectName(u"drvChoixLecteur"_s);
-    drive->setGeometry(twipsRect(90, 75, 10000, 345));
-    auto* directory =
-        refreshers_.follow(new platform::DirectoryListWidget(form_.dirChoixRépertoire, this));
-    directory->setObjectName(u"dirChoixRépertoire"_s);
-    directory->setGeometry(twipsRect(120, 465, 9975, 4110));
-    auto* files = refreshers_.follow(new platform::FileListWidget(form_.filChoixFichier, this));
-    files->setObjectName(u"filChoixFichier"_s);
-    files->setGeometry(twipsRect(135, 4590, 9960, 6135));
-    files->setFont(courier(9));
-    for (QWidget* list : std::initializer_list<QWidget*>{drive, directory, files})
-        platform::applyColours(*list, Jaune, SarcelleSombre);
-    // The lists' own events ran the handlers already; the window redraws after them.
-    drive->Handled = [this] { refresh(); };
-    directory->Handled = [this] { refresh(); };
-    files->Handled = [this] { refresh(); };
+    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
+        this, form_.drvChoixLecteur, form_.dirChoixRépertoire, form_.filChoixFichier,
+        {twipsRect(90, 75, 10000, 345), twipsRect(120, 465, 9975, 4110),
+         twipsRect(135, 4590, 9960, 6135)},
+        Jaune, SarcelleSombre, refreshers_, [this] { refresh(); });
+    listes.drive->setObjectName(u"drvChoixLecteur"_s);
+    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
+    listes.files->setObjectName(u"filChoixFichier"_s);
+    listes.files->setFont(policeFixe(9));
 
     auto* chemin =
         refreshers_.follow(new platform::TextBoxWidget(form_.txtChemFicAAssembler, this));
@@ -212,7 +166,7 @@ void AssembleurView::buildLists() {
     date->setGeometry(twipsRect(10200, 8505, 2295, 300));
     for (platform::LabelWidget* label : {fichier, date}) {
         bordure(*label);
-        label->setFont(courier(9));
+        label->setFont(policeFixe(9));
         label->setWordWrap(true);
     }
 }
@@ -225,7 +179,7 @@ void AssembleurView::buildOptions() {
         box->setObjectName(u"option"_s + QChar(u'A' + static_cast<int>(i)));
         const PlaceOption& p = PlacesOptions[i];
         box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
-        box->setCaptionFont(sansSerif(8.25, true));
+        box->setCaptionFont(policeSansSerif(8.25, true));
         box->Clicked = [this, &option] {
             handle([this, &option] { form_.chk_Option_Click(option); });
         };
@@ -234,13 +188,13 @@ void AssembleurView::buildOptions() {
     auto* libelle =
         refreshers_.follow(new platform::LabelWidget(form_.lbl_AdresseDébutAssemblage, this));
     libelle->setGeometry(twipsRect(12495, 6810, 1410, 450));
-    libelle->setFont(sansSerif(8.25, true));
+    libelle->setFont(policeSansSerif(8.25, true));
     libelle->setWordWrap(true);
     auto* adresse =
         refreshers_.follow(new platform::TextBoxWidget(form_.txt_AdresseDébutAssemblage, this));
     adresse->setObjectName(u"txt_AdresseDébutAssemblage"_s);
     adresse->setGeometry(twipsRect(13920, 6840, 855, 390));
-    adresse->setFont(courier(12));
+    adresse->setFont(policeFixe(12));
     adresse->setAlignment(Qt::AlignCenter);
     platform::applyColours(*adresse, Jaune, SarcelleSombre);
     auto* raz = refreshers_.follow(new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
@@ -263,7 +217,7 @@ void AssembleurView::buildWidths() {
     operande->setGeometry(twipsRect(11715, 6330, 495, 390));
     operande->LostFocus = [this] { handle([this] { form_.txt_ChoixTailleOpérande_LostFocus(); }); };
     for (platform::TextBoxWidget* box : {etiquette, operande}) {
-        box->setFont(courier(12, true));
+        box->setFont(policeFixe(12, true));
         box->setAlignment(Qt::AlignCenter);
         platform::applyColours(*box, Jaune, SarcelleSombre);
     }
@@ -290,7 +244,7 @@ void AssembleurView::buildProgress() {
         lampe->setGeometry(twipsRect(12810, hauts[i], 255, 255));
         auto* libelle = new platform::LabelWidget(*libelles[i], this);
         libelle->setGeometry(twipsRect(13215, hauts[i] - 90, 1980, 435));
-        libelle->setFont(sansSerif(8.25, true));
+        libelle->setFont(policeSansSerif(8.25, true));
         libelle->setWordWrap(true);
         libelle->setAutoFillBackground(false);
         refreshers_.add([libelle] {
@@ -307,7 +261,7 @@ void AssembleurView::buildProgress() {
     tri->setGeometry(twipsRect(11385, 10200, 795, 315));
     for (platform::LabelWidget* label : {ligne, tri}) {
         bordure(*label);
-        label->setFont(courier(9.75, true));
+        label->setFont(policeFixe(9.75, true));
     }
 }
 
@@ -326,15 +280,12 @@ void AssembleurView::buildCommands() {
     icone->setGeometry(twipsRect(13125, 165, 480, 480));
     icone->Clicked = [this] { handle([this] { form_.Image3_Click(); }); };
     for (QWidget* button : std::initializer_list<QWidget*>{lancement, retour}) {
-        button->setFont(sansSerif(8.25, false));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, platform::colourOf(GrisClair));
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        button->setPalette(palette);
+        button->setFont(policeSansSerif(8.25, false));
+        platform::greyButton(*button);
     }
     auto* version = new platform::LabelWidget(form_.lbl_AffichVersionProg, this);
     version->setGeometry(twipsRect(10155, -75, 2900, 600));
-    version->setFont(sansSerif(15, true));
+    version->setFont(policeSansSerif(15, true));
     version->setAutoFillBackground(false);
     refreshers_.add([version] {
         version->refresh();
@@ -343,9 +294,9 @@ void AssembleurView::buildCommands() {
 }
 
 void AssembleurView::buildDecoration() {
-    const QFont titre = sansSerif(14, true);
-    const QFont normal = sansSerif(8.25, false);
-    texteFixe(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), Cyan, titre);
+    const QFont titre = policeSansSerif(14, true);
+    const QFont normal = policeSansSerif(8.25, false);
+    fixedText(this, u"Assembleur"_s, twipsRect(10200, 480, 2800, 480), Cyan, titre);
 
     // The bullets beside the options (one a caption line: eleven for the eight) and
     // the pictures at their right.
@@ -361,28 +312,28 @@ void AssembleurView::buildDecoration() {
     }
 
     // The width panel.
-    cadre(this, twipsRect(10185, 5355, 2160, 1395), Cyan);
-    texteFixe(this, u"Choix des Tailles pour :"_s, twipsRect(10260, 5400, 2040, 330), Cyan, normal);
-    texteFixe(this, u"Etiquette (6 à 20)"_s, twipsRect(10260, 5850, 1440, 330), Cyan, normal);
-    texteFixe(this, u"Opérande (10 à 70)"_s, twipsRect(10260, 6375, 1440, 330), Cyan, normal);
+    frameBehind(this, twipsRect(10185, 5355, 2160, 1395), Cyan);
+    fixedText(this, u"Choix des Tailles pour :"_s, twipsRect(10260, 5400, 2040, 330), Cyan, normal);
+    fixedText(this, u"Etiquette (6 à 20)"_s, twipsRect(10260, 5850, 1440, 330), Cyan, normal);
+    fixedText(this, u"Opérande (10 à 70)"_s, twipsRect(10260, 6375, 1440, 330), Cyan, normal);
 
-    texteFixe(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), Gris, normal);
+    fixedText(this, u"LIGNES ASSEMBLAGE"_s, twipsRect(12495, 5400, 2600, 300), Gris, normal);
     const QString zones[3] = {u"Zone Etiquette sur  "_s, u"Zone Mnémonique sur  "_s,
                               u"Zone Opérande sur  "_s};
     for (int i = 0; i < 3; ++i) {
-        texteFixe(this, zones[i], twipsRect(12390, HautsZones[i], 1650, 285), Gris,
-                  sansSerif(7.5, false));
-        texteFixe(this, u"caractères"_s, twipsRect(14475, HautsZones[i], 840, 285), Gris, normal);
+        fixedText(this, zones[i], twipsRect(12390, HautsZones[i], 1650, 285), Gris,
+                  policeSansSerif(7.5, false));
+        fixedText(this, u"caractères"_s, twipsRect(14475, HautsZones[i], 840, 285), Gris, normal);
     }
 
-    texteFixe(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), GrisClair, normal);
-    texteFixe(this, u"Date Heure Fichier Sélectionné"_s, twipsRect(10200, 8265, 2500, 240),
+    fixedText(this, u"Fichier Sélectionné"_s, twipsRect(10185, 7140, 4980, 240), GrisClair, normal);
+    fixedText(this, u"Date Heure Fichier Sélectionné"_s, twipsRect(10200, 8265, 2500, 240),
               GrisClair, normal);
-    texteFixe(this, u"Nbre de lignes traitées"_s, twipsRect(10560, 9945, 2000, 240), GrisClair,
+    fixedText(this, u"Nbre de lignes traitées"_s, twipsRect(10560, 9945, 2000, 240), GrisClair,
               normal);
 
     // The frame around the lamps.
-    cadre(this, twipsRect(12690, 8265, 2565, 2415), Cyan);
+    frameBehind(this, twipsRect(12690, 8265, 2565, 2415), Cyan);
 }
 
 } // namespace olbrask

@@ -29,13 +29,12 @@ QFont arialNarrow() {
 } // namespace
 
 AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
-    : VueFenetreFichiers(form, QSize(1200, 800)), form_(form) {
-    construireTitres(u"Affichage Fichier en HEXA"_s, QRect(15, 10, 450, 30),
-                     QRect(790, 10, 200, 30));
-    construireImage(form_.Image3, icone(u"retour"_s), QRect(1005, 8, 34, 34),
-                    [this] { form_.Image3_Click(); });
-    construireRetour(QRect(1050, 6, 135, 42));
-    construireListes(QRect(15, 55, 320, 24), QRect(15, 85, 320, 240), QRect(15, 332, 320, 330),
+    // It fits beside the main window's navigation column on a screen of 1366 x 738, the
+    // dump's lines whole in their box.
+    : VueFenetreFichiers(form, QSize(1010, 695)), form_(form) {
+    construireEntete(u"Affichage Fichier en HEXA"_s, form_.Image3, icone(u"retour"_s),
+                     [this] { form_.Image3_Click(); });
+    construireListes(QRect(10, 55, 300, 24), QRect(10, 85, 300, 200), QRect(10, 291, 300, 300),
                      platform::policeFixe(9));
 
     const struct {
@@ -43,8 +42,8 @@ AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
         QRect place;
         const char16_t* nom;
     } vues[] = {
-        {form_.txtAffichFicATraiter, QRect(345, 55, 840, 300), u"txtAffichFicATraiter"},
-        {form_.txtAffichBinaire, QRect(345, 365, 840, 425), u"txtAffichBinaire"},
+        {form_.txtAffichFicATraiter, QRect(320, 55, 680, 280), u"txtAffichFicATraiter"},
+        {form_.txtAffichBinaire, QRect(320, 345, 680, 343), u"txtAffichBinaire"},
     };
     for (const auto& v : vues) {
         auto* vue = refreshers_.follow(new platform::MultiLineTextBoxWidget(v.boite, this));
@@ -55,7 +54,7 @@ AffichHexaView::AffichHexaView(frm_Affich_Fic_En_Hexa& form)
     }
 
     QLabel* info =
-        construireEtiquette(form_.lbl_AffichMessInfo, QRect(15, 680, 320, 100), arialNarrow());
+        construireEtiquette(form_.lbl_AffichMessInfo, QRect(10, 600, 300, 88), arialNarrow());
     info->setObjectName(u"lbl_AffichMessInfo"_s);
     info->setAlignment(Qt::AlignCenter);
     info->setWordWrap(true);

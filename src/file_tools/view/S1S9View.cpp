@@ -15,10 +15,8 @@ using namespace couleurs;
 S1S9View::S1S9View(frm_Affich_Trait_Fic_S1S9& form)
     : VueFenetreFichiers(form, QSize(900, 470)), form_(form) {
     move(0, 0);
-    construireTitres(u"Traitement fichier S1S9"_s, QRect(15, 10, 450, 30), QRect(480, 10, 210, 30));
-    construireImage(form_.Image3, icone(u"retour"_s), QRect(700, 8, 34, 34),
-                    [this] { form_.Image3_Click(); });
-    construireRetour(QRect(745, 6, 140, 42));
+    construireEntete(u"Traitement fichier S1S9"_s, form_.Image3, icone(u"retour"_s),
+                     [this] { form_.Image3_Click(); });
     construireListes(QRect(15, 55, 420, 24), QRect(15, 85, 420, 170), QRect(15, 262, 420, 195),
                      platform::policeFixe(8.25));
 

@@ -22,18 +22,30 @@ using namespace couleurs;
 
 namespace {
 
-constexpr int Largeur = 1180;
-constexpr int Hauteur = 800;
+// The window fits beside the main window's navigation column on a screen of 1366 x 738.
+constexpr int Largeur = 1010;
+constexpr int Hauteur = 695;
 // The rows of the operations: their left, their first top and the step between them.
-constexpr int LignesX = 415;
-constexpr int LignesLargeur = 755;
-constexpr int PremiereLigne = 78;
-constexpr int PasLigne = 62;
-constexpr int HauteurLigne = 56;
+constexpr int LignesX = 310;
+constexpr int LignesLargeur = 690;
+constexpr int PremiereLigne = 70;
+constexpr int PasLigne = 52;
+constexpr int HauteurLigne = 48;
 // The boxes and labels of a row, from the top of the row.
-constexpr int HautCaption = 4;
-constexpr int HautEntree = 22;
+constexpr int HautCaption = 2;
+constexpr int HautEntree = 19;
 constexpr int HauteurEntree = 26;
+// The columns of a row: the description, up to three boxes, the button.
+constexpr int DescriptionX = LignesX + 28;
+constexpr int DescriptionLargeur = 300;
+constexpr int PremiereBoite = LignesX + 336;
+constexpr int SecondeBoite = LignesX + 392;
+constexpr int TroisiemeBoite = LignesX + 446;
+constexpr int LargeurBoite = 50;
+constexpr int BoutonX = LignesX + 506;
+constexpr int BoutonLargeur = 178;
+// The single-line tool's band below the rows.
+constexpr int BandeHaut = 546;
 
 int haut(int rang) {
     return PremiereLigne + rang * PasLigne;
@@ -82,15 +94,13 @@ QFont policeEntree() {
 TraitSurFichiersView::TraitSurFichiersView(frm_Trait_Sur_Fichiers& form)
     : VueFenetreFichiers(form, QSize(Largeur, Hauteur)), form_(form) {
     chargerIcones();
-    construireTitres(u"Traitement Sur Fichiers"_s, QRect(15, 10, 500, 30), QRect(760, 10, 220, 30));
-    construireImage(form_.Image1, icone(u"trait"_s), QRect(990, 8, 34, 34), {});
-    construireRetour(QRect(1035, 6, 135, 42));
-    construireListes(QRect(15, 55, 385, 24), QRect(15, 85, 385, 210), QRect(15, 300, 385, 330),
+    construireEntete(u"Traitement Sur Fichiers"_s, form_.Image1, icone(u"trait"_s), {});
+    construireListes(QRect(10, 55, 290, 24), QRect(10, 85, 290, 200), QRect(10, 291, 290, 248),
                      platform::policeFixe(9));
     platform::fixedText(this,
                         u"Les lignes commençant par le caractère  |  ($7C) ne sont pas prises en "
                         u"compte"_s,
-                        QRect(LignesX, 52, LignesLargeur, 20), Cyan,
+                        QRect(LignesX, 49, LignesLargeur, 18), Cyan,
                         platform::policeSansSerif(8.25, true));
     construireLignes();
     construireEntrees();
@@ -104,20 +114,22 @@ void TraitSurFichiersView::construireLignes() {
         const int y = haut(rang);
         platform::frameBehind(this, QRect(LignesX, y, LignesLargeur, HauteurLigne), Cyan);
         // Row B's bullet is the picture that ends the program.
-        const QRect puce(LignesX + 7, y + 20, 16, 16);
+        const QRect puce(LignesX + 7, y + (HauteurLigne - 16) / 2, 16, 16);
         if (rang == 1)
             construireImage(form_.Image3, u":/fichiers/puce.svg"_s, puce,
                             [this] { form_.Image3_Click(); });
         else
             construireDecor(u":/fichiers/puce.svg"_s, puce);
-        auto* description = platform::fixedText(this, QString::fromUtf16(ligne.description),
-                                                QRect(LignesX + 30, y + 4, 380, 48), Jaune,
-                                                platform::policeSansSerif(8.25, true));
+        auto* description = platform::fixedText(
+            this, QString::fromUtf16(ligne.description),
+            QRect(DescriptionX, y + 3, DescriptionLargeur, HauteurLigne - 6), Jaune,
+            platform::policeSansSerif(8.25, true));
         description->setWordWrap(true);
         auto click = ligne.click;
-        bouton(form_.*ligne.bouton, QRect(LignesX + 580, y + 6, 170, 44), [this, click] {
-            (form_.*click)();
-        })->setObjectName(QString::fromUtf16(ligne.nom));
+        bouton(form_.*ligne.bouton,
+               QRect(BoutonX, y + 4, BoutonLargeur, HauteurLigne - 8),
+               [this, click] { (form_.*click)(); })
+            ->setObjectName(QString::fromUtf16(ligne.nom));
     }
 }
 
@@ -125,12 +137,14 @@ void TraitSurFichiersView::construireEntrees() {
     const QFont legende = platform::policeSansSerif(8);
     const auto caption = [&](const QString& texte, int rang, int x, int largeur) {
         platform::fixedText(this, texte, QRect(x, haut(rang) + HautCaption, largeur, 16), Cyan,
-                            legende);
+                            legende)
+            ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     };
     const auto entree = [&](platform::TextBox& boite, int rang, int x, const QString& nom,
                             std::function<void()> change = {}) {
-        auto* saisie = construireSaisie(boite, QRect(x, haut(rang) + HautEntree, 50, HauteurEntree),
-                                        policeEntree(), std::move(change));
+        auto* saisie =
+            construireSaisie(boite, QRect(x, haut(rang) + HautEntree, LargeurBoite, HauteurEntree),
+                             policeEntree(), std::move(change));
         saisie->setAlignment(Qt::AlignCenter);
         saisie->setObjectName(nom);
     };
@@ -140,33 +154,37 @@ void TraitSurFichiersView::construireEntrees() {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
     };
-    const int x1 = LignesX + 420; // the first box of a row
-    const int x2 = LignesX + 470; // the pair of boxes under "Entre les colonnes"
-    caption(u"Nbre"_s, 1, x1, 50);
-    entree(form_.txtNbColonnes, 1, x1, u"txtNbColonnes"_s);
-    caption(u"N"_s, 2, x1, 40);
-    entree(form_.txtSaisieNbreSpace, 2, x1 - 10, u"txtSaisieNbreSpace"_s);
-    caption(u"Entre les colonnes"_s, 2, x2, 110);
-    entree(form_.txtSaisiePositCarSpaceAajouter, 2, x2, u"txtSaisiePositCarSpaceAajouter"_s,
+    // The pair of boxes under "Entre les colonnes" or "X          Y".
+    constexpr int LargeurPaire = TroisiemeBoite + LargeurBoite - SecondeBoite;
+    caption(u"Nbre"_s, 1, SecondeBoite, LargeurBoite);
+    entree(form_.txtNbColonnes, 1, SecondeBoite, u"txtNbColonnes"_s);
+    caption(u"N"_s, 2, PremiereBoite, LargeurBoite);
+    entree(form_.txtSaisieNbreSpace, 2, PremiereBoite, u"txtSaisieNbreSpace"_s);
+    caption(u"Entre les colonnes"_s, 2, SecondeBoite, LargeurPaire);
+    entree(form_.txtSaisiePositCarSpaceAajouter, 2, SecondeBoite,
+           u"txtSaisiePositCarSpaceAajouter"_s,
            [this] { form_.txtSaisiePositCarSpaceAajouter_Change(); });
-    echo(form_.LblNumColonneNP1, 2, x2 + 54, 50);
-    caption(u"Entre les colonnes"_s, 3, x2, 110);
-    entree(form_.txtPositionDeLaTabulation, 3, x2, u"txtPositionDeLaTabulation"_s,
+    echo(form_.LblNumColonneNP1, 2, TroisiemeBoite, LargeurBoite);
+    caption(u"Entre les colonnes"_s, 3, SecondeBoite, LargeurPaire);
+    entree(form_.txtPositionDeLaTabulation, 3, SecondeBoite, u"txtPositionDeLaTabulation"_s,
            [this] { form_.txtPositionDeLaTabulation_Change(); });
-    echo(form_.lblPositionDeLaTabulationNP1, 3, x2 + 54, 50);
-    caption(u"Progression"_s, 6, x2, 110);
-    echo(form_.lbl_AffichProgressionTraitG, 6, x2 - 20, 124);
-    caption(u"X          Y"_s, 8, x2, 110);
-    entree(form_.txt_I_ColonneX, 8, x2, u"txt_I_ColonneX"_s);
-    entree(form_.txt_I_ColonneY, 8, x2 + 54, u"txt_I_ColonneY"_s);
+    echo(form_.lblPositionDeLaTabulationNP1, 3, TroisiemeBoite, LargeurBoite);
+    constexpr int LargeurProgression = TroisiemeBoite + LargeurBoite - PremiereBoite;
+    caption(u"Progression"_s, 6, PremiereBoite, LargeurProgression);
+    echo(form_.lbl_AffichProgressionTraitG, 6, PremiereBoite, LargeurProgression);
+    caption(u"X          Y"_s, 8, SecondeBoite, LargeurPaire);
+    entree(form_.txt_I_ColonneX, 8, SecondeBoite, u"txt_I_ColonneX"_s);
+    entree(form_.txt_I_ColonneY, 8, TroisiemeBoite, u"txt_I_ColonneY"_s);
 }
 
 void TraitSurFichiersView::construireOutilLigne() {
-    platform::frameBehind(this, QRect(15, 648, 1155, 142), Cyan);
+    platform::frameBehind(this, QRect(10, BandeHaut, Largeur - 20, 140), Cyan);
     platform::fixedText(this, u"Suppression des SPACES dans une seule ligne"_s,
-                        QRect(25, 652, 400, 18), Cyan, platform::policeSansSerif(8.25, true));
-    platform::fixedText(this, u"La Copie des lignes est autorisés"_s, QRect(25, 690, 150, 60),
-                        Jaune, platform::policeSansSerif(8.25, true))
+                        QRect(20, BandeHaut + 4, 400, 18), Cyan,
+                        platform::policeSansSerif(8.25, true));
+    platform::fixedText(this, u"La Copie des lignes est autorisés"_s,
+                        QRect(20, BandeHaut + 40, 120, 60), Jaune,
+                        platform::policeSansSerif(8.25, true))
         ->setWordWrap(true);
     const struct {
         platform::TextBox& boite;
@@ -181,12 +199,12 @@ void TraitSurFichiersView::construireOutilLigne() {
     };
     platform::TextBoxWidget* widgets[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const int y = 680 + 36 * i;
-        platform::fixedText(this, QString::fromUtf16(boites[i].legende), QRect(170, y, 455, 26),
+        const int y = BandeHaut + 28 + 36 * i;
+        platform::fixedText(this, QString::fromUtf16(boites[i].legende), QRect(145, y, 440, 26),
                             Cyan, platform::policeSansSerif(7.5))
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        widgets[i] =
-            construireSaisie(boites[i].boite, QRect(635, y, 525, 26), platform::policeFixe(9));
+        widgets[i] = construireSaisie(boites[i].boite, QRect(595, y, Largeur - 20 - 595, 26),
+                                      platform::policeFixe(9));
         widgets[i]->setObjectName(QString::fromUtf16(boites[i].nom));
         // The results stand on the window's ground; only the line to process is an entry.
         if (i > 0) platform::applyColours(*widgets[i], Jaune, SarcelleSombre);

@@ -66,16 +66,18 @@ QWidget* VueFenetreFichiers::bouton(platform::CommandButton& Bouton, QRect Place
     return widget;
 }
 
-void VueFenetreFichiers::construireRetour(QRect Bouton) {
-    bouton(fenetre_.cmdRetourFrmPrinc, Bouton, [this] {
+void VueFenetreFichiers::construireEntete(const QString& Titre, platform::Image& Image,
+                                          const QString& Ressource, std::function<void()> Handler) {
+    const int droite = width() - 10;
+    platform::fixedText(this, Titre, QRect(15, 10, 400, 30), Cyan,
+                        platform::policeSansSerif(14, true));
+    platform::fixedText(this, u"OLBRASK"_s, QRect(droite - 400, 10, 212, 30), Jaune,
+                        platform::policeSansSerif(15, true))
+        ->setAlignment(Qt::AlignRight);
+    construireImage(Image, Ressource, QRect(droite - 178, 8, 34, 34), std::move(Handler));
+    bouton(fenetre_.cmdRetourFrmPrinc, QRect(droite - 135, 6, 135, 42), [this] {
         fenetre_.cmdRetourFrmPrinc_Click();
     })->setObjectName(u"cmdRetourFrmPrinc"_s);
-}
-
-void VueFenetreFichiers::construireTitres(const QString& Titre, QRect PlaceTitre, QRect PlaceNom) {
-    platform::fixedText(this, Titre, PlaceTitre, Cyan, platform::policeSansSerif(14, true));
-    platform::fixedText(this, u"OLBRASK"_s, PlaceNom, Jaune, platform::policeSansSerif(15, true))
-        ->setAlignment(Qt::AlignRight);
 }
 
 void VueFenetreFichiers::construireImage(platform::Image& Image, const QString& Ressource,

@@ -40,8 +40,10 @@ protected:
     // The three lists at their places, the file list in its font.
     void construireListes(QRect Lecteur, QRect Repertoire, QRect Fichiers,
                           const QFont& PoliceFichiers);
-    void construireRetour(QRect Bouton);
-    void construireTitres(const QString& Titre, QRect PlaceTitre, QRect PlaceNom);
+    // The heading at the left; against the right edge the program's name, the picture
+    // at the top right and the return button.
+    void construireEntete(const QString& Titre, platform::Image& Image, const QString& Ressource,
+                          std::function<void()> Handler);
     // A picture that answers a click with the handler.
     void construireImage(platform::Image& Image, const QString& Ressource, QRect Place,
                          std::function<void()> Handler);

@@ -31,11 +31,22 @@ QStyle::StandardPixmap iconeDe(int style) {
 // row and the window manager's frame.
 constexpr int RetraitLargeur = 120;
 constexpr int RetraitHauteur = 150;
+// What the window manager's title bar takes beside the title: its icon, buttons and
+// borders.
+constexpr int RetraitTitre = 160;
+
+// The width the title bar needs to show the title whole, in a bold title font.
+int largeurTitre(const QString& titre) {
+    QFont police = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(titre) + RetraitTitre;
+}
 
 } // namespace
 
 BoiteMessage::BoiteMessage(const QString& text, const QString& title, int style, QWidget* parent)
-    : QDialog(parent), texte_(new QLabel(this)), defilement_(new QScrollArea(this)), ok_(nullptr) {
+    : QDialog(parent), texte_(new QLabel(this)), defilement_(new QScrollArea(this)),
+      boutons_(nullptr), ok_(nullptr) {
     setWindowTitle(title);
     setModal(true);
 
@@ -57,21 +68,25 @@ BoiteMessage::BoiteMessage(const QString& text, const QString& title, int style,
         const int cote = this->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         icone->setPixmap(this->style()->standardIcon(iconeDe(style)).pixmap(cote, cote));
     }
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    ok_ = boutons->button(QDialogButtonBox::Ok);
+    boutons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    ok_ = boutons_->button(QDialogButtonBox::Ok);
     ok_->setDefault(true);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(boutons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* grille = new QGridLayout(this);
     grille->addWidget(icone, 0, 0, Qt::AlignTop);
-    grille->addWidget(defilement_, 0, 1);
-    grille->addWidget(boutons, 1, 0, 1, 2);
+    // A box widened for its title keeps its text beside the icon.
+    grille->addWidget(defilement_, 0, 1, Qt::AlignLeft);
+    grille->setColumnStretch(1, 1);
+    grille->addWidget(boutons_, 1, 0, 1, 2);
     grille->setSizeConstraint(QLayout::SetFixedSize);
     dimensionner();
     ok_->setFocus();
 }
 
 // The text whole when the screen holds it; else as much as it holds, with scroll bars.
+// The box is at least as wide as its title, within the screen: the row of the button
+// spans the box and holds it that wide.
 void BoiteMessage::dimensionner() {
     const QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen();
     const QRect disponible = ecran->availableGeometry();
@@ -86,6 +101,9 @@ void BoiteMessage::dimensionner() {
     verticale = verticale || (horizontale && voulu.height() + barre > maxi.height());
     defilement_->setFixedSize(qMin(maxi.width(), voulu.width() + (verticale ? barre : 0)),
                               qMin(maxi.height(), voulu.height() + (horizontale ? barre : 0)));
+    const QMargins marges = layout()->contentsMargins();
+    boutons_->setMinimumWidth(qMin(largeurTitre(windowTitle()), disponible.width()) -
+                              marges.left() - marges.right());
 }
 
 } // namespace olbrask::platform

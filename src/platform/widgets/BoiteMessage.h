@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -10,7 +11,8 @@ class QScrollArea;
 namespace olbrask::platform {
 
 // The modal box of a message: its lines in a fixed-pitch font, never wrapped, the box
-// as wide as its longest line while the screen allows it, then scrolling; OK only.
+// as wide as its longest line while the screen allows it, then scrolling, and never
+// narrower than its title; OK only.
 class BoiteMessage : public QDialog {
 public:
     // style: 16 critical, 48 exclamation, 64 information.
@@ -24,6 +26,7 @@ private:
 
     QLabel* texte_;
     QScrollArea* defilement_;
+    QDialogButtonBox* boutons_;
     QPushButton* ok_;
 };
 

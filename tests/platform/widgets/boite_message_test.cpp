@@ -3,7 +3,9 @@
 #include "platform/widgets/QtUserInterface.h"
 #include "support/WidgetTestSupport.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +52,23 @@ TEST(BoiteMessage, ShowsItsLinesWholeInAFixedPitchWithinTheScreen) {
     BoiteMessage boite(court, u"titre"_s, StyleInformation, nullptr);
     EXPECT_GE(boite.texte().width(),
               boite.texte().fontMetrics().horizontalAdvance(u"|  C:\\SRC\\PROG.ASM"_s));
+}
+
+// The window manager cuts a title wider than its box.
+TEST(BoiteMessage, IsAtLeastAsWideAsItsTitleWithinTheScreen) {
+    test::applicationGraphique();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    QFont police = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    police.setBold(true);
+    const QString titre = u"OLBRASK v2.12  : Affichage Traitement fichier S1S9"_s;
+    BoiteMessage boite(u"M001"_s, titre, StyleCritique, nullptr);
+    boite.show();
+    EXPECT_GT(boite.width(), QFontMetrics(police).horizontalAdvance(titre));
+
+    BoiteMessage longue(u"M001"_s, QString(5000, u'T'), StyleCritique, nullptr);
+    longue.show();
+    EXPECT_LE(longue.frameGeometry().width(), ecran.width());
+    EXPECT_TRUE(longue.ok().isVisible());
 }
 
 TEST(QtUserInterface, ShowsTheMessageInItsBoxAndReturnsOnceClosed) {
