@@ -32,6 +32,7 @@ public:
 
 private:
     bool fill();
+    bool readLineAcrossBlocks(QString& line);
     bool tooLong(qsizetype lineBytes);
 
     int fd_ = -1;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The small text functions of the original runtime, as the whole program counts:
 // blanks are the only characters a trim takes off (tabulations stay), positions are
 // 1-based, and the characters are those of code page 1252.
@@ -14,8 +18,28 @@ namespace olbrask::texte {
 
 namespace detail {
 
-// Zones are padded with blanks: they are passed over four at a time.
+// The search of indexDe over eight characters or more.
+qsizetype indexDeLong(const char16_t* t, qsizetype n, qsizetype i, char16_t c);
+
+#ifdef __SSE2__
+// Eight characters at t: one bit pair per character that is a blank. Reached only with
+// eight characters there, which the compiler cannot always see in short literals.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+inline unsigned blancsA(const char16_t* t) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16(u' '))));
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Zones are padded with blanks: they are passed over eight, then four at a time.
 inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype fin) {
+#ifdef __SSE2__
+    for (; fin - debut >= 8; debut += 8)
+        if (const unsigned m = blancsA(t + debut); m != 0xFFFF)
+            return debut + std::countr_one(m) / 2;
+#endif
     constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
     for (std::uint64_t x; fin - debut >= 4; debut += 4) {
         std::memcpy(&x, t + debut, 8);
@@ -27,6 +51,11 @@ inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype f
 }
 
 inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin) {
+#ifdef __SSE2__
+    for (; fin - debut >= 8; fin -= 8)
+        if (const unsigned m = blancsA(t + fin - 8); m != 0xFFFF)
+            return fin - std::countl_one(m << 16) / 2;
+#endif
     constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
     for (std::uint64_t x; fin - debut >= 4; fin -= 4) {
         std::memcpy(&x, t + fin - 4, 8);
@@ -90,12 +119,13 @@ inline bool egal(QStringView a, QStringView b) {
 }
 
 // The position (from 0) of the first c from position de on; -1 when there is none.
-// Four characters are looked at a time: a lane of the word equals c when it turns to
-// zero in the word exclusive-or four times c.
+// A short text is looked at four characters at a time: a lane of the word equals c
+// when it turns to zero in the word exclusive-or four times c.
 inline qsizetype indexDe(QStringView texte, char16_t c, qsizetype de = 0) {
     const char16_t* t = texte.utf16();
     const qsizetype n = texte.size();
     qsizetype i = de < 0 ? 0 : de;
+    if (n - i >= 8) return detail::indexDeLong(t, n, i, c);
     constexpr std::uint64_t uns = 0x0001000100010001u;
     const std::uint64_t quatre = uns * c;
     for (std::uint64_t x; i + 4 <= n; i += 4) {
