@@ -203,8 +203,11 @@ int TableSymboles::ajouter(bool etiquettes, const QString& nom, const QString& n
 // Entries appended to the arrays since the last lookup join the index; a table that
 // shrank (a new pass 1, a fresh record) is indexed again from its first entry.
 void TableSymboles::synchroniser(bool etiquettes) {
-    const Tableaux t = tableaux(etiquettes);
+    const ModuleCommun& m = commun();
     Index& x = index(etiquettes);
+    // Most lookups find the index up to date.
+    if (x.nb == (etiquettes ? m.NbEtiquettes : m.NbConstantes)) return;
+    const Tableaux t = tableaux(etiquettes);
     const int nb = entreesValides(t.nb);
     if (nb < x.nb) x = Index();
     for (int i = x.nb + 1; i <= nb; ++i) {

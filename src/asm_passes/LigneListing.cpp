@@ -53,24 +53,49 @@ char16_t* poser(char16_t* ligne, char16_t c) {
     return ligne + 1;
 }
 
+// A zone at its place: zones are short, their characters go eight at a time, the last
+// eight again in place, rather than through a call.
+[[gnu::always_inline]] inline char16_t* poser(char16_t* ligne, QStringView texte) {
+    const char16_t* t = texte.utf16();
+    const qsizetype n = texte.size();
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(ligne + i, t + i, 16);
+        std::memcpy(ligne + n - 8, t + n - 8, 16);
+    } else if (n >= 4) {
+        std::memcpy(ligne, t, 8);
+        std::memcpy(ligne + n - 4, t + n - 4, 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            ligne[i] = t[i];
+    }
+    return ligne + n;
+}
+
 } // namespace
 
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones) {
-    // The prefix and the mnemonic cell have fixed widths: they are laid out here and
-    // go to the file as two pieces.
-    char16_t prefixe[EnregLigneEnCours::longueur];
-    char16_t* p = prefixe;
+    // The whole line is laid out once, then goes to the file in one piece: on the stack
+    // as a rule, in a text of its own when its comment is very long.
+    const qsizetype taille = EnregLigneEnCours::longueur + Zones.ZoneEtiquette.size() +
+                             EnregZoneMnemonique::largeur + Zones.ZoneOperande.size() +
+                             Zones.SeparateurCommentaire.size() + Zones.ZoneCommentaire.size();
+    char16_t pile[512];
+    QString tas;
+    char16_t* const debut =
+        taille <= 512 ? pile : reinterpret_cast<char16_t*>((tas.resize(taille), tas.data()));
+    char16_t* p = debut;
     if (AvecNumero) p = poser(poser(poser(p, Ligne.NumLigne), u' '), u' ');
     p = poser(poser(p, Ligne.AdresseHexa), u' ');
     p = poser(poser(p, Ligne.MnemoniqueHexa), u' ');
     p = poser(poser(p, Ligne.OperandeHexa), Ligne.ExtensionOperandeHexa);
     p = poser(poser(poser(p, Ligne.AdresseBranchementHexa), u' '), u' ');
-    char16_t mnemonique[EnregZoneMnemonique::largeur];
-    poser(poser(poser(mnemonique, u' '), Zones.ZoneMnemonique.Mnemonique), u' ');
-    Fichier.writeLine({QStringView(prefixe, p - prefixe), Zones.ZoneEtiquette,
-                       QStringView(mnemonique, EnregZoneMnemonique::largeur), Zones.ZoneOperande,
-                       Zones.SeparateurCommentaire, Zones.ZoneCommentaire});
+    p = poser(poser(p, Zones.ZoneEtiquette), u' ');
+    p = poser(poser(p, Zones.ZoneMnemonique.Mnemonique), u' ');
+    p = poser(poser(p, Zones.ZoneOperande), Zones.SeparateurCommentaire);
+    p = poser(p, Zones.ZoneCommentaire);
+    Fichier.writeLine(QStringView(debut, p - debut));
 }
 
 void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,

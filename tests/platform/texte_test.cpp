@@ -32,7 +32,7 @@ TEST(Texte, CutsCountFromOneAndStayInsideTheText) {
 // The searches look at several characters at a time: the first occurrence is found
 // wherever it stands, after characters that differ from it by one bit or by one.
 TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
-    for (int longueur = 1; longueur <= 13; ++longueur)
+    for (int longueur = 1; longueur <= 40; ++longueur)
         for (int position = 0; position < longueur; ++position) {
             QString t(longueur, QChar(u';' + 1));
             for (int i = 0; i < position; ++i)
@@ -44,4 +44,16 @@ TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
                       position + 1 < longueur ? position + 1 : -1);
             EXPECT_EQ(texte::indexDe(t, u"; "), -1);
         }
+}
+
+// The trims pass over blanks several at a time: runs of every length on either side,
+// around a text that holds blanks of its own, are taken off whole and only they.
+TEST(Texte, TrimsTakeOffBlankRunsOfEveryLength) {
+    for (int avant = 0; avant <= 20; ++avant)
+        for (int apres = 0; apres <= 20; ++apres) {
+            const QString t = QString(avant, u' ') + u"a b"_s + QString(apres, u' ');
+            EXPECT_EQ(texte::sansBlancs(t), u"a b") << avant << ' ' << apres;
+            EXPECT_EQ(texte::sansBlancsADroite(t), QString(avant, u' ') + u"a b"_s);
+        }
+    EXPECT_TRUE(texte::sansBlancs(QString(19, u' ')).isEmpty());
 }
