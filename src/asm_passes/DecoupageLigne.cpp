@@ -32,9 +32,7 @@ QStringView commentaireOuPointVirgule(QStringView ligne) {
 }
 
 qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
-    while (depuis < texte.size() && texte[depuis] == u' ')
-        ++depuis;
-    return depuis;
+    return texte::detail::premierNonBlanc(texte.utf16(), depuis, texte.size());
 }
 
 ResultatDecoupage ligneCommentaire(const QString& NumLigne, int blancs, QStringView texte) {

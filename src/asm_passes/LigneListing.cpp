@@ -53,23 +53,9 @@ char16_t* poser(char16_t* ligne, char16_t c) {
     return ligne + 1;
 }
 
-// A zone at its place: zones are short, their characters go eight at a time, the last
-// eight again in place, rather than through a call.
-[[gnu::always_inline]] inline char16_t* poser(char16_t* ligne, QStringView texte) {
-    const char16_t* t = texte.utf16();
-    const qsizetype n = texte.size();
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 <= n; i += 8)
-            std::memcpy(ligne + i, t + i, 16);
-        std::memcpy(ligne + n - 8, t + n - 8, 16);
-    } else if (n >= 4) {
-        std::memcpy(ligne, t, 8);
-        std::memcpy(ligne + n - 4, t + n - 4, 8);
-    } else {
-        for (qsizetype i = 0; i < n; ++i)
-            ligne[i] = t[i];
-    }
-    return ligne + n;
+char16_t* poser(char16_t* ligne, QStringView texte) {
+    texte::detail::copier(ligne, texte.utf16(), texte.size());
+    return ligne + texte.size();
 }
 
 } // namespace
@@ -113,9 +99,10 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
         Cible.resize(total, u' ');
         return;
     }
-    if (Cible.size() != total) Cible.resize(total);
-    QChar* sortie = std::copy(net.begin(), net.end(), Cible.data());
-    std::fill(sortie, sortie + (total - n), QChar(u' '));
+    if (Cible.size() != total) texte::fixerLongueur(Cible, total);
+    char16_t* sortie = reinterpret_cast<char16_t*>(Cible.data());
+    texte::detail::copier(sortie, net.utf16(), n);
+    texte::detail::blanchir(sortie + n, total - n);
 }
 
 DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {

@@ -66,6 +66,35 @@ inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin
     return fin;
 }
 
+// The characters of a short text to another place, which it does not overlap: eight
+// at a time and the last ones again in place, without a call.
+inline void copier(char16_t* vers, const char16_t* de, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, de + i, 16);
+        std::memcpy(vers + n - 8, de + n - 8, 16);
+    } else if (n >= 4) {
+        std::memcpy(vers, de, 8);
+        std::memcpy(vers + n - 4, de + n - 4, 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = de[i];
+    }
+}
+
+// n blanks at a place, eight at a time the same way.
+inline void blanchir(char16_t* vers, qsizetype n) {
+    static constexpr char16_t huit[8] = {u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, huit, 16);
+        std::memcpy(vers + n - 8, huit, 16);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = u' ';
+    }
+}
+
 } // namespace detail
 
 // The text without the blanks at both ends. Most texts handed on are trimmed already.
@@ -93,6 +122,19 @@ inline bool vueDans(QStringView Vue, const QString& Texte) {
     return Vue.data() >= debut && Vue.data() < debut + Texte.capacity();
 }
 
+// The text's length set to n, as QString::resize does, but in place and without a
+// call when the text owns its room alone and n fits in it: the zones of the passes
+// change their length at every line. The characters up to n are left as they stand.
+inline void fixerLongueur(QString& Texte, qsizetype n) {
+    QString::DataPointer& d = Texte.data_ptr();
+    if (d.d && !d.d->isShared() && n <= d.constAllocatedCapacity() - d.freeSpaceAtBegin()) {
+        d.size = n;
+        d.data()[n] = u'\0';
+        return;
+    }
+    Texte.resize(n);
+}
+
 // The text takes the characters of the view, in the room it already has: most zones
 // keep their length from line to line and are only written over.
 inline void assignerTexte(QString& Cible, QStringView Source) {
@@ -100,13 +142,13 @@ inline void assignerTexte(QString& Cible, QStringView Source) {
         Cible = Source.toString();
         return;
     }
-    if (Cible.size() != Source.size()) Cible.resize(Source.size());
-    std::copy(Source.begin(), Source.end(), Cible.data());
+    if (Cible.size() != Source.size()) fixerLongueur(Cible, Source.size());
+    detail::copier(reinterpret_cast<char16_t*>(Cible.data()), Source.utf16(), Source.size());
 }
 
 // The text emptied, keeping its room.
 inline void viderTexte(QString& Texte) {
-    if (!Texte.isEmpty()) Texte.resize(0);
+    if (!Texte.isEmpty()) fixerLongueur(Texte, 0);
 }
 
 // Equality, searches and tests for the short texts of a line (mnemonics, operands,

@@ -57,3 +57,32 @@ TEST(Texte, TrimsTakeOffBlankRunsOfEveryLength) {
         }
     EXPECT_TRUE(texte::sansBlancs(QString(19, u' ')).isEmpty());
 }
+
+// A length set in place never reaches a text that shares the room or does not own it.
+TEST(Texte, ALengthSetInPlaceLeavesEveryOtherTextAsItWas) {
+    QString propre = u"ABCDEFGH"_s;
+    propre.detach();
+    texte::fixerLongueur(propre, 3);
+    EXPECT_EQ(propre, u"ABC");
+    texte::fixerLongueur(propre, 6);
+    EXPECT_EQ(propre.first(3), u"ABC");
+    EXPECT_EQ(propre.size(), 6);
+
+    QString partage = u"ABCDEFGH"_s;
+    partage.detach();
+    const QString autre = partage;
+    texte::fixerLongueur(partage, 2);
+    EXPECT_EQ(partage, u"AB");
+    EXPECT_EQ(autre, u"ABCDEFGH");
+
+    static const char16_t brut[] = u"ABCDEFGH";
+    QString vue = QString::fromRawData(reinterpret_cast<const QChar*>(brut), 8);
+    texte::fixerLongueur(vue, 4);
+    EXPECT_EQ(vue, u"ABCD");
+    EXPECT_EQ(QStringView(brut), u"ABCDEFGH");
+
+    QString litteral = u"ABCDEFGH"_s;
+    texte::fixerLongueur(litteral, 5);
+    EXPECT_EQ(litteral, u"ABCDE");
+    EXPECT_EQ(u"ABCDEFGH"_s, u"ABCDEFGH");
+}
