@@ -105,8 +105,14 @@ void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
 
 const std::vector<int>* TableSymboles::IndexNoms::chercher(QStringView nom) const {
     if (places_.empty()) return nullptr;
-    const Place& p = places_[placeDe(nom, hacher(nom))];
-    return p.nom < 0 ? nullptr : &entrees_[static_cast<std::size_t>(p.nom)];
+    const std::uint32_t hache = hacher(nom);
+    const std::size_t masque = places_.size() - 1;
+    for (std::size_t k = hache & masque;; k = (k + 1) & masque) {
+        const Place& p = places_[k];
+        if (p.nom < 0) return nullptr;
+        const auto i = static_cast<std::size_t>(p.nom);
+        if (p.hache == hache && texte::egal(noms_[i], nom)) return &entrees_[i];
+    }
 }
 
 void TableSymboles::vider() {
@@ -218,8 +224,9 @@ void TableSymboles::synchroniser(bool etiquettes) {
 }
 
 const std::vector<int>* TableSymboles::chercher(bool etiquettes, QStringView texteNom) {
-    synchroniser(etiquettes);
+    const ModuleCommun& m = commun();
     Index& x = index(etiquettes);
+    if (x.nb != (etiquettes ? m.NbEtiquettes : m.NbConstantes)) synchroniser(etiquettes);
     const QStringView nom = texte::sansBlancs(texteNom);
     const std::vector<int>* trouve = x.parNom.chercher(nom);
     if (!trouve) return nullptr;

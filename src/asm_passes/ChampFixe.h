@@ -24,7 +24,7 @@ public:
         char16_t champ[Largeur];
         for (char16_t& c : champ)
             c = u' ';
-        if (pris > 0) std::memcpy(champ, texte.utf16(), static_cast<std::size_t>(pris) * 2);
+        texte::detail::copier(champ, texte.utf16(), pris);
         if (texte_.size() != Largeur) texte_.resize(Largeur);
         std::memcpy(texte_.data(), champ, sizeof champ);
         return *this;

@@ -198,8 +198,9 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
 
 bool Passe1::traiterLigne(const QString& Brute) {
     reinitialiserLigne();
-    const QString ligne = Brute.endsWith(u' ') ? texte::sansBlancsADroite(Brute).toString() : Brute;
-    if (ligne.startsWith(u'|')) return true;
+    const QString ligne =
+        texte::finitPar(Brute, u' ') ? texte::sansBlancsADroite(Brute).toString() : Brute;
+    if (texte::commencePar(ligne, u'|')) return true;
     if (tabulationsSignalees(ligne)) return true;
     if (!numeroter()) return false;
     const QString& numero = f_.LigneEnCours.NumLigne;

@@ -121,14 +121,14 @@ void Passe3::executer() {
 Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     commun().MessageErreurEnCours.clear();
     // A line whose zones are not read: they saw the line before, which this one replaced.
-    if (Lue.startsWith(u'|')) {
+    if (texte::commencePar(Lue, u'|')) {
         S_OubliZones(f_.Zones);
         return Suite::Continuer;
     }
     numeroterLigne(Lue);
     ZonesLigne& z = f_.Zones;
     S_LectureZoneEtiquette(Lue, f_.Disposition, z, Relecture::SurPlace);
-    if (z.TxEtiquette.startsWith(u';')) {
+    if (texte::commencePar(z.TxEtiquette, u';')) {
         ecrireCommentaire(Lue);
         return Suite::Continuer;
     }
@@ -441,8 +441,8 @@ void Passe3::traiterBranchement() {
                u" : Bouclage Infini ! Cas d'un bouclage sur l'adresse courante."_s);
         return;
     }
-    if (z.ZoneOperande.startsWith(u'#') || z.ZoneOperande.startsWith(u'<') ||
-        z.ZoneOperande.startsWith(u'>')) {
+    if (texte::commencePar(z.ZoneOperande, u'#') || texte::commencePar(z.ZoneOperande, u'<') ||
+        texte::commencePar(z.ZoneOperande, u'>')) {
         erreur(u"err A303 à l'adresse $"_s + adresse +
                u" : Pour les branchements, les symboles #, < ou > ne sont pas admis au début de "_s
                u"l'opérande."_s);
