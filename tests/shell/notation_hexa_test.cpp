@@ -95,8 +95,9 @@ TEST_F(NotationHexaTest, HexadecimalReadInOnePass) {
                              u"$ffFF"_s, u"$-FFFF"_s, u"12345"_s, u"$00012"_s, u"G1"_s}) {
         const LectureHexa lue = F_LectureHexa(t);
         EXPECT_EQ(lue.hexa, F_EstHexa(t)) << t.toStdString();
-        if (lue.hexa && lue.chiffres <= 4)
+        if (lue.hexa && lue.chiffres <= 4) {
             EXPECT_EQ(lue.valeur, F_HexaEnValeur(t, QString())) << t.toStdString();
+        }
     }
     EXPECT_EQ(F_LectureHexa(u"$12345").chiffres, 5);
     EXPECT_EQ(F_LectureHexa(u"$-1f").valeur, -31);
