@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -17,13 +18,22 @@ namespace olbrask::bench {
 
 namespace {
 
+// The lines of the source, read in blocks into one small buffer: outside the run, so as
+// little as possible.
 qint64 lignesDuFichier(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray octets = fichier.readAll();
-    qint64 n = octets.count('\n');
-    if (!octets.isEmpty() && !octets.endsWith('\n')) ++n;
-    return n;
+    QByteArray bloc(1 << 16, Qt::Uninitialized);
+    qint64 n = 0;
+    char dernier = '\n';
+    for (qint64 lus; (lus = fichier.read(bloc.data(), bloc.size())) > 0;) {
+        const char* const fin = bloc.constData() + lus;
+        for (const char* p = bloc.constData();
+             (p = static_cast<const char*>(std::memchr(p, '\n', fin - p))); ++p)
+            ++n;
+        dernier = fin[-1];
+    }
+    return dernier == '\n' ? n : n + 1;
 }
 
 struct Arguments {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
@@ -124,6 +125,17 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
 
 FileError Replacement::commit() {
     if (!active()) return FileError::none();
+    // An earlier file is swapped with the new one, then deleted under the temporary name:
+    // a rename over it would make some file systems (ext4) write the new data out first,
+    // milliseconds per file. Where the swap is not offered, or no earlier file is there,
+    // the plain rename does it.
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                    RENAME_EXCHANGE) == 0) {
+        dropTemporary(temporary);
+        temporary.clear();
+        removeLeftoverTemporaries();
+        return FileError::none();
+    }
     const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
     const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
     if (!renamed) dropTemporary(temporary);
