@@ -141,7 +141,7 @@ public:
             m.TailleDeplacementIndexe = 2;
             if (!evaluer(op_)) return;
         }
-        if (op_.endsWith(u",PCR")) {
+        if (texte::finitPar(op_, u",PCR")) {
             m.IndicateurPCR = Vrai;
             const bool court = op_.startsWith(u'<');
             m.PostByteIndexe =

@@ -92,6 +92,7 @@ void TableSymboles::IndexNoms::agrandir() {
 }
 
 void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
+    dernierValide_ = false;
     if (2 * (noms_.size() + 1) > places_.size()) agrandir();
     const std::uint32_t hache = hacher(nom);
     Place& p = places_[placeDe(nom, hache)];
@@ -105,13 +106,23 @@ void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
 
 const std::vector<int>* TableSymboles::IndexNoms::chercher(QStringView nom) const {
     if (places_.empty()) return nullptr;
+    if (!dernierValide_ || !texte::egal(dernierNom_, nom)) {
+        texte::assignerTexte(dernierNom_, nom);
+        dernierRang_ = rang(nom);
+        dernierValide_ = true;
+    }
+    return dernierRang_ < 0 ? nullptr : &entrees_[static_cast<std::size_t>(dernierRang_)];
+}
+
+// The name's place in noms_ and entrees_, or -1.
+std::int32_t TableSymboles::IndexNoms::rang(QStringView nom) const {
     const std::uint32_t hache = hacher(nom);
     const std::size_t masque = places_.size() - 1;
     for (std::size_t k = hache & masque;; k = (k + 1) & masque) {
         const Place& p = places_[k];
-        if (p.nom < 0) return nullptr;
-        const auto i = static_cast<std::size_t>(p.nom);
-        if (p.hache == hache && texte::egal(noms_[i], nom)) return &entrees_[i];
+        if (p.nom < 0) return -1;
+        if (p.hache == hache && texte::egal(noms_[static_cast<std::size_t>(p.nom)], nom))
+            return p.nom;
     }
 }
 

@@ -209,6 +209,10 @@ inline bool finitPar(QStringView texte, char16_t c) {
     return !texte.isEmpty() && texte.back() == c;
 }
 
+inline bool finitPar(QStringView texte, QStringView fin) {
+    return texte.size() >= fin.size() && egal(texte.last(fin.size()), fin);
+}
+
 inline bool estChiffre(QChar c) {
     return c >= u'0' && c <= u'9';
 }
