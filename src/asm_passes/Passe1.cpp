@@ -198,8 +198,11 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
 
 bool Passe1::traiterLigne(const QString& Brute) {
     reinitialiserLigne();
-    const QString ligne =
-        texte::finitPar(Brute, u' ') ? texte::sansBlancsADroite(Brute).toString() : Brute;
+    // Trailing blanks cost a text of its own; most lines have none.
+    QString sansBlancsFinaux;
+    const QString& ligne = texte::finitPar(Brute, u' ')
+                               ? (sansBlancsFinaux = texte::sansBlancsADroite(Brute).toString())
+                               : Brute;
     if (texte::commencePar(ligne, u'|')) return true;
     if (tabulationsSignalees(ligne)) return true;
     if (!numeroter()) return false;
