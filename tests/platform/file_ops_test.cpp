@@ -35,6 +35,22 @@ TEST(FileOps, CopiesDeletesAndMeasures) {
     EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
 }
 
+// A copy larger than any block either way holds every byte in its place, and an empty
+// file gives an empty copy.
+TEST(FileOps, CopiesEveryByteOfALargeOrEmptyFile) {
+    test::TempDrives drives;
+    QByteArray octets;
+    for (int i = 0; i < 300000; ++i)
+        octets.append(static_cast<char>((i * 7) ^ (i >> 8)));
+    drives.writeBytes('C', u"grand.bin"_s, octets);
+    drives.writeBytes('C', u"vide.bin"_s, QByteArray());
+    drives.writeBytes('C', u"copie.bin"_s, "earlier");
+    EXPECT_FALSE(copyFile(u"C:\\grand.bin"_s, u"C:\\copie.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
+    EXPECT_FALSE(copyFile(u"C:\\vide.bin"_s, u"C:\\copie.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), QByteArray());
+}
+
 TEST(BinaryReader, ReadsAnywhereInTheFile) {
     test::TempDrives drives;
     drives.writeBytes('C', u"a.bin"_s, "0123456789");
