@@ -82,7 +82,9 @@ FileError deleteFile(const QString& drivePath) {
     return FileError::fromErrno(errno);
 }
 
-FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+namespace {
+
+FileError copier(const QString& sourceDrivePath, const QString& targetDrivePath, bool exchange) {
     QByteArray source;
     QByteArray target;
     FileError error = posix::hostPath(sourceDrivePath, source);
@@ -92,6 +94,7 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     error = posix::openForReading(source, in);
     if (error.failed()) return error;
     posix::Replacement replacement;
+    replacement.exchange = exchange;
     int out = -1;
     error = replacement.begin(target, out);
     if (!error.failed()) {
@@ -105,6 +108,16 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     }
     posix::closeFd(in);
     return error;
+}
+
+} // namespace
+
+FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    return copier(sourceDrivePath, targetDrivePath, false);
+}
+
+FileError copyFileParEchange(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    return copier(sourceDrivePath, targetDrivePath, true);
 }
 
 bool folderExists(const QString& drivePath) {

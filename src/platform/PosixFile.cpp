@@ -125,12 +125,10 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
 
 FileError Replacement::commit() {
     if (!active()) return FileError::none();
-    // An earlier file is swapped with the new one, then deleted under the temporary name:
-    // a rename over it would make some file systems (ext4) write the new data out first,
-    // milliseconds per file. Where the swap is not offered, or no earlier file is there,
-    // the plain rename does it.
-    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
-                    RENAME_EXCHANGE) == 0) {
+    // Swapped, the earlier file goes under the temporary name and is deleted there. With no
+    // earlier file, or no swap on this file system, the plain rename does it.
+    if (exchange && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                                RENAME_EXCHANGE) == 0) {
         dropTemporary(temporary);
         temporary.clear();
         removeLeftoverTemporaries();
