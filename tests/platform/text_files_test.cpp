@@ -64,6 +64,23 @@ TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
     EXPECT_EQ(lines[2].size(), 1 << 20);
 }
 
+// Every end of line put at each place around the end of the reader's first 64 KiB block,
+// on a line that began inside the block: each line comes back whole, as a plain cut gives it.
+TEST(TextReader, EndsEveryLineWhereverTheBlocksFall) {
+    test::TempDrives drives;
+    for (const QByteArray fin :
+         {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n"), QByteArray("\r\r\n")})
+        for (int decalage = 0; decalage < 4; ++decalage) {
+            // "aaa" and its end take 5 bytes; the second line's end starts at 65535 - decalage.
+            const QByteArray deuxieme(65530 - decalage, 'b');
+            drives.writeBytes('C', u"t.txt"_s, "aaa\r\n" + deuxieme + fin + "c\r\nd");
+            QStringList attendues{u"aaa"_s, QString::fromLatin1(deuxieme)};
+            if (fin == "\r\r\n") attendues << QString();
+            attendues << u"c"_s << u"d"_s;
+            EXPECT_EQ(readAll(u"C:\\t.txt"_s), attendues) << fin.toHex().constData() << decalage;
+        }
+}
+
 TEST(TextReader, TellsWhyAFileCannotBeOpened) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
