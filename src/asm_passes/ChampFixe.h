@@ -24,7 +24,7 @@ public:
         char16_t champ[Largeur];
         for (char16_t& c : champ)
             c = u' ';
-        texte::detail::copier(champ, texte.utf16(), pris);
+        texte::copier(champ, texte.utf16(), pris);
         if (texte_.size() != Largeur) texte_.resize(Largeur);
         std::memcpy(texte_.data(), champ, sizeof champ);
         return *this;

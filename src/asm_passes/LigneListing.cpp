@@ -54,7 +54,7 @@ char16_t* poser(char16_t* ligne, char16_t c) {
 }
 
 char16_t* poser(char16_t* ligne, QStringView texte) {
-    texte::detail::copier(ligne, texte.utf16(), texte.size());
+    texte::copier(ligne, texte.utf16(), texte.size());
     return ligne + texte.size();
 }
 
@@ -101,8 +101,8 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
     }
     if (Cible.size() != total) texte::fixerLongueur(Cible, total);
     char16_t* sortie = reinterpret_cast<char16_t*>(Cible.data());
-    texte::detail::copier(sortie, net.utf16(), n);
-    texte::detail::blanchir(sortie + n, total - n);
+    texte::copier(sortie, net.utf16(), n);
+    texte::blanchir(sortie + n, total - n);
 }
 
 DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {

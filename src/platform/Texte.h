@@ -66,6 +66,8 @@ inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin
     return fin;
 }
 
+} // namespace detail
+
 // The characters of a short text to another place, which it does not overlap: eight
 // at a time and the last ones again in place, without a call.
 inline void copier(char16_t* vers, const char16_t* de, qsizetype n) {
@@ -95,7 +97,11 @@ inline void blanchir(char16_t* vers, qsizetype n) {
     }
 }
 
-} // namespace detail
+// The position (from 0) of the first character other than a blank from position depuis
+// on; the text's size when there is none.
+inline qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
+    return detail::premierNonBlanc(texte.utf16(), depuis, texte.size());
+}
 
 // The text without the blanks at both ends. Most texts handed on are trimmed already.
 inline QStringView sansBlancs(QStringView texte) {
@@ -143,7 +149,7 @@ inline void assignerTexte(QString& Cible, QStringView Source) {
         return;
     }
     if (Cible.size() != Source.size()) fixerLongueur(Cible, Source.size());
-    detail::copier(reinterpret_cast<char16_t*>(Cible.data()), Source.utf16(), Source.size());
+    copier(reinterpret_cast<char16_t*>(Cible.data()), Source.utf16(), Source.size());
 }
 
 // The text emptied, keeping its room.
