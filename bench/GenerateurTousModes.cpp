@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace olbrask::bench {
@@ -165,21 +167,22 @@ void ecrire(QByteArray& sortie, const Ligne& l) {
 
 QByteArray sourceTousModes(int lignes) {
     QByteArray sortie = "; Tous les modes d'adressage, en blocs a d'autres adresses\r\n";
-    int ecrites = 1;
-    const int fin = lignes - 1; // the END line
+    qsizetype ecrites = 1;
+    const qsizetype fin = lignes - 1; // the END line comes last
     for (int numero = 1; ecrites < fin; ++numero) {
         const std::vector<Ligne> b = bloc(numero);
-        // A last block that would overflow is cut to its inherent lines, valid anywhere.
-        const bool entier = ecrites + static_cast<int>(b.size()) <= fin;
-        for (const Ligne& l : b) {
-            if (ecrites >= fin) break;
-            if (!entier && l.commentaire != u"; inherent"_s) continue;
-            ecrire(sortie, l);
-            ++ecrites;
+        if (ecrites + static_cast<qsizetype>(b.size()) <= fin) {
+            for (const Ligne& l : b)
+                ecrire(sortie, l);
+            ecrites += static_cast<qsizetype>(b.size());
+            continue;
         }
-        if (!entier)
-            for (; ecrites < fin; ++ecrites)
-                ecrire(sortie, {{}, u"NOP"_s, {}, u"; inherent"_s});
+        // Too few lines are left for a whole block: its inherent lines in turn, valid anywhere.
+        std::vector<Ligne> inherents;
+        std::copy_if(b.begin(), b.end(), std::back_inserter(inherents),
+                     [](const Ligne& l) { return l.commentaire == u"; inherent"_s; });
+        for (std::size_t i = 0; ecrites < fin; ++ecrites, ++i)
+            ecrire(sortie, inherents[i % inherents.size()]);
     }
     ecrire(sortie, {{}, u"END"_s, {}, u";"_s});
     return sortie;
