@@ -1,30 +1,39 @@
 #include "BenchJob.h"
+#include "EnvironnementBench.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
-#include "platform/DriveMap.h"
-#include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace olbrask::bench {
 
 namespace {
 
+// The lines of the source, read in blocks into one small buffer: outside the run, so as
+// little as possible.
 qint64 lignesDuFichier(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray octets = fichier.readAll();
-    qint64 n = octets.count('\n');
-    if (!octets.isEmpty() && !octets.endsWith('\n')) ++n;
-    return n;
+    QByteArray bloc(1 << 16, Qt::Uninitialized);
+    qint64 n = 0;
+    char dernier = '\n';
+    for (qint64 lus; (lus = fichier.read(bloc.data(), bloc.size())) > 0;) {
+        const char* const fin = bloc.constData() + lus;
+        for (const char* p = bloc.constData();
+             (p = static_cast<const char*>(std::memchr(p, '\n', fin - p))); ++p)
+            ++n;
+        dernier = fin[-1];
+    }
+    return dernier == '\n' ? n : n + 1;
 }
 
 struct Arguments {
@@ -33,6 +42,7 @@ struct Arguments {
     QString debut;
     QString largeurEtiquette; // empty: the stored width
     QString largeurOperande;
+    QString repetitions = QStringLiteral("1");
 };
 
 bool lireArguments(const QStringList& arguments, Arguments& a) {
@@ -41,6 +51,7 @@ bool lireArguments(const QStringList& arguments, Arguments& a) {
         {u"--start", &Arguments::debut},
         {u"--label-width", &Arguments::largeurEtiquette},
         {u"--operand-width", &Arguments::largeurOperande},
+        {u"--repeat", &Arguments::repetitions},
     };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& x = arguments[i];
@@ -54,7 +65,7 @@ bool lireArguments(const QStringList& arguments, Arguments& a) {
             return false;
     }
     a.options = a.options.toUpper();
-    return !a.fichier.isEmpty();
+    return !a.fichier.isEmpty() && a.repetitions.toInt() >= 1;
 }
 
 // A width typed into its box and the box left, as the user does: false when the
@@ -75,26 +86,48 @@ bool finDeLAssemblage(const QString& Message) {
     return code == u"A355" || code == u"A356" || code == u"A357";
 }
 
-// The moments the lamps light up: the end of each pass and of the record files.
-struct Chronometre {
-    QElapsedTimer horloge;
-    qint64 fin[6] = {}; // [1] to [5]: when lamp i first lit, in nanoseconds
+// The moments of one run, in nanoseconds: [1] to [5] when lamp i first lit, [6] the end.
+using Moments = std::array<qint64, 7>;
 
-    void noter(frm_Affich_Assembleur& f) {
+// One click of the launch button, timed at the end of each pass and of the record files.
+Moments lancer(frm_Affich_Assembleur& f) {
+    Moments t{};
+    QElapsedTimer horloge;
+    f.Redessiner = [&] {
         for (int i = 1; i <= 5; ++i)
-            if (fin[i] == 0 && f.lampeAllumee(i)) fin[i] = horloge.nsecsElapsed();
+            if (t[i] == 0 && f.lampeAllumee(i)) t[i] = horloge.nsecsElapsed();
+    };
+    horloge.start();
+    f.cmdLancementAssemblage_Click();
+    t[6] = horloge.nsecsElapsed();
+    f.Redessiner = nullptr;
+    return t;
+}
+
+// Each moment's median over the runs: each figure is steadier than any one run.
+Moments medianes(std::vector<Moments> runs) {
+    Moments m{};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        std::vector<qint64> v;
+        for (const Moments& t : runs)
+            v.push_back(i == 0 ? 0 : t[i] - t[i - 1]);
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        m[i] = v[v.size() / 2];
     }
-};
+    return m; // durations: [i] from moment i - 1 to moment i
+}
 
 } // namespace
 
-// Assembles FILE as the launch button does: the file's folder is drive D:, the
-// settings file lives in a temporary C:\WINDOWS, the outputs land beside FILE.
+// Assembles FILE as the launch button does, --repeat times in one process: the file's
+// folder is drive D:, the settings file lives in a temporary C:\WINDOWS, the outputs
+// land beside FILE. Prints each step's time, the median of the runs when repeated.
 int assemble(const QStringList& arguments) {
     Arguments a;
     if (!lireArguments(arguments, a)) {
         std::fprintf(stderr, "usage: olbrask-bench assemble FILE [--options LETTERS] "
-                             "[--start HHHH] [--label-width N] [--operand-width N]\n");
+                             "[--start HHHH] [--label-width N] [--operand-width N] "
+                             "[--repeat N]\n");
         return 2;
     }
     const QFileInfo source(a.fichier);
@@ -102,15 +135,7 @@ int assemble(const QStringList& arguments) {
         std::fprintf(stderr, "no such file: %s\n", qPrintable(a.fichier));
         return 2;
     }
-    QTemporaryDir temporaire;
-    QDir().mkpath(temporaire.path() + QStringLiteral("/WINDOWS"));
-    platform::setDrives(platform::DriveMap::parse(QStringLiteral("C:=") + temporaire.path() +
-                                                  QStringLiteral(";D:=") + source.absolutePath()));
-    S_InitialisationVariables();
-    S_CreationFichierIniParDefaut(QStringLiteral("C:\\"));
-    commun().RepertoireAssembleur = QStringLiteral("D:\\");
-    S_EcritureFichierIni();
-
+    const EnvironnementBench environnement(source);
     frm_Affich_Assembleur f;
     f.Form_Load();
     if (!choisirLargeur(f.txt_ChoixTailleEtiquette,
@@ -122,12 +147,7 @@ int assemble(const QStringList& arguments) {
         std::fprintf(stderr, "width refused: labels 6 to 20, operands 10 to 70\n");
         return 2;
     }
-    const qsizetype rang = f.filChoixFichier.List().indexOf(source.fileName());
-    if (rang < 0) {
-        std::fprintf(stderr, "the file list does not show %s\n", qPrintable(source.fileName()));
-        return 2;
-    }
-    f.filChoixFichier.click(static_cast<int>(rang));
+    if (!environnement.choisir(f.dirChoixRépertoire, f.filChoixFichier)) return 2;
     const std::array<platform::CheckBox*, 8> options = f.optionsAaH();
     for (QChar lettre : a.options) {
         const int i = lettre.unicode() - u'A';
@@ -137,23 +157,30 @@ int assemble(const QStringList& arguments) {
     }
     f.txt_AdresseDébutAssemblage.Text = a.debut;
 
-    Chronometre chrono;
-    f.Redessiner = [&] { chrono.noter(f); };
-    chrono.horloge.start();
-    f.cmdLancementAssemblage_Click();
-    const qint64 total = chrono.horloge.nsecsElapsed();
+    const int repetitions = a.repetitions.toInt();
+    std::vector<Moments> runs;
+    for (int i = 0; i < repetitions; ++i)
+        runs.push_back(lancer(f));
+    const Moments d = medianes(runs);
 
     const qint64 lignes = lignesDuFichier(a.fichier);
     const auto ms = [](qint64 ns) { return ns / 1e6; };
-    const qint64* t = chrono.fin;
-    std::printf("assemble: %s, %lld source lines\n", qPrintable(source.fileName()),
+    const qint64* t = runs.back().data(); // which steps the runs reached
+    std::printf("assemble: %s, %lld source lines", qPrintable(source.fileName()),
                 static_cast<long long>(lignes));
-    if (t[1]) std::printf("  pass 1                 %9.1f ms\n", ms(t[1]));
-    if (t[2]) std::printf("  pass 2                 %9.1f ms\n", ms(t[2] - t[1]));
-    if (t[2]) std::printf("  pass 3                 %9.1f ms\n", ms(total - t[2]));
-    if (t[3]) std::printf("    lines                %9.1f ms\n", ms(t[3] - t[2]));
-    if (t[5]) std::printf("    record files, tables %9.1f ms\n", ms(t[5] - t[3]));
-    if (t[5]) std::printf("    last block, backup   %9.1f ms\n", ms(total - t[5]));
+    if (repetitions > 1) std::printf(", median of %d runs", repetitions);
+    std::printf("\n");
+    if (t[1]) std::printf("  pass 1                 %9.1f ms\n", ms(d[1]));
+    if (t[2]) std::printf("  pass 2                 %9.1f ms\n", ms(d[2]));
+    if (t[2]) std::printf("  pass 3                 %9.1f ms\n", ms(d[3] + d[4] + d[5] + d[6]));
+    if (t[3]) std::printf("    lines                %9.1f ms\n", ms(d[3]));
+    if (t[5]) std::printf("    record files, tables %9.1f ms\n", ms(d[4] + d[5]));
+    if (t[5]) std::printf("    last block, backup   %9.1f ms\n", ms(d[6]));
+    std::vector<qint64> totaux;
+    for (const Moments& r : runs)
+        totaux.push_back(r[6]);
+    std::nth_element(totaux.begin(), totaux.begin() + totaux.size() / 2, totaux.end());
+    const qint64 total = totaux[totaux.size() / 2];
     // A run that stopped on the way measured nothing: its rate would mislead.
     if (!finDeLAssemblage(f.MessageFenetre)) {
         std::printf("  stopped                %9.1f ms: %s\n", ms(total),

@@ -1,4 +1,5 @@
 #include "BenchJob.h"
+#include "GenerateurTousModes.h"
 #include "shell/NotationHexa.h"
 
 #include <QFile>
@@ -218,6 +219,7 @@ private:
 int generate(const QStringList& arguments) {
     QString fichier;
     int lignes = 30000, etiquettes = 1500, constantes = 500;
+    bool tousModes = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& x = arguments[i];
         const bool valeur = i + 1 < arguments.size();
@@ -227,18 +229,22 @@ int generate(const QStringList& arguments) {
             etiquettes = arguments[++i].toInt();
         else if (x == u"--constants" && valeur)
             constantes = arguments[++i].toInt();
+        else if (x == u"--all-modes")
+            tousModes = true;
         else if (fichier.isEmpty())
             fichier = x;
     }
     if (fichier.isEmpty() || lignes < 10 || etiquettes < 1 || etiquettes > 2000 || constantes < 1 ||
         constantes > 2000) {
         std::fprintf(stderr, "usage: olbrask-bench generate FILE [--lines N (30000)] "
-                             "[--labels N (1500, at most 2000)] [--constants N (500)]\n");
+                             "[--labels N (1500, at most 2000)] [--constants N (500)] "
+                             "[--all-modes]\n");
         return 2;
     }
     QFile sortie(fichier);
     if (!sortie.open(QIODevice::WriteOnly) ||
-        sortie.write(Generateur(lignes, etiquettes, constantes).texte()) < 0) {
+        sortie.write(tousModes ? sourceTousModes(lignes)
+                               : Generateur(lignes, etiquettes, constantes).texte()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
         return 1;
     }

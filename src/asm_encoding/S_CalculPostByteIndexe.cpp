@@ -27,11 +27,20 @@ struct Registre {
 constexpr std::array<Registre, 4> Registres{
     {{u'X', 0x00}, {u'Y', 0x20}, {u'U', 0x40}, {u'S', 0x60}}};
 
-// The forms without offset, R standing for the register; their base postbytes.
+constexpr qsizetype placeDuRegistre(QStringView forme) {
+    qsizetype r = 0;
+    while (forme[r] != u'R')
+        ++r;
+    return r;
+}
+
+// The forms without offset, R standing for the register (at its place, as counted once);
+// their base postbytes.
 struct FormeFixe {
     QStringView forme;
     int direct;
     int indirect;
+    qsizetype registre = placeDuRegistre(forme);
 };
 constexpr std::array<FormeFixe, 13> FormesFixes{{
     {u",R", 0x84, 0x94},
@@ -60,7 +69,7 @@ std::optional<int> bitsRegistre(QChar c) {
 std::optional<int> formeFixe(QStringView op, bool indirect) {
     for (const FormeFixe& f : FormesFixes) {
         if (op.size() != f.forme.size()) continue;
-        const qsizetype r = texte::indexDe(f.forme, u'R');
+        const qsizetype r = f.registre;
         const std::optional<int> bits = bitsRegistre(op[r]);
         if (!bits) continue;
         bool memeForme = true;
@@ -132,7 +141,7 @@ public:
             m.TailleDeplacementIndexe = 2;
             if (!evaluer(op_)) return;
         }
-        if (op_.endsWith(u",PCR")) {
+        if (texte::finitPar(op_, u",PCR")) {
             m.IndicateurPCR = Vrai;
             const bool court = op_.startsWith(u'<');
             m.PostByteIndexe =

@@ -125,16 +125,18 @@ private:
     }
 
     // The digits are read in either case; a quoted character after the "$" is taken in
-    // upper case.
+    // upper case. More than four digits go to F_HexaEnValeur, which reports them.
     std::optional<std::int64_t> hexadecimal(QStringView t) const {
         if (texte::commencePar(t, u"$'"))
             return notation([&] {
                 return F_CodeCaractereApostrophe(texte::majusculesAscii(t.sliced(1)), adresse_);
             });
-        if (!F_EstHexa(t))
+        const LectureHexa lue = F_LectureHexa(t);
+        if (!lue.hexa)
             return erreur(tete(u"S1228") + u", dans l'opérande, la valeur n'est pas en Hexa "
                                            u"alors quelle est déclarée par le symbole $"_s);
-        return notation([&] { return F_HexaEnValeur(t, adresse_); });
+        if (lue.chiffres > 4) return notation([&] { return F_HexaEnValeur(t, adresse_); });
+        return lue.valeur;
     }
 
     std::optional<std::int64_t> octal(QString t) const {

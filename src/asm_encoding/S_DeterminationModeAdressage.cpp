@@ -90,8 +90,11 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
         // Sized the same in pass 2 and pass 3, whatever the label's value turns out to be.
         m.ModeAdressage = mode::Etendu;
     } else {
-        // The evaluator trims the operand and the mnemonic itself, not the address.
-        S_EvaluationOperande(op, texte::texteSansBlancs(adresse), mnemonique);
+        // The evaluator trims the operand and the mnemonic itself, not the address: the
+        // address is trimmed here, in a text of its own only when it has blanks to lose.
+        QString adresseNette;
+        if (adr.size() != adresse.size()) adresseNette = adr.toString();
+        S_EvaluationOperande(op, adr.size() != adresse.size() ? adresseNette : adresse, mnemonique);
         if (!m.MessageErreurEnCours.isEmpty()) return; // the evaluator recorded its error
         // The evaluator leaves 4 upper-case digits, which the normalisation keeps as they are.
         const QString& valeur = m.ValeurOperandeHexa;

@@ -12,16 +12,18 @@ using namespace Qt::Literals::StringLiterals;
 void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
                               const QString& adresse) {
     ModuleCommun& m = commun();
-    // Emptied first, so that a line whose lookup fails never keeps an earlier opcode.
-    m.CodeOperation.clear();
-    m.CodeLongueurInstr.clear();
     const QStringView mnemo = texte::sansBlancs(mnemonique);
     const QStringView nomMode = texte::sansBlancs(mode);
-
-    if (const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemo, nomMode)) {
+    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemo, nomMode);
+    if (trouve) {
         m.CodeOperation = trouve->code;
         m.CodeLongueurInstr = trouve->longueur;
-    } else if (mnemo.isEmpty()) {
+        return;
+    }
+    // A line whose lookup fails never keeps an earlier opcode.
+    m.CodeOperation.clear();
+    m.CodeLongueurInstr.clear();
+    if (mnemo.isEmpty()) {
         encodage::enregistrerErreur(adresse, encodage::enteteErreur(u"S0201", adresse) +
                                                  u" : Le champ mnémonique est vide ! "_s);
     } else {

@@ -92,6 +92,7 @@ void TableSymboles::IndexNoms::agrandir() {
 }
 
 void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
+    dernierValide_ = false;
     if (2 * (noms_.size() + 1) > places_.size()) agrandir();
     const std::uint32_t hache = hacher(nom);
     Place& p = places_[placeDe(nom, hache)];
@@ -105,8 +106,24 @@ void TableSymboles::IndexNoms::ajouter(const QString& nom, int entree) {
 
 const std::vector<int>* TableSymboles::IndexNoms::chercher(QStringView nom) const {
     if (places_.empty()) return nullptr;
-    const Place& p = places_[placeDe(nom, hacher(nom))];
-    return p.nom < 0 ? nullptr : &entrees_[static_cast<std::size_t>(p.nom)];
+    if (!dernierValide_ || !texte::egal(dernierNom_, nom)) {
+        texte::assignerTexte(dernierNom_, nom);
+        dernierRang_ = rang(nom);
+        dernierValide_ = true;
+    }
+    return dernierRang_ < 0 ? nullptr : &entrees_[static_cast<std::size_t>(dernierRang_)];
+}
+
+// The name's place in noms_ and entrees_, or -1.
+std::int32_t TableSymboles::IndexNoms::rang(QStringView nom) const {
+    const std::uint32_t hache = hacher(nom);
+    const std::size_t masque = places_.size() - 1;
+    for (std::size_t k = hache & masque;; k = (k + 1) & masque) {
+        const Place& p = places_[k];
+        if (p.nom < 0) return -1;
+        if (p.hache == hache && texte::egal(noms_[static_cast<std::size_t>(p.nom)], nom))
+            return p.nom;
+    }
 }
 
 void TableSymboles::vider() {
@@ -203,8 +220,11 @@ int TableSymboles::ajouter(bool etiquettes, const QString& nom, const QString& n
 // Entries appended to the arrays since the last lookup join the index; a table that
 // shrank (a new pass 1, a fresh record) is indexed again from its first entry.
 void TableSymboles::synchroniser(bool etiquettes) {
-    const Tableaux t = tableaux(etiquettes);
+    const ModuleCommun& m = commun();
     Index& x = index(etiquettes);
+    // Most lookups find the index up to date.
+    if (x.nb == (etiquettes ? m.NbEtiquettes : m.NbConstantes)) return;
+    const Tableaux t = tableaux(etiquettes);
     const int nb = entreesValides(t.nb);
     if (nb < x.nb) x = Index();
     for (int i = x.nb + 1; i <= nb; ++i) {
@@ -215,8 +235,9 @@ void TableSymboles::synchroniser(bool etiquettes) {
 }
 
 const std::vector<int>* TableSymboles::chercher(bool etiquettes, QStringView texteNom) {
-    synchroniser(etiquettes);
+    const ModuleCommun& m = commun();
     Index& x = index(etiquettes);
+    if (x.nb != (etiquettes ? m.NbEtiquettes : m.NbConstantes)) synchroniser(etiquettes);
     const QStringView nom = texte::sansBlancs(texteNom);
     const std::vector<int>* trouve = x.parNom.chercher(nom);
     if (!trouve) return nullptr;

@@ -64,6 +64,7 @@ private:
     public:
         void ajouter(const QString& nom, int entree);
         const std::vector<int>* chercher(QStringView nom) const;
+        std::int32_t rang(QStringView nom) const;
 
     private:
         struct Place {
@@ -77,6 +78,11 @@ private:
         std::vector<Place> places_;
         std::vector<QString> noms_;
         std::vector<std::vector<int>> entrees_;
+        // The last name looked up and what it found: an operand's name is looked up
+        // several times over for its line. Any name added forgets it.
+        mutable QString dernierNom_;
+        mutable std::int32_t dernierRang_ = -1; // in noms_ and entrees_; -1: not found
+        mutable bool dernierValide_ = false;
     };
     struct Index {
         IndexNoms parNom;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstring>
 
 namespace olbrask {
 
@@ -19,12 +20,13 @@ public:
 
     ChampFixe& operator=(QStringView texte) {
         const qsizetype pris = texte.size() < Largeur ? texte.size() : Largeur;
+        // The field keeps its room: blanks first, whole, then the text over them.
+        char16_t champ[Largeur];
+        for (char16_t& c : champ)
+            c = u' ';
+        texte::copier(champ, texte.utf16(), pris);
         if (texte_.size() != Largeur) texte_.resize(Largeur);
-        QChar* sortie = texte_.data();
-        for (qsizetype i = 0; i < pris; ++i)
-            sortie[i] = texte[i];
-        for (qsizetype i = pris; i < Largeur; ++i)
-            sortie[i] = u' ';
+        std::memcpy(texte_.data(), champ, sizeof champ);
         return *this;
     }
     ChampFixe& operator=(const QString& texte) { return *this = QStringView(texte); }

@@ -143,12 +143,12 @@ private:
         if (!texte::commencePar(t, u'$')) return true;
         const qsizetype virgule = texte::indexDe(t, u',');
         if (virgule >= 0) {
-            if (!F_EstHexa(t.left(virgule)))
+            if (!F_EstHexa(QStringView(t).left(virgule)))
                 return erreur(
                     u"err A124 : Un $ est au début de l'opérande, mais la valeur n'est pas en HEXA !"_s);
             operandeEnMajuscules();
         } else if (t.size() == 5) {
-            if (!F_EstHexa(t.right(4)))
+            if (!F_EstHexa(QStringView(t).right(4)))
                 return erreur(u"err A112 : L'opérande est au format $xxxx mais pas en HEXA !"_s);
             operandeEnMajuscules();
         }
@@ -157,13 +157,15 @@ private:
 
     bool registres() {
         const QString& m = z_.TxMnemonique;
-        if (texte::egal(m, u"ANDCC") || texte::egal(m, u"ORCC")) {
+        // Every name compared here is a mnemonic of the table: any other text is none.
+        const bool duTableau = ligne_ != nullptr;
+        if (duTableau && (texte::egal(m, u"ANDCC") || texte::egal(m, u"ORCC"))) {
             if (texte::contient(z_.ZoneOperande, u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
             texte::majusculesSurPlace(z_.TxOperande);
             texte::majusculesSurPlace(z_.ZoneOperande);
-        } else if (parmi(m, listesDeRegistres)) {
+        } else if (duTableau && parmi(m, listesDeRegistres)) {
             texte::majusculesSurPlace(z_.TxOperande);
             texte::majusculesSurPlace(z_.ZoneOperande);
         }
@@ -172,6 +174,8 @@ private:
     }
 
     bool prefixeSeul() {
+        // Each form is one or two characters long.
+        if (z_.TxOperande.size() > 2) return true;
         if (parmi(z_.TxOperande, prefixesSeuls))
             return erreur(
                 u"err A103 : Il n'y a pas d'opérande derrière le symbole $, @, %, #, >, ou <"_s);

@@ -31,12 +31,6 @@ QStringView commentaireOuPointVirgule(QStringView ligne) {
     return p < 0 ? QStringView(u";") : ligne.sliced(p);
 }
 
-qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
-    while (depuis < texte.size() && texte[depuis] == u' ')
-        ++depuis;
-    return depuis;
-}
-
 ResultatDecoupage ligneCommentaire(const QString& NumLigne, int blancs, QStringView texte) {
     QString ligne;
     ligne.reserve(NumLigne.size() + blancs + texte.size());
@@ -109,7 +103,7 @@ void decouperOperande(QStringView R, const DispositionZones& d, ZonesLigne& z) {
         texte::assignerTexte(z.ZoneCommentaire, u";");
         return;
     }
-    commentaireDans(z.ZoneCommentaire, texte.sliced(premierNonBlanc(texte, finOperande)));
+    commentaireDans(z.ZoneCommentaire, texte.sliced(texte::premierNonBlanc(texte, finOperande)));
     // A token that went into the comment gives the comment its text back.
     for (int i = 0; i < 3; ++i)
         if (place[i] && !operande.contains(formesProtegees[i].jeton)) {
@@ -213,7 +207,7 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
     const qsizetype m = S.size();
     qsizetype q = p;
     if (p < m - 1) {
-        q = premierNonBlanc(S, p);
+        q = texte::premierNonBlanc(S, p);
         if (S[q] == u';') {
             commentaireSeul(S.sliced(q), d, Zones);
             return {Genre::Zones, {}};
@@ -223,7 +217,7 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
     if (r == m - 1) {
         operandeVide(Zones, d);
         texte::assignerTexte(Zones.ZoneCommentaire, u";");
-    } else if (!decouperOperandeEtCommentaire(S.sliced(premierNonBlanc(S, r)), d, Zones)) {
+    } else if (!decouperOperandeEtCommentaire(S.sliced(texte::premierNonBlanc(S, r)), d, Zones)) {
         return {Genre::Erreur, {}};
     }
     restaurerFormesProtegees(Zones);

@@ -14,21 +14,13 @@ QString remplissageFF(std::int32_t Octets) {
     return QString(2 * static_cast<qsizetype>(Octets > 0 ? Octets : 0), u'F');
 }
 
-void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
-    const QStringView texte = texte::sansBlancs(CodeHexaATraiter);
-    if (code == 1) {
-        fichier_.write(texte);
-        return;
-    }
-    if (code != 0) return;
-    // Most cells hold no blank inside: they go as they are. Else the digits without the
-    // blanks: a line's code cells fit the buffer on the stack, a fill of FF bytes takes
-    // a text of its own.
-    QStringView envoi = texte;
-    char16_t court[64];
-    QString long_;
-    if (texte::contient(texte, u' ')) {
-        char16_t* chiffres = court;
+namespace {
+
+// The digits of a text that holds blanks inside, without them: on the stack for a
+// line's code cells, in a text of its own for a long fill.
+struct ChiffresSansBlancs {
+    explicit ChiffresSansBlancs(QStringView texte) {
+        char16_t* chiffres = court_;
         if (texte.size() > 64) {
             long_.resize(texte.size());
             chiffres = reinterpret_cast<char16_t*>(long_.data());
@@ -36,12 +28,34 @@ void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
         qsizetype n = 0;
         for (QChar c : texte)
             if (c != u' ') chiffres[n++] = c.unicode();
-        envoi = QStringView(chiffres, n);
+        vue = QStringView(chiffres, n);
     }
-    if (envoi.isEmpty()) return;
+    QStringView vue;
+
+private:
+    char16_t court_[64];
+    QString long_;
+};
+
+} // namespace
+
+void FichierObjet::inserer(QStringView CodeHexaATraiter, std::int16_t code) {
+    const QStringView texte = texte::sansBlancs(CodeHexaATraiter);
+    if (code == 1) {
+        fichier_.write(texte);
+        return;
+    }
+    if (code != 0) return;
+    // Most cells hold no blank inside: they go as they are.
+    if (!texte::contient(texte, u' ')) return envoyer(texte);
+    envoyer(ChiffresSansBlancs(texte).vue);
+}
+
+void FichierObjet::envoyer(QStringView Chiffres) {
+    if (Chiffres.isEmpty()) return;
     if (reprise_) reprendre();
-    fichier_.write(envoi);
-    octets_ += envoi.size() / 2;
+    fichier_.write(Chiffres);
+    octets_ += Chiffres.size() / 2;
 }
 
 QString F_EnTeteBlocObjet(QStringView Adresse4) {

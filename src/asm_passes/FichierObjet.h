@@ -48,6 +48,7 @@ private:
         std::int32_t finDuCode = 0;
     };
     void reprendre();
+    void envoyer(QStringView Chiffres);
 
     platform::TextWriter& fichier_;
     std::optional<Reprise> reprise_;

@@ -53,24 +53,35 @@ char16_t* poser(char16_t* ligne, char16_t c) {
     return ligne + 1;
 }
 
+char16_t* poser(char16_t* ligne, QStringView texte) {
+    texte::copier(ligne, texte.utf16(), texte.size());
+    return ligne + texte.size();
+}
+
 } // namespace
 
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones) {
-    // The prefix and the mnemonic cell have fixed widths: they are laid out here and
-    // go to the file as two pieces.
-    char16_t prefixe[EnregLigneEnCours::longueur];
-    char16_t* p = prefixe;
+    // The whole line is laid out once, then goes to the file in one piece: on the stack
+    // as a rule, in a text of its own when its comment is very long.
+    const qsizetype taille = EnregLigneEnCours::longueur + Zones.ZoneEtiquette.size() +
+                             EnregZoneMnemonique::largeur + Zones.ZoneOperande.size() +
+                             Zones.SeparateurCommentaire.size() + Zones.ZoneCommentaire.size();
+    char16_t pile[512];
+    QString tas;
+    char16_t* const debut =
+        taille <= 512 ? pile : reinterpret_cast<char16_t*>((tas.resize(taille), tas.data()));
+    char16_t* p = debut;
     if (AvecNumero) p = poser(poser(poser(p, Ligne.NumLigne), u' '), u' ');
     p = poser(poser(p, Ligne.AdresseHexa), u' ');
     p = poser(poser(p, Ligne.MnemoniqueHexa), u' ');
     p = poser(poser(p, Ligne.OperandeHexa), Ligne.ExtensionOperandeHexa);
     p = poser(poser(poser(p, Ligne.AdresseBranchementHexa), u' '), u' ');
-    char16_t mnemonique[EnregZoneMnemonique::largeur];
-    poser(poser(poser(mnemonique, u' '), Zones.ZoneMnemonique.Mnemonique), u' ');
-    Fichier.writeLine({QStringView(prefixe, p - prefixe), Zones.ZoneEtiquette,
-                       QStringView(mnemonique, EnregZoneMnemonique::largeur), Zones.ZoneOperande,
-                       Zones.SeparateurCommentaire, Zones.ZoneCommentaire});
+    p = poser(poser(p, Zones.ZoneEtiquette), u' ');
+    p = poser(poser(p, Zones.ZoneMnemonique.Mnemonique), u' ');
+    p = poser(poser(p, Zones.ZoneOperande), Zones.SeparateurCommentaire);
+    p = poser(p, Zones.ZoneCommentaire);
+    Fichier.writeLine(QStringView(debut, p - debut));
 }
 
 void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_t Largeur,
@@ -88,9 +99,10 @@ void S_CompleteEspacesADroiteDans(QString& Cible, QStringView Texte, std::int16_
         Cible.resize(total, u' ');
         return;
     }
-    if (Cible.size() != total) Cible.resize(total);
-    QChar* sortie = std::copy(net.begin(), net.end(), Cible.data());
-    std::fill(sortie, sortie + (total - n), QChar(u' '));
+    if (Cible.size() != total) texte::fixerLongueur(Cible, total);
+    char16_t* sortie = reinterpret_cast<char16_t*>(Cible.data());
+    texte::copier(sortie, net.utf16(), n);
+    texte::blanchir(sortie + n, total - n);
 }
 
 DispositionZones DispositionZones::pour(int TailleEtiquette, int TailleOperande) {

@@ -70,7 +70,7 @@ bool Passe1::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicLect01 = f_.cheminSortie(u"Ass01"_s);
-    erreur = sortie_.open(f_.ChemFicLect01);
+    erreur = sortie_.open(f_.ChemFicLect01, ModeSortie);
     if (erreur.failed()) {
         arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));
         return false;
@@ -198,8 +198,12 @@ bool Passe1::ligneDeDonneesEnTrop(const QString& Brute) {
 
 bool Passe1::traiterLigne(const QString& Brute) {
     reinitialiserLigne();
-    const QString ligne = Brute.endsWith(u' ') ? texte::sansBlancsADroite(Brute).toString() : Brute;
-    if (ligne.startsWith(u'|')) return true;
+    // Trailing blanks cost a text of its own; most lines have none.
+    QString sansBlancsFinaux;
+    const QString& ligne = texte::finitPar(Brute, u' ')
+                               ? (sansBlancsFinaux = texte::sansBlancsADroite(Brute).toString())
+                               : Brute;
+    if (texte::commencePar(ligne, u'|')) return true;
     if (tabulationsSignalees(ligne)) return true;
     if (!numeroter()) return false;
     const QString& numero = f_.LigneEnCours.NumLigne;

@@ -38,7 +38,7 @@ bool Passe2::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicLect02 = f_.cheminSortie(u"Ass02"_s);
-    erreur = sortie_.open(f_.ChemFicLect02);
+    erreur = sortie_.open(f_.ChemFicLect02, ModeSortie);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A250"_s, erreur));
         return false;
@@ -214,12 +214,12 @@ void Passe2::traiterLigne(const QString& Lue) {
     texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
     cadence_.parLigne();
     // A line whose zones are not read: they saw the line before, which this one replaced.
-    if (ligne.startsWith(u'|')) return S_OubliZones(f_.Zones);
+    if (texte::commencePar(ligne, u'|')) return S_OubliZones(f_.Zones);
 
     l.viderCodes();
     ZonesLigne& z = f_.Zones;
     S_LectureZoneEtiquette(ligne, f_.Disposition, z, Relecture::SurPlace);
-    if (z.ZoneEtiquette.startsWith(u';')) {
+    if (texte::commencePar(z.ZoneEtiquette, u';')) {
         S_OubliZones(z);
         return copier(ligne);
     }

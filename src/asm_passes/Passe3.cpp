@@ -79,13 +79,13 @@ bool Passe3::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicListing = f_.cheminSortie(u"Assemblage"_s);
-    erreur = listing_.open(f_.ChemFicListing);
+    erreur = listing_.open(f_.ChemFicListing, ModeSortie);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A350"_s, erreur));
         return false;
     }
     f_.ChemFicObjet = f_.cheminSortie(u"Code-Objet"_s);
-    erreur = fichierObjet_.open(f_.ChemFicObjet);
+    erreur = fichierObjet_.open(f_.ChemFicObjet, ModeSortie);
     if (erreur.failed()) {
         arret(F_TexteEchecAccesChemin(u"A351"_s, erreur));
         return false;
@@ -127,14 +127,14 @@ void Passe3::executer() {
 Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
     commun().MessageErreurEnCours.clear();
     // A line whose zones are not read: they saw the line before, which this one replaced.
-    if (Lue.startsWith(u'|')) {
+    if (texte::commencePar(Lue, u'|')) {
         S_OubliZones(f_.Zones);
         return Suite::Continuer;
     }
     numeroterLigne(Lue);
     ZonesLigne& z = f_.Zones;
     S_LectureZoneEtiquette(Lue, f_.Disposition, z, Relecture::SurPlace);
-    if (z.TxEtiquette.startsWith(u';')) {
+    if (texte::commencePar(z.TxEtiquette, u';')) {
         ecrireCommentaire(Lue);
         return Suite::Continuer;
     }
@@ -447,8 +447,8 @@ void Passe3::traiterBranchement() {
                u" : Bouclage Infini ! Cas d'un bouclage sur l'adresse courante."_s);
         return;
     }
-    if (z.ZoneOperande.startsWith(u'#') || z.ZoneOperande.startsWith(u'<') ||
-        z.ZoneOperande.startsWith(u'>')) {
+    if (texte::commencePar(z.ZoneOperande, u'#') || texte::commencePar(z.ZoneOperande, u'<') ||
+        texte::commencePar(z.ZoneOperande, u'>')) {
         erreur(u"err A303 à l'adresse $"_s + adresse +
                u" : Pour les branchements, les symboles #, < ou > ne sont pas admis au début de "_s
                u"l'opérande."_s);

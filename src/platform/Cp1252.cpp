@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include "Texte.h"
+
 #include <array>
 
 namespace olbrask::platform {
@@ -28,7 +30,7 @@ QString decodeCp1252(const char* data, qsizetype size) {
 }
 
 void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
-    text.resize(size);
+    texte::fixerLongueur(text, size);
     char16_t* chars = reinterpret_cast<char16_t*>(text.data());
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     // Widened as Latin-1 first, in one plain loop; only a line with high bytes is

@@ -57,8 +57,32 @@ inline bool encodeAscii8(char* dest, const char16_t* src) {
 }
 #endif
 
-// An ASCII text of n characters, in blocks that may overlap; false when one is not ASCII.
+#ifdef __SSE2__
+// Sixteen characters and more: all of them packed, sixteen at a time and the last
+// sixteen again, their bits gathered and looked at once at the end.
+inline bool encodeAsciiLong(char* dest, const char16_t* src, qsizetype n) {
+    __m128i bits = _mm_setzero_si128();
+    const auto seize = [&](qsizetype i) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+        bits = _mm_or_si128(bits, _mm_or_si128(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(a, b));
+    };
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16)
+        seize(i);
+    if (i < n) seize(n - 16);
+    const __m128i haut = _mm_and_si128(bits, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(haut, _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
+// An ASCII text of n characters, in blocks that may overlap; false when one is not ASCII
+// (what was written then is of no use).
 inline bool encodeAscii(char* dest, const char16_t* src, qsizetype n) {
+#ifdef __SSE2__
+    if (n >= 16) return encodeAsciiLong(dest, src, n);
+#endif
     if (n >= 8) {
         for (qsizetype i = 0; i + 8 <= n; i += 8)
             if (!encodeAscii8(dest + i, src + i)) return false;

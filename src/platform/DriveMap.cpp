@@ -1,7 +1,9 @@
 #include "DriveMap.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace olbrask::platform {
 
@@ -33,17 +35,31 @@ QString joinHost(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
-// The entry of folder that stands for name: exact first, then regardless of case.
+bool isFolder(const QString& host) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(host).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of folder that stands for name: exact first (a link that leads nowhere is
+// an entry too), then regardless of case, the first one in the order of the names.
+// The system is asked directly: most names exist as written.
 std::optional<QString> matchEntry(const QString& folder, const QString& name) {
     const QString exact = joinHost(folder, name);
-    if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink()) return exact;
-    QDir dir(folder);
-    if (!dir.exists()) return std::nullopt;
-    const QStringList entries = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return joinHost(folder, entry);
-    return std::nullopt;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(exact).constData(), &st) == 0) return exact;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return std::nullopt;
+    std::optional<QString> first;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName == u"." || entryName == u"..") continue;
+        if (entryName.compare(name, Qt::CaseInsensitive) == 0 &&
+            (!first || entryName.compare(*first) < 0))
+            first = entryName;
+    }
+    ::closedir(dir);
+    if (!first) return std::nullopt;
+    return joinHost(folder, *first);
 }
 
 bool isUnder(const QString& host, const QString& folder, QString& rest) {
@@ -108,7 +124,7 @@ ResolvedPath DriveMap::resolve(const QString& drivePath) const {
         return {{}, FileError::nomFichierIncorrect()};
     const auto root = roots_.find(letter.unicode());
     // A drive whose folder is gone is a drive that is not there.
-    if (root == roots_.end() || !QFileInfo(root->second).isDir())
+    if (root == roots_.end() || !isFolder(root->second))
         return {{}, FileError::peripheriqueAbsent()};
 
     QStringList names = namesAfterDrive(QStringView(drivePath).mid(2));

@@ -18,6 +18,28 @@ bool statOf(const QString& drivePath, struct stat& st) {
     return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
 }
 
+// The bytes of in after out's: by the kernel where it offers it, through a buffer
+// otherwise (another file system, an old kernel) or from where it stopped.
+FileError copyBytes(int in, int out) {
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (copied == 0) return {};
+        if (copied < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return FileError::fromErrno(errno);
+        if (got == 0) return {};
+        const FileError error = posix::writeAll(out, chunk, got);
+        if (error.failed()) return error;
+    }
+}
+
 } // namespace
 
 FileError probeForReading(const QString& drivePath) {
@@ -71,7 +93,9 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
     return FileError::fromErrno(errno);
 }
 
-FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+namespace {
+
+FileError copier(const QString& sourceDrivePath, const QString& targetDrivePath, bool exchange) {
     QByteArray source;
     QByteArray target;
     FileError error = posix::hostPath(sourceDrivePath, source);
@@ -81,18 +105,11 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     error = posix::openForReading(source, in);
     if (error.failed()) return error;
     posix::Replacement replacement;
+    replacement.exchange = exchange;
     int out = -1;
     error = replacement.begin(target, out);
     if (!error.failed()) {
-        char chunk[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(in, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) error = FileError::fromErrno(errno);
-            if (got <= 0) break;
-            error = posix::writeAll(out, chunk, got);
-            if (error.failed()) break;
-        }
+        error = copyBytes(in, out);
         const FileError closing = posix::closeFd(out);
         if (!error.failed()) error = closing;
         if (error.failed())
@@ -102,6 +119,16 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     }
     posix::closeFd(in);
     return error;
+}
+
+} // namespace
+
+FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    return copier(sourceDrivePath, targetDrivePath, false);
+}
+
+FileError copyFileParEchange(const QString& sourceDrivePath, const QString& targetDrivePath) {
+    return copier(sourceDrivePath, targetDrivePath, true);
 }
 
 bool folderExists(const QString& drivePath) {

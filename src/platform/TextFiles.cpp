@@ -133,6 +133,24 @@ bool TextReader::fill() {
 }
 
 bool TextReader::readLine(QString& line) {
+    // Most lines lie whole in the block in hand, their end included: decoded from it.
+    const char* data = buffer_.constData();
+    const qsizetype size = buffer_.size();
+    if (pos_ < size) {
+        const qsizetype end = lineEnd(data, pos_, size);
+        if ((end + 1 < size || (end < size && data[end] == '\n')) &&
+            (maxLine_ < 0 || end - pos_ <= maxLine_)) {
+            decodeCp1252Into(line, data + pos_, end - pos_);
+            pos_ = end + 1;
+            if (data[end] == '\r' && data[pos_] == '\n') ++pos_;
+            return true;
+        }
+    }
+    return readLineAcrossBlocks(line);
+}
+
+// A line that runs on into the next block, or the last one of the file.
+bool TextReader::readLineAcrossBlocks(QString& line) {
     QByteArray pending;
     bool any = false;
     for (;;) {
@@ -179,7 +197,8 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     error_ = {};
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
-    if (mode == Mode::Remplacer) {
+    if (mode != Mode::Ajouter) {
+        replacement_.exchange = mode == Mode::RemplacerParEchange;
         error_ = replacement_.begin(target_, fd_);
     } else {
         // Not blocking: a FIFO without a reader is refused rather than waited for.

@@ -32,6 +32,7 @@ public:
 
 private:
     bool fill();
+    bool readLineAcrossBlocks(QString& line);
     bool tooLong(qsizetype lineBytes);
 
     int fd_ = -1;
@@ -48,7 +49,9 @@ private:
 // of the program) unwinds it: a replacement is then dropped, the earlier file kept.
 class TextWriter {
 public:
-    enum class Mode { Remplacer, Ajouter };
+    // RemplacerParEchange: a replacement for an output that a run makes again, committed
+    // by swapping it with the earlier file (posix::Replacement::exchange).
+    enum class Mode { Remplacer, Ajouter, RemplacerParEchange };
 
     TextWriter() = default;
     TextWriter(const TextWriter&) = delete;

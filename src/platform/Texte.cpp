@@ -2,7 +2,42 @@
 
 #include "Cp1252.h"
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace olbrask::texte {
+
+namespace {
+
+#ifdef __SSE2__
+// Eight characters at t: one bit pair per character equal to c.
+unsigned egauxA(const char16_t* t, __m128i c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, c)));
+}
+#endif
+
+} // namespace
+
+qsizetype detail::indexDeLong(const char16_t* t, qsizetype n, qsizetype i, char16_t c) {
+#ifdef __SSE2__
+    const __m128i huit = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= n; i += 8)
+        if (const unsigned m = egauxA(t + i, huit)) return i + std::countr_zero(m) / 2;
+    // The last characters: the eight last ones again, those before i shifted out.
+    if (i < n)
+        if (const unsigned m = egauxA(t + n - 8, huit) >> (2 * (i - (n - 8))))
+            return i + std::countr_zero(m) / 2;
+    return -1;
+#else
+    for (; i < n; ++i)
+        if (t[i] == c) return i;
+    return -1;
+#endif
+}
 
 qsizetype position(QStringView texte, QStringView motif, qsizetype de) {
     if (de < 1) de = 1;

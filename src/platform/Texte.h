@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The small text functions of the original runtime, as the whole program counts:
 // blanks are the only characters a trim takes off (tabulations stay), positions are
 // 1-based, and the characters are those of code page 1252.
@@ -14,8 +18,28 @@ namespace olbrask::texte {
 
 namespace detail {
 
-// Zones are padded with blanks: they are passed over four at a time.
+// The search of indexDe over eight characters or more.
+qsizetype indexDeLong(const char16_t* t, qsizetype n, qsizetype i, char16_t c);
+
+#ifdef __SSE2__
+// Eight characters at t: one bit pair per character that is a blank. Reached only with
+// eight characters there, which the compiler cannot always see in short literals.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+inline unsigned blancsA(const char16_t* t) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16(u' '))));
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Zones are padded with blanks: they are passed over eight, then four at a time.
 inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype fin) {
+#ifdef __SSE2__
+    for (; fin - debut >= 8; debut += 8)
+        if (const unsigned m = blancsA(t + debut); m != 0xFFFF)
+            return debut + std::countr_one(m) / 2;
+#endif
     constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
     for (std::uint64_t x; fin - debut >= 4; debut += 4) {
         std::memcpy(&x, t + debut, 8);
@@ -27,6 +51,11 @@ inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype f
 }
 
 inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin) {
+#ifdef __SSE2__
+    for (; fin - debut >= 8; fin -= 8)
+        if (const unsigned m = blancsA(t + fin - 8); m != 0xFFFF)
+            return fin - std::countl_one(m << 16) / 2;
+#endif
     constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
     for (std::uint64_t x; fin - debut >= 4; fin -= 4) {
         std::memcpy(&x, t + fin - 4, 8);
@@ -38,6 +67,41 @@ inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin
 }
 
 } // namespace detail
+
+// The characters of a short text to another place, which it does not overlap: eight
+// at a time and the last ones again in place, without a call.
+inline void copier(char16_t* vers, const char16_t* de, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, de + i, 16);
+        std::memcpy(vers + n - 8, de + n - 8, 16);
+    } else if (n >= 4) {
+        std::memcpy(vers, de, 8);
+        std::memcpy(vers + n - 4, de + n - 4, 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = de[i];
+    }
+}
+
+// n blanks at a place, eight at a time the same way.
+inline void blanchir(char16_t* vers, qsizetype n) {
+    static constexpr char16_t huit[8] = {u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, huit, 16);
+        std::memcpy(vers + n - 8, huit, 16);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = u' ';
+    }
+}
+
+// The position (from 0) of the first character other than a blank from position depuis
+// on; the text's size when there is none.
+inline qsizetype premierNonBlanc(QStringView texte, qsizetype depuis) {
+    return detail::premierNonBlanc(texte.utf16(), depuis, texte.size());
+}
 
 // The text without the blanks at both ends. Most texts handed on are trimmed already.
 inline QStringView sansBlancs(QStringView texte) {
@@ -64,6 +128,19 @@ inline bool vueDans(QStringView Vue, const QString& Texte) {
     return Vue.data() >= debut && Vue.data() < debut + Texte.capacity();
 }
 
+// The text's length set to n, as QString::resize does, but in place and without a
+// call when the text owns its room alone and n fits in it: the zones of the passes
+// change their length at every line. The characters up to n are left as they stand.
+inline void fixerLongueur(QString& Texte, qsizetype n) {
+    QString::DataPointer& d = Texte.data_ptr();
+    if (d.d && !d.d->isShared() && n <= d.constAllocatedCapacity() - d.freeSpaceAtBegin()) {
+        d.size = n;
+        d.data()[n] = u'\0';
+        return;
+    }
+    Texte.resize(n);
+}
+
 // The text takes the characters of the view, in the room it already has: most zones
 // keep their length from line to line and are only written over.
 inline void assignerTexte(QString& Cible, QStringView Source) {
@@ -71,13 +148,13 @@ inline void assignerTexte(QString& Cible, QStringView Source) {
         Cible = Source.toString();
         return;
     }
-    if (Cible.size() != Source.size()) Cible.resize(Source.size());
-    std::copy(Source.begin(), Source.end(), Cible.data());
+    if (Cible.size() != Source.size()) fixerLongueur(Cible, Source.size());
+    copier(reinterpret_cast<char16_t*>(Cible.data()), Source.utf16(), Source.size());
 }
 
 // The text emptied, keeping its room.
 inline void viderTexte(QString& Texte) {
-    if (!Texte.isEmpty()) Texte.resize(0);
+    if (!Texte.isEmpty()) fixerLongueur(Texte, 0);
 }
 
 // Equality, searches and tests for the short texts of a line (mnemonics, operands,
@@ -90,12 +167,13 @@ inline bool egal(QStringView a, QStringView b) {
 }
 
 // The position (from 0) of the first c from position de on; -1 when there is none.
-// Four characters are looked at a time: a lane of the word equals c when it turns to
-// zero in the word exclusive-or four times c.
+// A short text is looked at four characters at a time: a lane of the word equals c
+// when it turns to zero in the word exclusive-or four times c.
 inline qsizetype indexDe(QStringView texte, char16_t c, qsizetype de = 0) {
     const char16_t* t = texte.utf16();
     const qsizetype n = texte.size();
     qsizetype i = de < 0 ? 0 : de;
+    if (n - i >= 8) return detail::indexDeLong(t, n, i, c);
     constexpr std::uint64_t uns = 0x0001000100010001u;
     const std::uint64_t quatre = uns * c;
     for (std::uint64_t x; i + 4 <= n; i += 4) {
@@ -135,6 +213,10 @@ inline bool commencePar(QStringView texte, QStringView debut) {
 
 inline bool finitPar(QStringView texte, char16_t c) {
     return !texte.isEmpty() && texte.back() == c;
+}
+
+inline bool finitPar(QStringView texte, QStringView fin) {
+    return texte.size() >= fin.size() && egal(texte.last(fin.size()), fin);
 }
 
 inline bool estChiffre(QChar c) {

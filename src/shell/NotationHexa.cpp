@@ -11,17 +11,18 @@ using namespace notation;
 
 namespace {
 
+// Laid out on the stack, then made a text at once.
 QString normaliseHexa(const QString& Texte, qsizetype n) {
     QStringView reste = texte::sansBlancs(Texte);
     const bool dollar = retireEnTete(reste, u'$');
-    QString resultat;
-    resultat.reserve(n + 1);
-    if (dollar) resultat += u'$';
+    QChar resultat[5];
+    QChar* sortie = resultat;
+    if (dollar) *sortie++ = u'$';
     for (qsizetype i = reste.size(); i < n; ++i)
-        resultat += u'0';
+        *sortie++ = u'0';
     for (QChar c : reste.right(n))
-        resultat += texte::majuscule(c);
-    return resultat;
+        *sortie++ = texte::majuscule(c);
+    return QString(resultat, sortie - resultat);
 }
 
 bool tousChiffresHexa(QStringView reste, bool blancsPermis) {
@@ -70,8 +71,20 @@ QString F_ValeurEnHexa8(std::int32_t Valeur) {
 }
 
 bool F_EstHexa(QStringView Texte) {
+    return F_LectureHexa(Texte).hexa;
+}
+
+LectureHexa F_LectureHexa(QStringView Texte) {
     int signe = 1;
-    return tousChiffresHexa(sansDollarNiSigne(Texte, signe), false);
+    const QStringView reste = sansDollarNiSigne(Texte, signe);
+    LectureHexa lue{true, reste.size(), 0};
+    for (QChar c : reste) {
+        const int v = valeurChiffreHexa(c);
+        if (v < 0) return {false, 0, 0};
+        if (lue.chiffres <= 4) lue.valeur = lue.valeur * 16 + v;
+    }
+    lue.valeur *= signe;
+    return lue;
 }
 
 bool F_EstHexaOuEspace(const QString& Texte) {

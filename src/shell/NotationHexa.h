@@ -46,6 +46,14 @@ inline ChiffresHexa hexa4(std::int32_t Valeur) {
 
 // Hexadecimal digits only once one "$" and then one "-" are removed; empty is true.
 bool F_EstHexa(QStringView Texte);
+// The same test and the signed value of the digits in one pass, for a caller that wants
+// both: valeur holds when hexa does and there are at most 4 digits.
+struct LectureHexa {
+    bool hexa = true;
+    qsizetype chiffres = 0;
+    std::int32_t valeur = 0;
+};
+LectureHexa F_LectureHexa(QStringView Texte);
 // As F_EstHexa, but no "-" is removed and blanks are allowed.
 bool F_EstHexaOuEspace(const QString& Texte);
 

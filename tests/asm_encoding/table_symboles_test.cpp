@@ -59,6 +59,24 @@ TEST_F(TableSymbolesTest, FollowsEntriesWrittenIntoTheArraysDirectly) {
     EXPECT_EQ(symboles().premiereEtiquette(u"X1"_s), 0);
 }
 
+// A name looked up again finds what the tables hold now: one added since, in either
+// way, or renamed in place behind the index's back.
+TEST_F(TableSymbolesTest, ANameLookedUpAgainSeesTheEntriesAddedSince) {
+    TableSymboles& t = symboles();
+    ModuleCommun& m = commun();
+    t.ajouterEtiquette(u"A"_s, u"00001"_s);
+    EXPECT_EQ(t.premiereEtiquette(u"B"_s), 0);
+    EXPECT_EQ(t.ajouterEtiquette(u"B"_s, u"00002"_s), 2);
+    EXPECT_EQ(t.premiereEtiquette(u"B"_s), 2);
+    EXPECT_EQ(t.premiereEtiquette(u"C"_s), 0);
+    m.NbEtiquettes = 3;
+    m.TabEtiquettesNom[3] = u"C"_s;
+    EXPECT_EQ(t.premiereEtiquette(u"C"_s), 3);
+    m.TabEtiquettesNom[3] = u"D"_s;
+    EXPECT_EQ(t.premiereEtiquette(u"C"_s), 0);
+    EXPECT_EQ(t.premiereEtiquette(u"D"_s), 3);
+}
+
 TEST_F(TableSymbolesTest, ViderEmptiesBothTables) {
     ajouterEtiquette(u"A1"_s, u"1234"_s);
     ajouterConstante(u"K"_s, u"0010"_s);

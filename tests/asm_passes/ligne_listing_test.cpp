@@ -75,6 +75,20 @@ TEST_F(EcritureLigne, FieldsArePaddedOrCutToTheirWidths) {
     EXPECT_EQ(ecrite(ligne, false), u"C0   10CE 8C 00FF C000  "_s + suite);
 }
 
+// A line is laid out on the stack up to a length, in a text of its own beyond: either way
+// every zone stands whole in its place, characters outside ASCII included.
+TEST_F(EcritureLigne, ALineOfAnyLengthKeepsEveryZoneWhole) {
+    zones.ZoneEtiquette = u"ÉTIQUETTE "_s;
+    zones.ZoneMnemonique.Mnemonique = u"FCC"_s;
+    zones.ZoneOperande = u"'€'"_s;
+    for (const int longueur : {0, 457, 458, 459, 2000}) { // 54 + 458: the room on the stack
+        zones.ZoneCommentaire = u";"_s + QString(longueur, u'é');
+        const QString attendue =
+            QString(31, u' ') + u"ÉTIQUETTE  FCC    '€' "_s + zones.ZoneCommentaire;
+        EXPECT_EQ(ecrite(EnregLigneEnCours(), true), attendue) << longueur;
+    }
+}
+
 TEST(RelectureZones, ReadsTheZonesBackFromTheirColumns) {
     const DispositionZones d = DispositionZones::pour(10, 20);
     ZonesLigne z;

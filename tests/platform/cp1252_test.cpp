@@ -32,18 +32,20 @@ TEST(Cp1252, WritesAQuestionMarkForACharacterOutsideTheCodePage) {
     EXPECT_EQ(encodeCp1252(QStringLiteral("a\u0394b\u0080")), QByteArray("a?b?"));
 }
 
-// Long runs go through the fast way eight characters at a time: a character beyond
-// ASCII anywhere in them must still be mapped.
+// Long runs go through the fast way eight or sixteen characters at a time, their last
+// block again in place: a character beyond ASCII anywhere in them must still be mapped.
 TEST(Cp1252, LongTextsMapEveryCharacterWhereverItStands) {
-    for (const char16_t c : {u'\u0100', u'\u0394', u'\u20AC', u'\u00E9', u'\u8000', u'\uFF7F'}) {
-        for (int position = 0; position < 24; ++position) {
-            QString texte(24, u'x');
-            texte[position] = QChar(c);
-            QByteArray attendu(24, 'x');
-            attendu[position] = encodeCp1252(QString(QChar(c)))[0];
-            const QByteArray octets = encodeCp1252(texte);
-            EXPECT_EQ(octets, attendu) << int(c) << ' ' << position;
-            EXPECT_EQ(decodeCp1252(octets).size(), 24);
+    for (const int longueur : {9, 16, 17, 24, 31, 32, 33, 47})
+        for (const char16_t c :
+             {u'\u0100', u'\u0394', u'\u20AC', u'\u00E9', u'\u8000', u'\uFF7F'}) {
+            for (int position = 0; position < longueur; ++position) {
+                QString texte(longueur, u'x');
+                texte[position] = QChar(c);
+                QByteArray attendu(longueur, 'x');
+                attendu[position] = encodeCp1252(QString(QChar(c)))[0];
+                const QByteArray octets = encodeCp1252(texte);
+                EXPECT_EQ(octets, attendu) << longueur << ' ' << int(c) << ' ' << position;
+                EXPECT_EQ(decodeCp1252(octets).size(), longueur);
+            }
         }
-    }
 }

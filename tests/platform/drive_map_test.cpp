@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
         EXPECT_EQ(resolved.host, temp.host('C', c.host)) << qPrintable(c.path);
     }
     EXPECT_EQ(drives().resolve(u"C:\\"_s).host, temp.host('C'));
+}
+
+// A link that leads nowhere is an entry of its folder, found as written and regardless
+// of case like any other.
+TEST(DriveMap, ALinkThatLeadsNowhereIsAnEntryToo) {
+    test::TempDrives temp;
+    ASSERT_TRUE(QFile::link(temp.host('C', u"absent"_s), temp.host('C', u"Lien"_s)));
+    EXPECT_EQ(drives().resolve(u"C:\\Lien"_s).host, temp.host('C', u"Lien"_s));
+    EXPECT_EQ(drives().resolve(u"C:\\LIEN"_s).host, temp.host('C', u"Lien"_s));
 }
 
 TEST(DriveMap, RefusesAMissingDriveAndAPathWithoutDrive) {

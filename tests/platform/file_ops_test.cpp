@@ -2,6 +2,7 @@
 #include "platform/FileOps.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -44,6 +45,25 @@ TEST(FileOps, ARenamedFileReplacesItsTarget) {
     EXPECT_FALSE(fileExists(u"C:\\neuf.txt"_s));
     EXPECT_EQ(renameFile(u"C:\\neuf.txt"_s, u"C:\\vieux.txt"_s).numero, 53);
     EXPECT_EQ(drives.readBytes('C', u"vieux.txt"_s), QByteArray("new"));
+}
+
+// A copy larger than any block either way holds every byte in its place, and an empty
+// file gives an empty copy.
+TEST(FileOps, CopiesEveryByteOfALargeOrEmptyFile) {
+    test::TempDrives drives;
+    QByteArray octets;
+    for (int i = 0; i < 300000; ++i)
+        octets.append(static_cast<char>((i * 7) ^ (i >> 8)));
+    drives.writeBytes('C', u"grand.bin"_s, octets);
+    drives.writeBytes('C', u"vide.bin"_s, QByteArray());
+    drives.writeBytes('C', u"copie.bin"_s, "earlier");
+    EXPECT_FALSE(copyFile(u"C:\\grand.bin"_s, u"C:\\copie.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
+    EXPECT_FALSE(copyFile(u"C:\\vide.bin"_s, u"C:\\copie.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), QByteArray());
+    EXPECT_FALSE(copyFileParEchange(u"C:\\grand.bin"_s, u"C:\\copie.bin"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(BinaryReader, ReadsAnywhereInTheFile) {

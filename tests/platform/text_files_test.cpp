@@ -64,6 +64,23 @@ TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
     EXPECT_EQ(lines[2].size(), 1 << 20);
 }
 
+// Every end of line put at each place around the end of the reader's first 64 KiB block,
+// on a line that began inside the block: each line comes back whole, as a plain cut gives it.
+TEST(TextReader, EndsEveryLineWhereverTheBlocksFall) {
+    test::TempDrives drives;
+    for (const QByteArray fin :
+         {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n"), QByteArray("\r\r\n")})
+        for (int decalage = 0; decalage < 4; ++decalage) {
+            // "aaa" and its end take 5 bytes; the second line's end starts at 65535 - decalage.
+            const QByteArray deuxieme(65530 - decalage, 'b');
+            drives.writeBytes('C', u"t.txt"_s, "aaa\r\n" + deuxieme + fin + "c\r\nd");
+            QStringList attendues{u"aaa"_s, QString::fromLatin1(deuxieme)};
+            if (fin == "\r\r\n") attendues << QString();
+            attendues << u"c"_s << u"d"_s;
+            EXPECT_EQ(readAll(u"C:\\t.txt"_s), attendues) << fin.toHex().constData() << decalage;
+        }
+}
+
 TEST(TextReader, TellsWhyAFileCannotBeOpened) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
@@ -112,6 +129,37 @@ TEST(TextWriter, ReplacesTheFileOnlyWhenClosed) {
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s).size(), 100002);
     EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"out.txt"_s});
+}
+
+// The earlier file gives way whole, renamed over or swapped: the name holds the new
+// text with the earlier file's permissions, another link to the earlier file keeps its
+// text, and nothing else stays in the folder.
+TEST(TextWriter, ReplacesTheEarlierFileAsARenameOverItDoes) {
+    for (const TextWriter::Mode mode :
+         {TextWriter::Mode::Remplacer, TextWriter::Mode::RemplacerParEchange}) {
+        test::TempDrives drives;
+        drives.writeBytes('C', u"out.txt"_s, "old");
+        const QByteArray cible = QFile::encodeName(drives.host('C', u"out.txt"_s));
+        const QByteArray lien = QFile::encodeName(drives.host('C', u"link.txt"_s));
+        ASSERT_EQ(::chmod(cible.constData(), 0640), 0);
+        ASSERT_EQ(::link(cible.constData(), lien.constData()), 0);
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, mode).failed());
+        writer.write(u"new"_s);
+        EXPECT_FALSE(writer.close().failed());
+        EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("new"));
+        EXPECT_EQ(drives.readBytes('C', u"link.txt"_s), QByteArray("old"));
+        struct stat st {};
+        ASSERT_EQ(::stat(cible.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{u"link.txt"_s, u"out.txt"_s}));
+        // A first write, with no earlier file, is renamed into place.
+        TextWriter nouveau;
+        ASSERT_FALSE(nouveau.open(u"C:\\new.txt"_s, mode).failed());
+        EXPECT_FALSE(nouveau.close().failed());
+        EXPECT_TRUE(QFile::exists(drives.host('C', u"new.txt"_s)));
+    }
 }
 
 TEST(TextWriter, AppendsToTheEndOfAFile) {

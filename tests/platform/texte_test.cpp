@@ -32,7 +32,7 @@ TEST(Texte, CutsCountFromOneAndStayInsideTheText) {
 // The searches look at several characters at a time: the first occurrence is found
 // wherever it stands, after characters that differ from it by one bit or by one.
 TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
-    for (int longueur = 1; longueur <= 13; ++longueur)
+    for (int longueur = 1; longueur <= 40; ++longueur)
         for (int position = 0; position < longueur; ++position) {
             QString t(longueur, QChar(u';' + 1));
             for (int i = 0; i < position; ++i)
@@ -44,4 +44,45 @@ TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
                       position + 1 < longueur ? position + 1 : -1);
             EXPECT_EQ(texte::indexDe(t, u"; "), -1);
         }
+}
+
+// The trims pass over blanks several at a time: runs of every length on either side,
+// around a text that holds blanks of its own, are taken off whole and only they.
+TEST(Texte, TrimsTakeOffBlankRunsOfEveryLength) {
+    for (int avant = 0; avant <= 20; ++avant)
+        for (int apres = 0; apres <= 20; ++apres) {
+            const QString t = QString(avant, u' ') + u"a b"_s + QString(apres, u' ');
+            EXPECT_EQ(texte::sansBlancs(t), u"a b") << avant << ' ' << apres;
+            EXPECT_EQ(texte::sansBlancsADroite(t), QString(avant, u' ') + u"a b"_s);
+        }
+    EXPECT_TRUE(texte::sansBlancs(QString(19, u' ')).isEmpty());
+}
+
+// A length set in place never reaches a text that shares the room or does not own it.
+TEST(Texte, ALengthSetInPlaceLeavesEveryOtherTextAsItWas) {
+    QString propre = u"ABCDEFGH"_s;
+    propre.detach();
+    texte::fixerLongueur(propre, 3);
+    EXPECT_EQ(propre, u"ABC");
+    texte::fixerLongueur(propre, 6);
+    EXPECT_EQ(propre.first(3), u"ABC");
+    EXPECT_EQ(propre.size(), 6);
+
+    QString partage = u"ABCDEFGH"_s;
+    partage.detach();
+    const QString autre = partage;
+    texte::fixerLongueur(partage, 2);
+    EXPECT_EQ(partage, u"AB");
+    EXPECT_EQ(autre, u"ABCDEFGH");
+
+    static const char16_t brut[] = u"ABCDEFGH";
+    QString vue = QString::fromRawData(reinterpret_cast<const QChar*>(brut), 8);
+    texte::fixerLongueur(vue, 4);
+    EXPECT_EQ(vue, u"ABCD");
+    EXPECT_EQ(QStringView(brut), u"ABCDEFGH");
+
+    QString litteral = u"ABCDEFGH"_s;
+    texte::fixerLongueur(litteral, 5);
+    EXPECT_EQ(litteral, u"ABCDE");
+    EXPECT_EQ(u"ABCDEFGH"_s, u"ABCDEFGH");
 }

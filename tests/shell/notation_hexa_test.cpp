@@ -88,6 +88,21 @@ TEST_F(NotationHexaTest, NotationTests) {
     }
 }
 
+// The test and the value read in one pass agree with F_EstHexa and, up to 4 digits,
+// with F_HexaEnValeur.
+TEST_F(NotationHexaTest, HexadecimalReadInOnePass) {
+    for (const QString& t : {u""_s, u"$"_s, u"-"_s, u"$-1F"_s, u" a0 "_s, u"-$1F"_s, u"1 F"_s,
+                             u"$ffFF"_s, u"$-FFFF"_s, u"12345"_s, u"$00012"_s, u"G1"_s}) {
+        const LectureHexa lue = F_LectureHexa(t);
+        EXPECT_EQ(lue.hexa, F_EstHexa(t)) << t.toStdString();
+        if (lue.hexa && lue.chiffres <= 4) {
+            EXPECT_EQ(lue.valeur, F_HexaEnValeur(t, QString())) << t.toStdString();
+        }
+    }
+    EXPECT_EQ(F_LectureHexa(u"$12345").chiffres, 5);
+    EXPECT_EQ(F_LectureHexa(u"$-1f").valeur, -31);
+}
+
 TEST_F(NotationHexaTest, NumericResults) {
     const std::vector<CasValeur> cas = {
         {"F_HexaEnValeur", hexaEnValeur, u"FFFF"_s, 65535},

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Whole-process times of olbrask-bench, as medians of paired rounds: in each round the
+# driver prints its usage (Qt's own start, nothing else), then assembles FILE; the
+# assembly's own "total" (the run inside the process) is read from its output. The set-up
+# is what a round's assembly takes beyond that round's Qt start and run.
+#
+#   bench/temps-processus.sh BENCH FILE [ROUNDS (21)] [ASSEMBLE OPTIONS...]
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 BENCH FILE [ROUNDS] [ASSEMBLE OPTIONS...]" >&2
+  exit 2
+fi
+bench=$1
+fichier=$2
+tours=${3:-21}
+shift $(($# < 3 ? $# : 3))
+
+# Microseconds from EPOCHREALTIME, which reads the clock without starting a process.
+maintenant() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+mediane() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
+
+usages=()
+processus=()
+runs=()
+reglages=()
+for ((i = 0; i < tours; i++)); do
+  debut=$(maintenant)
+  "$bench" > /dev/null 2>&1 || true
+  usages+=($(($(maintenant) - debut)))
+  debut=$(maintenant)
+  sortie=$("$bench" assemble "$fichier" "$@" 2> /dev/null)
+  processus+=($(($(maintenant) - debut)))
+  runs+=("$(awk '/^  total/ { printf "%d", $2 * 1000 }' <<< "$sortie")")
+  reglages+=($((processus[i] - usages[i] - runs[i])))
+done
+qt=$(printf '%s\n' "${usages[@]}" | mediane)
+tout=$(printf '%s\n' "${processus[@]}" | mediane)
+run=$(printf '%s\n' "${runs[@]}" | mediane)
+echo "$(basename "$fichier"), medians of $tours rounds:"
+echo "  Qt's own start (usage)   $qt ms"
+echo "  whole process, assemble  $tout ms"
+echo "  the run inside           $run ms"
+echo "  set-up beyond Qt's start $(printf '%s\n' "${reglages[@]}" | mediane) ms (median of each round's)"
