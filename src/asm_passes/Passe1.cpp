@@ -70,7 +70,7 @@ bool Passe1::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicLect01 = f_.cheminSortie(u"Ass01"_s);
-    erreur = sortie_.open(f_.ChemFicLect01, ModeSortie);
+    erreur = sortie_.open(f_.ChemFicLect01);
     if (erreur.failed()) {
         arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));
         return false;

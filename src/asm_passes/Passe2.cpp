@@ -38,7 +38,7 @@ bool Passe2::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicLect02 = f_.cheminSortie(u"Ass02"_s);
-    erreur = sortie_.open(f_.ChemFicLect02, ModeSortie);
+    erreur = sortie_.open(f_.ChemFicLect02);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A250"_s, erreur));
         return false;

@@ -79,13 +79,13 @@ bool Passe3::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicListing = f_.cheminSortie(u"Assemblage"_s);
-    erreur = listing_.open(f_.ChemFicListing, ModeSortie);
+    erreur = listing_.open(f_.ChemFicListing);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A350"_s, erreur));
         return false;
     }
     f_.ChemFicObjet = f_.cheminSortie(u"Code-Objet"_s);
-    erreur = fichierObjet_.open(f_.ChemFicObjet, ModeSortie);
+    erreur = fichierObjet_.open(f_.ChemFicObjet);
     if (erreur.failed()) {
         arret(F_TexteEchecAccesChemin(u"A351"_s, erreur));
         return false;

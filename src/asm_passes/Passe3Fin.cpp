@@ -188,7 +188,7 @@ void Passe3::copieDeSauvegarde() {
     const QString extension = point < 0 ? u"txt"_s : nom.mid(point + 1);
     const QString copie = platform::outputPathBeside(
         source, u" ["_s + commun().NumVersion + u"Version-du-"_s + texteDate + u"]."_s + extension);
-    const platform::FileError erreur = platform::copyFileParEchange(f_.ChemFicSource, copie);
+    const platform::FileError erreur = platform::copyFile(f_.ChemFicSource, copie);
     if (erreur.failed()) S_BoiteEchecEcriture(f_, u"A360"_s, erreur, copie);
 }
 

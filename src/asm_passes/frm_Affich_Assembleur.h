@@ -16,11 +16,6 @@ namespace olbrask {
 
 class FichierObjet;
 
-// How the files of a run replace those of an earlier run: the next run makes each of them
-// again, so it takes the earlier one's place by exchange, without waiting for the disk.
-inline constexpr platform::TextWriter::Mode ModeSortie =
-    platform::TextWriter::Mode::RemplacerParEchange;
-
 // The eight options as the launch button read them: a run is not disturbed by a
 // box changed while it goes on.
 struct OptionsAssemblage {

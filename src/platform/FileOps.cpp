@@ -93,9 +93,7 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
     return FileError::fromErrno(errno);
 }
 
-namespace {
-
-FileError copier(const QString& sourceDrivePath, const QString& targetDrivePath, bool exchange) {
+FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
     QByteArray source;
     QByteArray target;
     FileError error = posix::hostPath(sourceDrivePath, source);
@@ -105,7 +103,6 @@ FileError copier(const QString& sourceDrivePath, const QString& targetDrivePath,
     error = posix::openForReading(source, in);
     if (error.failed()) return error;
     posix::Replacement replacement;
-    replacement.exchange = exchange;
     int out = -1;
     error = replacement.begin(target, out);
     if (!error.failed()) {
@@ -119,16 +116,6 @@ FileError copier(const QString& sourceDrivePath, const QString& targetDrivePath,
     }
     posix::closeFd(in);
     return error;
-}
-
-} // namespace
-
-FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
-    return copier(sourceDrivePath, targetDrivePath, false);
-}
-
-FileError copyFileParEchange(const QString& sourceDrivePath, const QString& targetDrivePath) {
-    return copier(sourceDrivePath, targetDrivePath, true);
 }
 
 bool folderExists(const QString& drivePath) {

@@ -28,9 +28,6 @@ FileError deleteFile(const QString& drivePath);
 FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath);
 // The copy replaces the target whole, through a temporary file beside it.
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
-// The same for a copy that a run makes again, committed by swapping it with the earlier
-// file (posix::Replacement::exchange).
-FileError copyFileParEchange(const QString& sourceDrivePath, const QString& targetDrivePath);
 
 bool folderExists(const QString& drivePath);
 bool fileExists(const QString& drivePath);

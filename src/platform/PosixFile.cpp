@@ -125,15 +125,6 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
 
 FileError Replacement::commit() {
     if (!active()) return FileError::none();
-    // Swapped, the earlier file goes under the temporary name and is deleted there. With no
-    // earlier file, or no swap on this file system, the plain rename does it.
-    if (exchange && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
-                                RENAME_EXCHANGE) == 0) {
-        dropTemporary(temporary);
-        temporary.clear();
-        removeLeftoverTemporaries();
-        return FileError::none();
-    }
     const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
     const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
     if (!renamed) dropTemporary(temporary);

@@ -23,17 +23,11 @@ FileError openForReading(const QByteArray& host, int& fd);
 struct Replacement {
     QByteArray target;
     QByteArray temporary;
-    // For an output that a run makes again: the earlier file is swapped with the new one
-    // rather than renamed over, which spares ext4 writing the new data out first
-    // (milliseconds a file); after a power cut soon after, the file may be found empty.
-    // Where the swap is not offered, the plain rename is made.
-    bool exchange = false;
 
     // Creates the temporary file, with the target's permissions when it exists;
     // a target that may not be written is refused (70), as opening it would be.
     FileError begin(const QByteArray& host, int& fd, bool readable = false);
-    // Renames the temporary file over the target; with exchange, swaps them and deletes
-    // the earlier file (see exchange).
+    // Renames the temporary file over the target.
     FileError commit();
     // Forgets the temporary file; the target stays as it was.
     void abandon();

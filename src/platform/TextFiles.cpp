@@ -198,7 +198,6 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
     if (mode != Mode::Ajouter) {
-        replacement_.exchange = mode == Mode::RemplacerParEchange;
         error_ = replacement_.begin(target_, fd_);
     } else {
         // Not blocking: a FIFO without a reader is refused rather than waited for.

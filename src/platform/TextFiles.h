@@ -49,9 +49,7 @@ private:
 // of the program) unwinds it: a replacement is then dropped, the earlier file kept.
 class TextWriter {
 public:
-    // RemplacerParEchange: a replacement for an output that a run makes again, committed
-    // by swapping it with the earlier file (posix::Replacement::exchange).
-    enum class Mode { Remplacer, Ajouter, RemplacerParEchange };
+    enum class Mode { Remplacer, Ajouter };
 
     TextWriter() = default;
     TextWriter(const TextWriter&) = delete;

@@ -61,8 +61,6 @@ TEST(FileOps, CopiesEveryByteOfALargeOrEmptyFile) {
     EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
     EXPECT_FALSE(copyFile(u"C:\\vide.bin"_s, u"C:\\copie.bin"_s).failed());
     EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), QByteArray());
-    EXPECT_FALSE(copyFileParEchange(u"C:\\grand.bin"_s, u"C:\\copie.bin"_s).failed());
-    EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
     EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 

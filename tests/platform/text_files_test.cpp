@@ -68,7 +68,7 @@ TEST(TextReader, JoinsLinesAcrossItsReadBuffer) {
 // on a line that began inside the block: each line comes back whole, as a plain cut gives it.
 TEST(TextReader, EndsEveryLineWhereverTheBlocksFall) {
     test::TempDrives drives;
-    for (const QByteArray fin :
+    for (const QByteArray& fin :
          {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n"), QByteArray("\r\r\n")})
         for (int decalage = 0; decalage < 4; ++decalage) {
             // "aaa" and its end take 5 bytes; the second line's end starts at 65535 - decalage.
@@ -131,35 +131,32 @@ TEST(TextWriter, ReplacesTheFileOnlyWhenClosed) {
               QStringList{u"out.txt"_s});
 }
 
-// The earlier file gives way whole, renamed over or swapped: the name holds the new
-// text with the earlier file's permissions, another link to the earlier file keeps its
-// text, and nothing else stays in the folder.
+// The earlier file gives way whole, renamed over: the name holds the new text with the
+// earlier file's permissions, another link to the earlier file keeps its text, and
+// nothing else stays in the folder.
 TEST(TextWriter, ReplacesTheEarlierFileAsARenameOverItDoes) {
-    for (const TextWriter::Mode mode :
-         {TextWriter::Mode::Remplacer, TextWriter::Mode::RemplacerParEchange}) {
-        test::TempDrives drives;
-        drives.writeBytes('C', u"out.txt"_s, "old");
-        const QByteArray cible = QFile::encodeName(drives.host('C', u"out.txt"_s));
-        const QByteArray lien = QFile::encodeName(drives.host('C', u"link.txt"_s));
-        ASSERT_EQ(::chmod(cible.constData(), 0640), 0);
-        ASSERT_EQ(::link(cible.constData(), lien.constData()), 0);
-        TextWriter writer;
-        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, mode).failed());
-        writer.write(u"new"_s);
-        EXPECT_FALSE(writer.close().failed());
-        EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("new"));
-        EXPECT_EQ(drives.readBytes('C', u"link.txt"_s), QByteArray("old"));
-        struct stat st {};
-        ASSERT_EQ(::stat(cible.constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0640u);
-        EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{u"link.txt"_s, u"out.txt"_s}));
-        // A first write, with no earlier file, is renamed into place.
-        TextWriter nouveau;
-        ASSERT_FALSE(nouveau.open(u"C:\\new.txt"_s, mode).failed());
-        EXPECT_FALSE(nouveau.close().failed());
-        EXPECT_TRUE(QFile::exists(drives.host('C', u"new.txt"_s)));
-    }
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "old");
+    const QByteArray cible = QFile::encodeName(drives.host('C', u"out.txt"_s));
+    const QByteArray lien = QFile::encodeName(drives.host('C', u"link.txt"_s));
+    ASSERT_EQ(::chmod(cible.constData(), 0640), 0);
+    ASSERT_EQ(::link(cible.constData(), lien.constData()), 0);
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+    writer.write(u"new"_s);
+    EXPECT_FALSE(writer.close().failed());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("new"));
+    EXPECT_EQ(drives.readBytes('C', u"link.txt"_s), QByteArray("old"));
+    struct stat st {};
+    ASSERT_EQ(::stat(cible.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"link.txt"_s, u"out.txt"_s}));
+    // A first write, with no earlier file, is renamed into place.
+    TextWriter nouveau;
+    ASSERT_FALSE(nouveau.open(u"C:\\new.txt"_s).failed());
+    EXPECT_FALSE(nouveau.close().failed());
+    EXPECT_TRUE(QFile::exists(drives.host('C', u"new.txt"_s)));
 }
 
 TEST(TextWriter, AppendsToTheEndOfAFile) {
