@@ -105,19 +105,24 @@ private:
         f_.EtiquettesNonPlacees = 0;
     }
 
-    // The pass-1 listing, written whole or not at all; false when the run ends there.
+    // The pass-1 listing, written whole or not at all, and kept for pass 2; false when the
+    // run ends there.
     bool passe1() {
         nommerResultat();
-        platform::TextWriter listing;
-        platform::FileError erreur = listing.open(f_.CheminFicResultat);
+        platform::TextWriter fichier;
+        platform::FileError erreur = fichier.open(f_.CheminFicResultat);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         reinitialiser();
+        // About fifty characters of listing for each byte of the program.
+        lignesPasse1_.clear();
+        lignesPasse1_.reserve(f_.TexteEntree.size() * 26);
+        ListingDesassemblage listing(fichier, &lignesPasse1_);
         f_.NumFicPasse1 = &listing;
         Passe1Desassemblage passe(f_, listing,
                                   F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
         const bool complete = passe.executer();
         f_.NumFicPasse1 = nullptr;
-        erreur = listing.close();
+        erreur = fichier.close();
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         return complete;
     }
@@ -128,18 +133,18 @@ private:
         f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
                                                         u"----Désassemblage Lect02 le "_s +
                                                             F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
-        platform::TextWriter temporaire;
-        platform::FileError erreur = temporaire.open(f_.CheminFicLect02);
+        platform::TextWriter fichier;
+        platform::FileError erreur = fichier.open(f_.CheminFicLect02);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicLect02);
+        ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
-        const bool relu = Passe2Desassemblage(f_, temporaire).executer();
-        if (relu) S_TablesFinListing(f_);
+        Passe2Desassemblage(f_, temporaire, lignesPasse1_).executer();
+        S_TablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
-        erreur = temporaire.close();
-        if (relu && !erreur.failed())
+        erreur = fichier.close();
+        if (!erreur.failed())
             erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
-        if (!relu || erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
-        if (!relu) return false;
+        if (erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
         return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
 
@@ -151,6 +156,7 @@ private:
 
     frm_Affich_Désassembleur& f_;
     QString horodatage_;
+    QString lignesPasse1_;
 };
 
 } // namespace

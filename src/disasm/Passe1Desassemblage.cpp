@@ -7,7 +7,6 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -17,7 +16,7 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Listing,
+Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
     : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {
           montrerProgression();

@@ -1,12 +1,11 @@
 #include "Passe2Desassemblage.h"
 
-#include "EchecFichierDesassemblage.h"
 #include "FormesLigne.h"
+#include "LecteurLignes.h"
 #include "PaireHexa.h"
 #include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -41,8 +40,9 @@ QStringView colonnes(QStringView ligne, int de, int a) {
 
 } // namespace
 
-Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Sortie)
-    : f_(f), sortie_(Sortie) {}
+Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
+                                         QStringView ListingPasse1)
+    : f_(f), sortie_(Sortie), listingPasse1_(ListingPasse1) {}
 
 int Passe2Desassemblage::etiquettesPossibles() {
     return MaxSymboles - EtiquettesDesVecteurs;
@@ -53,14 +53,7 @@ QStringView Passe2Desassemblage::numero(bool CommentaireSeul) {
     return f_.LigneEnCours.champ(Champ::NumLigne);
 }
 
-bool Passe2Desassemblage::executer() {
-    platform::TextReader entree;
-    platform::FileError erreur = entree.open(f_.CheminFicResultat);
-    if (erreur.failed()) {
-        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, f_.CheminFicResultat),
-                           platform::StyleCritique);
-        return false;
-    }
+void Passe2Desassemblage::executer() {
     f_.rafraichir();
     f_.LigneEnCours = LigneDesassemblage();
     // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
@@ -83,20 +76,14 @@ bool Passe2Desassemblage::executer() {
                                               f_.LigneEnCours.champ(Champ::NumLigne).toString();
         if (f_.Redessiner) f_.Redessiner();
     });
-    QString ligne;
-    while (entree.readLine(ligne)) {
+    LecteurLignes entree(listingPasse1_);
+    QStringView ligne;
+    while (entree.lireLigne(ligne)) {
         relireLigne(texte::sansBlancsADroite(ligne));
         cadence.parLigne();
     }
     f_.lbl_Affich_Ligne_Traitée.Caption =
         u"Insertion des étiquettes, ligne n°"_s + f_.LigneEnCours.champ(Champ::NumLigne).toString();
-    // A listing read back only in part is no final listing.
-    if (entree.error().failed()) {
-        f_.afficherMessage(F_TexteEchecFichierDesassemblage(entree.error(), f_.CheminFicResultat),
-                           platform::StyleCritique);
-        return false;
-    }
-    return true;
 }
 
 // One EQU line for each constant; a listing without constant gets one for its start

@@ -1,28 +1,27 @@
 #pragma once
 
+#include "ListingDesassemblage.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <vector>
 
-namespace olbrask::platform {
-class TextWriter;
-}
-
 namespace olbrask {
 
 class frm_Affich_Désassembleur;
 
-// Pass 2: re-reads the pass-1 listing into the temporary file, under a header and the
+// Pass 2: re-reads the pass-1 listing, as pass 1 kept it, into the temporary file, under
+// a header and the
 // EQU lines of the constants, numbering its lines anew, with the constants' names in
 // the operands, the labels on the lines that branches reach and in those branches'
 // operands, and a separator after each RTS and RTI.
 class Passe2Desassemblage {
 public:
-    Passe2Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Sortie);
+    Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
+                        QStringView ListingPasse1);
 
-    // False when the pass-1 listing cannot be read back: its box has been shown.
-    bool executer();
+    void executer();
 
     // The most labels the listing defines: what the assembler's table holds, less the
     // names of the vectors.
@@ -40,7 +39,8 @@ private:
     QStringView numero(bool CommentaireSeul);
 
     frm_Affich_Désassembleur& f_;
-    platform::TextWriter& sortie_;
+    ListingDesassemblage& sortie_;
+    const QStringView listingPasse1_;
     // For each address, the index (from 1) of the branch entry whose label stands there.
     std::vector<std::int32_t> etiquetteA_;
     std::vector<bool> placee_;

@@ -2,6 +2,7 @@
 
 #include "DerniersCaracteres.h"
 #include "LigneDesassemblage.h"
+#include "ListingDesassemblage.h"
 #include "Registres.h"
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
@@ -14,10 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace olbrask::platform {
-class TextWriter;
-}
 
 namespace olbrask {
 
@@ -49,7 +46,7 @@ public:
     void SF_InsertionLigneORG(const QString& S02_AdresseORG);
     void SH_ImpressionLigneEntêteFicRésultat(const QString& Var1, const QString& Var2,
                                              const QString& Var3, const QString& Var4);
-    void SN_ImpressFormatLigne(platform::TextWriter& Numfic, const QString& TxPremCarParLigne);
+    void SN_ImpressFormatLigne(ListingDesassemblage& Numfic, const QString& TxPremCarParLigne);
 
     // The four option boxes, A to D.
     std::array<platform::CheckBox*, 4> optionsAaD();
@@ -96,8 +93,8 @@ public:
     QString TexteEntree;
     // The pass-1 listing while pass 1 writes it, and the temporary file of pass 2 while
     // pass 2 and the end tables write it (the run owns the files).
-    platform::TextWriter* NumFicPasse1 = nullptr;
-    platform::TextWriter* NumFicPasse2 = nullptr;
+    ListingDesassemblage* NumFicPasse1 = nullptr;
+    ListingDesassemblage* NumFicPasse2 = nullptr;
     RegistresSimules Registres;
     TableConstantes TabConst;
     TablesBranchement Branchements;

@@ -1,5 +1,6 @@
 #include "asm_passes/AssemblageTest.h"
 #include "disasm/FormesLigne.h"
+#include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
 #include "platform/TextFiles.h"
@@ -21,7 +22,8 @@ protected:
         {
             platform::TextWriter fichier;
             EXPECT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
-            ecriture(fichier);
+            ListingDesassemblage listing(fichier);
+            ecriture(listing);
         }
         return test::lignesDe(drives.readBytes('C', u"L.TXT"_s));
     }
@@ -70,7 +72,7 @@ TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
     l.poser(Champ::Mnemonique, u"FCB");
     l.poser(Champ::Operande, u"$12");
     const QString fin = u"FCB    $12"_s + QString(38, u' ');
-    const QStringList lignes = ecrit([&](platform::TextWriter& w) {
+    const QStringList lignes = ecrit([&](ListingDesassemblage& w) {
         formes::ligneCode(w, l, u";");
         formes::ligneCommentaireVide(w, u"00007");
         formes::texteColonneEtiquette(w, u"00007", u";#");
@@ -97,15 +99,50 @@ TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage
     l.poser(Champ::MnemoniqueHexa, u"86");
     l.poser(Champ::Mnemonique, u"LDA");
     const QStringList sans =
-        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"|err D004 : ..."); });
+        ecrit([&](ListingDesassemblage& w) { formes::ligneErreur(w, l, u"|err D004 : ..."); });
     EXPECT_EQ(sans, QStringList{u"|--->--1000-86--------------------------------------LDA"_s
                                 u"---------|err D004 : ..."_s});
     l.poser(Champ::OperandeHexa, u"88 F0");
     l.poser(Champ::Operande, u"  -16,X ");
     const QStringList avec =
-        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"err S0301"); });
+        ecrit([&](ListingDesassemblage& w) { formes::ligneErreur(w, l, u"err S0301"); });
     EXPECT_EQ(avec, QStringList{u"|--->--1000-86---88 F0---------"_s + QString(21, u'-') +
                                 u"LDA----"_s + u"-16,X-----err S0301"_s});
+}
+
+// Pass 2 reads the pass-1 listing from the lines kept in memory: they must read as the
+// file does, messages holding line breaks and lines ending in blanks included.
+TEST_F(LigneListing, TheKeptLinesReadBackAsTheFileReads) {
+    QString gardees;
+    {
+        platform::TextWriter fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+        ListingDesassemblage listing(fichier, &gardees);
+        listing.writeLine({u"00001  1000", u"   ", u";é€"});
+        listing.writeLine(u"|err D011 : ...\r\n|      ====> suite\r\n\r\nfin");
+        listing.writeLine({});
+        listing.writeLine(u"a\rb\nc\n\rd");
+    }
+    platform::TextReader fichier;
+    ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+    LecteurLignes memoire(gardees);
+    QString lue;
+    QStringView gardee;
+    int lignes = 0;
+    while (fichier.readLine(lue)) {
+        ASSERT_TRUE(memoire.lireLigne(gardee)) << lignes;
+        EXPECT_EQ(gardee, lue) << lignes;
+        ++lignes;
+    }
+    EXPECT_FALSE(memoire.lireLigne(gardee));
+    EXPECT_EQ(lignes, 11);
+    // A text without a last line end, or empty.
+    LecteurLignes sansFin(u"x\r\ny");
+    ASSERT_TRUE(sansFin.lireLigne(gardee));
+    ASSERT_TRUE(sansFin.lireLigne(gardee));
+    EXPECT_EQ(gardee, u"y");
+    EXPECT_FALSE(sansFin.lireLigne(gardee));
+    EXPECT_FALSE(LecteurLignes(QStringView()).lireLigne(gardee));
 }
 
 TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {
