@@ -31,6 +31,11 @@ void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
     Fichier.writeLine({Ligne.texte(), Commentaire});
 }
 
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QStringView Commentaire, QStringView SuiteCommentaire) {
+    Fichier.writeLine({Ligne.texte(), Commentaire, SuiteCommentaire});
+}
+
 void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero) {
     Fichier.writeLine({Numero, blancs(LgAvantCommentaire), u";"});
 }

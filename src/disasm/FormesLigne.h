@@ -11,6 +11,9 @@ namespace olbrask::formes {
 // The record's 100 characters, then the comment.
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QStringView Commentaire);
+// The same, the comment in two parts.
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QStringView Commentaire, QStringView SuiteCommentaire);
 // The number, 95 blanks and ";".
 void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero);
 // The number, 26 blanks, then a text that begins in the label column.

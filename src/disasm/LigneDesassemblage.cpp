@@ -19,12 +19,25 @@ constexpr std::array<int, 10> colonnesSeparateurs() {
 }
 constexpr std::array<int, 10> ColonnesSeparateurs = colonnesSeparateurs();
 
+// The two digits of each number from 0 to 99.
+constexpr std::array<std::array<char16_t, 2>, 100> DeuxChiffres = [] {
+    std::array<std::array<char16_t, 2>, 100> t{};
+    for (int i = 0; i < 100; ++i)
+        t[static_cast<std::size_t>(i)] = {static_cast<char16_t>(u'0' + i / 10),
+                                          static_cast<char16_t>(u'0' + i % 10)};
+    return t;
+}();
+
 void cinqChiffres(QChar* sortie, std::int32_t numero) {
-    auto reste = static_cast<std::uint32_t>(numero);
-    for (int i = largeurChamp(Champ::NumLigne) - 1; i >= 0; --i) {
-        sortie[i] = QChar(u'0' + reste % 10);
-        reste /= 10;
-    }
+    static_assert(largeurChamp(Champ::NumLigne) == 5);
+    const auto n = static_cast<std::uint32_t>(numero) % 100000;
+    const auto& haut = DeuxChiffres[n / 1000 % 100];
+    const auto& bas = DeuxChiffres[n % 100];
+    sortie[0] = QChar(haut[0]);
+    sortie[1] = QChar(haut[1]);
+    sortie[2] = QChar(u'0' + n / 100 % 10);
+    sortie[3] = QChar(bas[0]);
+    sortie[4] = QChar(bas[1]);
 }
 
 } // namespace
@@ -38,8 +51,7 @@ void LigneDesassemblage::lireColonnes(QStringView ligne) {
     const qsizetype n =
         ligne.size() < LongueurLigneDesassemblage ? ligne.size() : LongueurLigneDesassemblage;
     std::memcpy(t, ligne.data(), static_cast<std::size_t>(n) * sizeof(QChar));
-    for (qsizetype i = n; i < LongueurLigneDesassemblage; ++i)
-        t[i] = u' ';
+    blanchirPlage(t + n, LongueurLigneDesassemblage - n);
     for (int i : ColonnesSeparateurs)
         t[i] = u' ';
 }

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace olbrask {
 
@@ -50,6 +51,19 @@ static_assert(LongueurLigneDesassemblage == 100);
 static_assert(LgAvantEtiquette == 26 && LgAvantOperande == 53 && LgAvantCommentaire == 95 &&
               LgAdrAEtiquette == 20);
 
+// n blanks from t on, four at a time: most fields are mostly blank.
+inline void blanchirPlage(QChar* t, qsizetype n) {
+    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
+    qsizetype i = 0;
+    for (; n - i >= 4; i += 4)
+        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 8);
+    if (n - i >= 2) {
+        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 4);
+        i += 2;
+    }
+    if (n > i) t[i] = u' ';
+}
+
 // The listing line being built: one text of 100 characters in which each field keeps
 // its columns. Storing a text in a field cuts it to the field's width or fills it
 // with blanks; a fresh line holds blanks only.
@@ -63,15 +77,13 @@ public:
         const qsizetype pris = valeur.size() < largeur ? valeur.size() : largeur;
         for (qsizetype i = 0; i < pris; ++i)
             sortie[i] = valeur[i];
-        for (qsizetype i = pris; i < largeur; ++i)
-            sortie[i] = u' ';
+        blanchirPlage(sortie + pris, largeur - pris);
     }
     void blanchir(Champ c) { poser(c, QStringView()); }
     // Every field from one to another, the separators between them included.
     void blanchirDe(Champ de, Champ a) {
-        QChar* t = texte_.data();
-        for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
-            t[i] = u' ';
+        blanchirPlage(texte_.data() + debutChamp(de),
+                      debutChamp(a) + largeurChamp(a) - debutChamp(de));
     }
     // The field's characters, trailing blanks included.
     QStringView champ(Champ c) const {

@@ -16,6 +16,14 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+bool finitPar(QStringView texte, QStringView fin) {
+    return texte.size() >= fin.size() && texte::egal(texte.last(fin.size()), fin);
+}
+
+} // namespace
+
 Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
     : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {
@@ -109,8 +117,7 @@ FinItem Passe1Desassemblage::instruction() {
     texte::assignerTexte(m.NumLigneEnCours, l.champ(Champ::NumLigne));
     DecodageInstruction decodage(f_, lecteur_, adresse_);
     if (!decodage.executer()) return FinItem::SansLigne;
-    f_.SG_CalculValeurRegistres(l.champ(Champ::AdresseHexa), l.champ(Champ::Mnemonique),
-                                l.champ(Champ::OperandeHexa));
+    f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     S_EtapeBranchement(f_, adresse_);
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
@@ -131,15 +138,15 @@ void Passe1Desassemblage::imprimerLigne() {
     if (!texte::aUnNonBlanc(commentaire)) {
         texte::viderTexte(commentaire);
         commentaire += u';';
-    } else if (!commentaire.startsWith(u';')) {
+    } else if (!texte::commencePar(commentaire, u';')) {
         commentaire.prepend(u';');
     }
     formes::ligneCode(listing_, l, commentaire);
     noterLigne(adresse_);
     imprime_ = true;
     const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (mnemonique == u"RTS" || mnemonique == u"RTI") ++f_.NbLignesRetour;
-    if (texte::sansBlancsADroite(l.champ(Champ::Operande)).endsWith(u"<<")) zones_.indication();
+    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) ++f_.NbLignesRetour;
+    if (finitPar(texte::sansBlancsADroite(l.champ(Champ::Operande)), u"<<")) zones_.indication();
     texte::viderTexte(commentaire);
 }
 

@@ -113,7 +113,7 @@ void Passe2Desassemblage::placerEtiquettes() {
     f_.EtiquettesNonPlacees = 0;
     int placees = 0;
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
-        const int a = adresseDe(b.TabAdrBranch(i));
+        const std::int32_t a = b.adresseBranchement(i);
         if (!f_.AdressesDesLignes[static_cast<std::size_t>(a)]) continue;
         if (placees == etiquettesPossibles()) {
             ++f_.EtiquettesNonPlacees;
@@ -132,12 +132,13 @@ void Passe2Desassemblage::relireLigne(QStringView Ligne) {
     }
     LigneDesassemblage& l = f_.LigneEnCours;
     // A comment in the label column keeps its text and loses its columns of code.
-    if (colonnes(Ligne, 32, 32) == u";") {
+    if (texte::egal(colonnes(Ligne, 32, 32), u";")) {
         formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
         return;
     }
     l.lireColonnes(Ligne);
-    texte::assignerTexte(f_.Commentaire, Ligne.size() > 100 ? Ligne.sliced(100) : QStringView());
+    commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QStringView();
+    notes_.vider();
     const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
     const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&
                                  !texte::aUnNonBlanc(l.champ(Champ::Mnemonique));
@@ -147,11 +148,11 @@ void Passe2Desassemblage::relireLigne(QStringView Ligne) {
     nomsDesConstantes();
     if (adresse >= 0)
         if (const int i = etiquetteA_[static_cast<std::size_t>(adresse)])
-            l.poser(Champ::Etiquette, f_.Branchements.TabNomEtiq(i));
+            l.poser(Champ::Etiquette, f_.Branchements.nomEtiquette(i));
     etiquetteEnOperande();
-    formes::ligneCode(sortie_, l, f_.Commentaire);
+    formes::ligneCode(sortie_, l, commentaireLu_, notes_);
     const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (mnemonique == u"RTS" || mnemonique == u"RTI") separateur();
+    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) separateur();
 }
 
 // The first "$" and four digits of each constant in the operand become its name, in the
@@ -160,8 +161,9 @@ void Passe2Desassemblage::relireLigne(QStringView Ligne) {
 void Passe2Desassemblage::nomsDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (texte::commencePar(mnemonique, u"LBR") || mnemonique == u"FCC") return;
-    const QStringView champ = l.champ(Champ::Operande);
+    if (texte::commencePar(mnemonique, u"LBR") || texte::egal(mnemonique, u"FCC")) return;
+    // Past the operand's text the field holds blanks, which no constant holds.
+    const QStringView champ = texte::sansBlancsADroite(l.champ(Champ::Operande));
     // An operand of 40 characters holds eight "$" and four digits at the most.
     std::array<int, 8> trouvees{};
     std::size_t n = 0;
@@ -188,11 +190,7 @@ void Passe2Desassemblage::nomsDesConstantes() {
         TexteCourt nouveau;
         nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
         operande = nouveau;
-        QString& commentaire = f_.Commentaire;
-        commentaire += QStringView(u"   ");
-        commentaire += nom;
-        commentaire += QStringView(u" = $");
-        commentaire += valeur;
+        notes_ << u"   " << nom << u" = $" << valeur;
     }
     l.poser(Champ::Operande, operande);
 }
@@ -211,7 +209,7 @@ void Passe2Desassemblage::etiquetteEnOperande() {
     if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
         texte << operande[0].unicode();
     if (placee_[static_cast<std::size_t>(i)])
-        texte << f_.Branchements.TabNomEtiq(i);
+        texte << f_.Branchements.nomEtiquette(i);
     else
         texte << u'$' << cible;
     l.poser(Champ::Operande, texte);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListingDesassemblage.h"
+#include "TexteCourt.h"
 
 #include <QString>
 #include <QStringView>
@@ -44,6 +45,11 @@ private:
     // For each address, the index (from 1) of the branch entry whose label stands there.
     std::vector<std::int32_t> etiquetteA_;
     std::vector<bool> placee_;
+    // The comment of the line read, as the pass-1 line holds it, and the notes of the
+    // constants named in its operand, which follow it: eight at the most, of 21 characters.
+    using NotesConstantes = TexteCourtDe<8 * 21>;
+    QStringView commentaireLu_;
+    NotesConstantes notes_;
 };
 
 } // namespace olbrask

@@ -32,7 +32,7 @@ void TableConstantes::vider() {
 int TableConstantes::indexDe(QStringView Adresse) const {
     const int valeur = valeurDe(Adresse);
     if (valeur >= 0) return parValeur_[static_cast<std::size_t>(valeur)];
-    return autres_.value(Adresse.toString(), 0);
+    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toString(), 0);
 }
 
 bool TableConstantes::ajouter(QStringView Adresse) {

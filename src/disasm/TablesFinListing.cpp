@@ -51,9 +51,10 @@ void tablesDesBranchements(ListingDesassemblage& fichier, const TablesBranchemen
                       u" adresses de branchement---------"_s);
     fichier.writeLine(u"|  Etiquettes                  N° des Lignes");
     fichier.writeLine(u"|  ----------                  -------------");
+    const std::vector<std::vector<std::int32_t>> lignes = b.lignesParEntree();
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
         QString ligne = u'|' + b.TabNomEtiq(i) + u"  :  "_s;
-        for (const std::int32_t numero : b.lignesVers(i))
+        for (const std::int32_t numero : lignes[static_cast<std::size_t>(i)])
             ligne += u' ' + numeroSurCinqChiffres(numero);
         fichier.writeLine(ligne);
     }

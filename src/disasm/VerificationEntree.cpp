@@ -103,9 +103,9 @@ enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa 
 // the bytes.
 Defaut defautDePaire(QChar premier, QChar second, bool& dansCommentaire, std::int32_t& octets) {
     if (premier == u'{') {
-        if (!QStringView(u"-=_;*/").contains(second)) return Defaut::OuvertureInconnue;
+        if (!texte::contient(u"-=_;*/", second.unicode())) return Defaut::OuvertureInconnue;
         // A data tag opens with no effect on the count; a comment stops it.
-        if (QStringView(u";*/").contains(second)) dansCommentaire = true;
+        if (texte::contient(u";*/", second.unicode())) dansCommentaire = true;
         return Defaut::Aucun;
     }
     if ((premier == u'}') != (second == u'}')) return Defaut::FermetureSeule;
@@ -136,10 +136,6 @@ QString messageDuDefaut(Defaut defaut, QStringView p, qint64 position, const QSt
 }
 
 } // namespace
-
-void frm_Affich_Désassembleur::SE_CumulDernierCarLue(QStringView CarAAjouter) {
-    DerniersCarLus.ajouter(CarAAjouter);
-}
 
 void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     masquerDerniersCarLus();

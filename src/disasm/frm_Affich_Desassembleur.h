@@ -14,9 +14,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace olbrask {
+
+struct LigneCodeDecodage;
 
 // The disassembler window's state and handlers, apart from its view. It stands on the
 // shared tool-window frame (captions, settings read at load, stored directory, return
@@ -38,11 +41,14 @@ public:
     void Image3_Click();
 
     // ---- public members ----
-    void SE_CumulDernierCarLue(QStringView CarAAjouter);
+    void SE_CumulDernierCarLue(QStringView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
     void SM_VérifFicADesassembler();
     void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
-    void SG_CalculValeurRegistres(QStringView AdresseAtrait, QStringView MnémoniqueATrait,
-                                  QStringView Hexa_OpérandeATrait);
+    // The instruction as decoded: its address, its row of the opcode table and its
+    // operand bytes.
+    void SG_CalculValeurRegistres(std::int32_t AdresseAtrait,
+                                  const LigneCodeDecodage& MnémoniqueATrait,
+                                  std::span<const std::uint8_t> Hexa_OpérandeATrait);
     void SF_InsertionLigneORG(const QString& S02_AdresseORG);
     void SH_ImpressionLigneEntêteFicRésultat(const QString& Var1, const QString& Var2,
                                              const QString& Var3, const QString& Var4);
