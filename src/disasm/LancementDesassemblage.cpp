@@ -14,6 +14,7 @@
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace olbrask {
 
@@ -31,6 +32,7 @@ bool estAdresse(QStringView texte) {
 class Desassemblage {
 public:
     explicit Desassemblage(frm_Affich_Désassembleur& f) : f_(f) {}
+    ~Desassemblage() { f_.NumFicPasse1 = nullptr; }
 
     void executer() {
         if (!controlesDeDepart()) return;
@@ -105,47 +107,60 @@ private:
         f_.EtiquettesNonPlacees = 0;
     }
 
-    // The pass-1 listing, written whole or not at all, and kept for pass 2; false when the
-    // run ends there.
+    // The pass-1 listing, kept in memory for pass 2; false when the run ends there. The
+    // result file is opened now, and takes the pass-1 listing only when that stays the
+    // result: after a fatal stop, or when pass 2 cannot put its own listing in its place.
     bool passe1() {
         nommerResultat();
-        platform::TextWriter fichier;
-        platform::FileError erreur = fichier.open(f_.CheminFicResultat);
+        const platform::FileError erreur = resultat_.open(f_.CheminFicResultat);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         reinitialiser();
         // About fifty characters of listing for each byte of the program.
-        lignesPasse1_.clear();
-        lignesPasse1_.reserve(f_.TexteEntree.size() * 26);
-        ListingDesassemblage listing(fichier, &lignesPasse1_);
-        f_.NumFicPasse1 = &listing;
-        Passe1Desassemblage passe(f_, listing,
+        listingPasse1_.emplace(f_.TexteEntree.size() * 26);
+        f_.NumFicPasse1 = &*listingPasse1_;
+        Passe1Desassemblage passe(f_, *listingPasse1_,
                                   F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
-        const bool complete = passe.executer();
-        f_.NumFicPasse1 = nullptr;
-        erreur = fichier.close();
-        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
-        return complete;
+        if (passe.executer()) return true;
+        resultatPasse1();
+        return false;
+    }
+
+    // The pass-1 listing written whole into the result file, or the failure told.
+    bool resultatPasse1() {
+        const QStringView lignes = listingPasse1_->lignes();
+        for (qsizetype i = 0; i < lignes.size(); i += MorceauResultat)
+            resultat_.write(lignes.sliced(i, std::min(MorceauResultat, lignes.size() - i)));
+        const platform::FileError erreur = resultat_.close();
+        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
 
     // Pass 2 and the end tables into the temporary file, which then replaces the result;
-    // on any failure the pass-1 listing stays the result.
+    // on any failure the pass-1 listing is the result.
     bool passe2() {
         f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
                                                         u"----Désassemblage Lect02 le "_s +
                                                             F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
         platform::TextWriter fichier;
         platform::FileError erreur = fichier.open(f_.CheminFicLect02);
-        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicLect02);
+        if (erreur.failed()) {
+            resultatPasse1();
+            return echecFichier(erreur, f_.CheminFicLect02);
+        }
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
-        Passe2Desassemblage(f_, temporaire, lignesPasse1_).executer();
+        Passe2Desassemblage(f_, temporaire, listingPasse1_->lignes()).executer();
         S_TablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
         erreur = fichier.close();
         if (!erreur.failed())
             erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
-        if (erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
-        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
+        if (!erreur.failed()) {
+            resultat_.discard();
+            return true;
+        }
+        platform::deleteFile(f_.CheminFicLect02);
+        resultatPasse1();
+        return echecFichier(erreur, f_.CheminFicResultat);
     }
 
     bool echecFichier(const platform::FileError& erreur, const QString& chemin) {
@@ -154,9 +169,13 @@ private:
         return false;
     }
 
+    // The result file is written in pieces of this many characters.
+    static constexpr qsizetype MorceauResultat = 1 << 16;
+
     frm_Affich_Désassembleur& f_;
     QString horodatage_;
-    QString lignesPasse1_;
+    platform::TextWriter resultat_;
+    std::optional<ListingDesassemblage> listingPasse1_;
 };
 
 } // namespace

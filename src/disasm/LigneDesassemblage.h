@@ -82,8 +82,9 @@ public:
     void blanchir(Champ c) { poser(c, QStringView()); }
     // Every field from one to another, the separators between them included.
     void blanchirDe(Champ de, Champ a) {
-        blanchirPlage(texte_.data() + debutChamp(de),
-                      debutChamp(a) + largeurChamp(a) - debutChamp(de));
+        QChar* t = texte_.data();
+        for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
+            t[i] = u' ';
     }
     // The field's characters, trailing blanks included.
     QStringView champ(Champ c) const {

@@ -7,14 +7,16 @@
 namespace olbrask {
 
 void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties) {
-    fichier_.writeLine(Parties);
-    if (!gardees_) return;
-    qsizetype fin = gardees_->size();
+    if (fichier_) {
+        fichier_->writeLine(Parties);
+        return;
+    }
+    qsizetype fin = lignes_.size();
     qsizetype n = 2;
     for (QStringView partie : Parties)
         n += partie.size();
-    gardees_->resize(fin + n);
-    QChar* t = gardees_->data();
+    lignes_.resize(fin + n);
+    QChar* t = lignes_.data();
     for (QStringView partie : Parties) {
         std::memcpy(t + fin, partie.data(),
                     static_cast<std::size_t>(partie.size()) * sizeof(QChar));

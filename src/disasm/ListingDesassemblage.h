@@ -10,23 +10,26 @@ class TextWriter;
 
 namespace olbrask {
 
-// A listing of the run as it is written: each line goes to the listing's file and, for
-// the pass-1 listing, is kept as well, so that pass 2 reads the lines back from memory.
+// A listing of the run as it is written: into its file, or held in memory as its file
+// would hold it. Pass 1 keeps its listing in memory, where pass 2 reads it back.
 class ListingDesassemblage {
 public:
-    // Gardees, when given, receives the lines as they stand in the file, each ended by
-    // CR LF.
-    explicit ListingDesassemblage(platform::TextWriter& Fichier, QString* Gardees = nullptr)
-        : fichier_(Fichier), gardees_(Gardees) {}
+    // Into the file.
+    explicit ListingDesassemblage(platform::TextWriter& Fichier) : fichier_(&Fichier) {}
+    // In memory, with room for about so many characters.
+    explicit ListingDesassemblage(qsizetype Caracteres) { lignes_.reserve(Caracteres); }
 
     // The text and CR LF.
     void writeLine(QStringView Texte) { writeLine({Texte}); }
     // The texts one after the other, then CR LF.
     void writeLine(std::initializer_list<QStringView> Parties);
 
+    // The lines held in memory, each ended by CR LF.
+    QStringView lignes() const { return lignes_; }
+
 private:
-    platform::TextWriter& fichier_;
-    QString* gardees_;
+    platform::TextWriter* fichier_ = nullptr;
+    QString lignes_;
 };
 
 } // namespace olbrask

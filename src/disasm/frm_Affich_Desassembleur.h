@@ -97,8 +97,9 @@ public:
     QString CheminFicLect02;
     // The input as read by the check, one character per byte; pass 1 reads the same.
     QString TexteEntree;
-    // The pass-1 listing while pass 1 writes it, and the temporary file of pass 2 while
-    // pass 2 and the end tables write it (the run owns the files).
+    // The pass-1 listing, which pass 1 writes and pass 2 reads, in memory for the whole run;
+    // the temporary file of pass 2 while pass 2 and the end tables write it (the run owns
+    // both).
     ListingDesassemblage* NumFicPasse1 = nullptr;
     ListingDesassemblage* NumFicPasse2 = nullptr;
     RegistresSimules Registres;

@@ -1,5 +1,6 @@
 #include "DesassemblageTest.h"
 
+#include "platform/Cp1252.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
@@ -31,6 +32,7 @@ void DesassemblageTest::SetUp() {
     f.Redessiner = [this] {
         if (!arreterApresPasse1 || arrete_ || !f.lampeAllumee(2) || f.lampeAllumee(3)) return;
         arrete_ = true;
+        listingPasse1_ = f.NumFicPasse1->lignes().toString();
         throw ArretApresPasse1{};
     };
 }
@@ -52,6 +54,7 @@ void DesassemblageTest::desassembler(const QByteArray& entree, const QString& ad
 }
 
 QStringList DesassemblageTest::resultat(const QString& nom) const {
+    if (arrete_) return lignesDe(platform::encodeCp1252(listingPasse1_));
     return lignesDe(drives.readBytes('C', nomResultat(nom)));
 }
 

@@ -3,6 +3,7 @@
 #include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
+#include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
@@ -110,32 +111,39 @@ TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage
                                 u"LDA----"_s + u"-16,X-----err S0301"_s});
 }
 
-// Pass 2 reads the pass-1 listing from the lines kept in memory: they must read as the
-// file does, messages holding line breaks and lines ending in blanks included.
-TEST_F(LigneListing, TheKeptLinesReadBackAsTheFileReads) {
-    QString gardees;
-    {
-        platform::TextWriter fichier;
-        ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
-        ListingDesassemblage listing(fichier, &gardees);
+// Pass 2 reads the pass-1 listing from memory, and the run writes it as the result when
+// it stays the result: in memory it must hold what its file holds, and read back alike,
+// messages holding line breaks and lines ending in blanks included.
+TEST_F(LigneListing, AListingInMemoryHoldsWhatItsFileHoldsAndReadsBackAlike) {
+    const auto ecrire = [](ListingDesassemblage& listing) {
         listing.writeLine({u"00001  1000", u"   ", u";é€"});
         listing.writeLine(u"|err D011 : ...\r\n|      ====> suite\r\n\r\nfin");
         listing.writeLine({});
-        listing.writeLine(u"a\rb\nc\n\rd");
+        listing.writeLine(u"a\rb\nc\n\rd"_s + QString(40, u'x') + u"\r"_s + QString(17, u'y'));
+    };
+    {
+        platform::TextWriter fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+        ListingDesassemblage listing(fichier);
+        ecrire(listing);
     }
+    ListingDesassemblage memoire(0);
+    ecrire(memoire);
+    EXPECT_EQ(platform::encodeCp1252(memoire.lignes()), drives.readBytes('C', u"L.TXT"_s));
+
     platform::TextReader fichier;
     ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
-    LecteurLignes memoire(gardees);
+    LecteurLignes relue(memoire.lignes());
     QString lue;
     QStringView gardee;
     int lignes = 0;
     while (fichier.readLine(lue)) {
-        ASSERT_TRUE(memoire.lireLigne(gardee)) << lignes;
+        ASSERT_TRUE(relue.lireLigne(gardee)) << lignes;
         EXPECT_EQ(gardee, lue) << lignes;
         ++lignes;
     }
-    EXPECT_FALSE(memoire.lireLigne(gardee));
-    EXPECT_EQ(lignes, 11);
+    EXPECT_FALSE(relue.lireLigne(gardee));
+    EXPECT_EQ(lignes, 12);
     // A text without a last line end, or empty.
     LecteurLignes sansFin(u"x\r\ny");
     ASSERT_TRUE(sansFin.lireLigne(gardee));
