@@ -4,6 +4,7 @@
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
 #include "platform/TextFiles.h"
@@ -115,7 +116,8 @@ private:
         const platform::FileError erreur = resultat_.open(f_.CheminFicResultat);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         reinitialiser();
-        // About fifty characters of listing for each byte of the program.
+        // About fifty characters of listing for each byte of the program, two characters
+        // of the input.
         listingPasse1_.emplace(f_.TexteEntree.size() * 26);
         f_.NumFicPasse1 = &*listingPasse1_;
         Passe1Desassemblage passe(f_, *listingPasse1_,
@@ -127,9 +129,13 @@ private:
 
     // The pass-1 listing written whole into the result file, or the failure told.
     bool resultatPasse1() {
-        const QStringView lignes = listingPasse1_->lignes();
-        for (qsizetype i = 0; i < lignes.size(); i += MorceauResultat)
-            resultat_.write(lignes.sliced(i, std::min(MorceauResultat, lignes.size() - i)));
+        const QByteArrayView octets = listingPasse1_->octets();
+        QString morceau;
+        for (qsizetype i = 0; i < octets.size(); i += MorceauResultat) {
+            const QByteArrayView m = octets.sliced(i, std::min(MorceauResultat, octets.size() - i));
+            platform::decodeCp1252Into(morceau, m.data(), m.size());
+            resultat_.write(morceau);
+        }
         const platform::FileError erreur = resultat_.close();
         return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
@@ -148,7 +154,7 @@ private:
         }
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
-        Passe2Desassemblage(f_, temporaire, listingPasse1_->lignes()).executer();
+        Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
         S_TablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
         erreur = fichier.close();

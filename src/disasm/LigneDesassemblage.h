@@ -64,12 +64,12 @@ inline void blanchirPlage(QChar* t, qsizetype n) {
     if (n > i) t[i] = u' ';
 }
 
-// The listing line being built: one text of 100 characters in which each field keeps
+// The listing line being built: 100 characters in which each field keeps
 // its columns. Storing a text in a field cuts it to the field's width or fills it
 // with blanks; a fresh line holds blanks only.
 class LigneDesassemblage {
 public:
-    LigneDesassemblage() : texte_(LongueurLigneDesassemblage, u' ') {}
+    LigneDesassemblage() { blanchirPlage(texte_.data(), LongueurLigneDesassemblage); }
 
     void poser(Champ c, QStringView valeur) {
         QChar* sortie = texte_.data() + debutChamp(c);
@@ -87,19 +87,17 @@ public:
             t[i] = u' ';
     }
     // The field's characters, trailing blanks included.
-    QStringView champ(Champ c) const {
-        return QStringView(texte_).sliced(debutChamp(c), largeurChamp(c));
-    }
+    QStringView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
     // The fields read back from the columns of a printed line (blanks beyond its end);
     // the separators are not read and stay blank.
     void lireColonnes(QStringView ligne);
 
-    QStringView texte() const { return texte_; }
+    QStringView texte() const { return QStringView(texte_.data(), LongueurLigneDesassemblage); }
 
 private:
-    QString texte_;
+    std::array<QChar, LongueurLigneDesassemblage> texte_;
 };
 
 // The five digits of a line number: its last five, with leading zeros.

@@ -1,8 +1,9 @@
 #include "ListingDesassemblage.h"
 
+#include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace olbrask {
 
@@ -11,19 +12,25 @@ void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties)
         fichier_->writeLine(Parties);
         return;
     }
-    qsizetype fin = lignes_.size();
     qsizetype n = 2;
     for (QStringView partie : Parties)
         n += partie.size();
-    lignes_.resize(fin + n);
-    QChar* t = lignes_.data();
+    if (taille_ + n > place_) agrandir(std::max(2 * place_, taille_ + n));
+    char* t = octets_.get() + taille_;
     for (QStringView partie : Parties) {
-        std::memcpy(t + fin, partie.data(),
-                    static_cast<std::size_t>(partie.size()) * sizeof(QChar));
-        fin += partie.size();
+        platform::encodeCp1252Into(t, partie);
+        t += partie.size();
     }
-    t[fin] = u'\r';
-    t[fin + 1] = u'\n';
+    t[0] = '\r';
+    t[1] = '\n';
+    taille_ += n;
+}
+
+void ListingDesassemblage::agrandir(qsizetype Octets) {
+    auto plus = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(Octets));
+    std::copy_n(octets_.get(), taille_, plus.get());
+    octets_ = std::move(plus);
+    place_ = Octets;
 }
 
 } // namespace olbrask

@@ -41,7 +41,7 @@ QStringView colonnes(QStringView ligne, int de, int a) {
 } // namespace
 
 Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
-                                         QStringView ListingPasse1)
+                                         QByteArrayView ListingPasse1)
     : f_(f), sortie_(Sortie), listingPasse1_(ListingPasse1) {}
 
 int Passe2Desassemblage::etiquettesPossibles() {

@@ -20,7 +20,7 @@ class frm_Affich_Désassembleur;
 class Passe2Desassemblage {
 public:
     Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
-                        QStringView ListingPasse1);
+                        QByteArrayView ListingPasse1);
 
     void executer();
 
@@ -41,7 +41,7 @@ private:
 
     frm_Affich_Désassembleur& f_;
     ListingDesassemblage& sortie_;
-    const QStringView listingPasse1_;
+    const QByteArrayView listingPasse1_;
     // For each address, the index (from 1) of the branch entry whose label stands there.
     std::vector<std::int32_t> etiquetteA_;
     std::vector<bool> placee_;

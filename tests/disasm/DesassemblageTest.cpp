@@ -1,6 +1,5 @@
 #include "DesassemblageTest.h"
 
-#include "platform/Cp1252.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
@@ -32,7 +31,7 @@ void DesassemblageTest::SetUp() {
     f.Redessiner = [this] {
         if (!arreterApresPasse1 || arrete_ || !f.lampeAllumee(2) || f.lampeAllumee(3)) return;
         arrete_ = true;
-        listingPasse1_ = f.NumFicPasse1->lignes().toString();
+        listingPasse1_ = f.NumFicPasse1->octets().toByteArray();
         throw ArretApresPasse1{};
     };
 }
@@ -54,7 +53,7 @@ void DesassemblageTest::desassembler(const QByteArray& entree, const QString& ad
 }
 
 QStringList DesassemblageTest::resultat(const QString& nom) const {
-    if (arrete_) return lignesDe(platform::encodeCp1252(listingPasse1_));
+    if (arrete_) return lignesDe(listingPasse1_);
     return lignesDe(drives.readBytes('C', nomResultat(nom)));
 }
 

@@ -37,7 +37,7 @@ protected:
 
 private:
     bool arrete_ = false;
-    QString listingPasse1_;
+    QByteArray listingPasse1_;
 };
 
 } // namespace olbrask::test

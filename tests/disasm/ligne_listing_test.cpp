@@ -3,7 +3,6 @@
 #include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
-#include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
@@ -129,11 +128,11 @@ TEST_F(LigneListing, AListingInMemoryHoldsWhatItsFileHoldsAndReadsBackAlike) {
     }
     ListingDesassemblage memoire(0);
     ecrire(memoire);
-    EXPECT_EQ(platform::encodeCp1252(memoire.lignes()), drives.readBytes('C', u"L.TXT"_s));
+    EXPECT_EQ(memoire.octets(), drives.readBytes('C', u"L.TXT"_s));
 
     platform::TextReader fichier;
     ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
-    LecteurLignes relue(memoire.lignes());
+    LecteurLignes relue(memoire.octets());
     QString lue;
     QStringView gardee;
     int lignes = 0;
@@ -145,12 +144,12 @@ TEST_F(LigneListing, AListingInMemoryHoldsWhatItsFileHoldsAndReadsBackAlike) {
     EXPECT_FALSE(relue.lireLigne(gardee));
     EXPECT_EQ(lignes, 12);
     // A text without a last line end, or empty.
-    LecteurLignes sansFin(u"x\r\ny");
+    LecteurLignes sansFin("x\r\ny");
     ASSERT_TRUE(sansFin.lireLigne(gardee));
     ASSERT_TRUE(sansFin.lireLigne(gardee));
     EXPECT_EQ(gardee, u"y");
     EXPECT_FALSE(sansFin.lireLigne(gardee));
-    EXPECT_FALSE(LecteurLignes(QStringView()).lireLigne(gardee));
+    EXPECT_FALSE(LecteurLignes(QByteArrayView()).lireLigne(gardee));
 }
 
 TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {
