@@ -32,8 +32,8 @@ void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
 }
 
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
-               QStringView Commentaire, QStringView SuiteCommentaire) {
-    Fichier.writeLine({Ligne.texte(), Commentaire, SuiteCommentaire});
+               QByteArrayView Commentaire, QStringView SuiteCommentaire) {
+    Fichier.writeLine({Ligne.texte()}, Commentaire, SuiteCommentaire);
 }
 
 void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero) {
@@ -42,6 +42,11 @@ void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero) {
 
 void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero, QStringView Texte) {
     Fichier.writeLine({Numero, blancs(LgAvantEtiquette), Texte});
+}
+
+void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero,
+                           QByteArrayView Texte) {
+    Fichier.writeLine({Numero, blancs(LgAvantEtiquette)}, Texte);
 }
 
 void ligneSansColonnesHexa(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,

@@ -11,13 +11,15 @@ namespace olbrask::formes {
 // The record's 100 characters, then the comment.
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QStringView Commentaire);
-// The same, the comment in two parts.
+// The same, the comment the bytes of a listing read back, then a text after it.
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
-               QStringView Commentaire, QStringView SuiteCommentaire);
+               QByteArrayView Commentaire, QStringView SuiteCommentaire);
 // The number, 95 blanks and ";".
 void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero);
 // The number, 26 blanks, then a text that begins in the label column.
 void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero, QStringView Texte);
+// The same, the text the bytes of a listing read back.
+void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero, QByteArrayView Texte);
 // The number, 26 blanks, the fields from the label to the last separator, the comment.
 void ligneSansColonnesHexa(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                            QStringView Commentaire);

@@ -1,13 +1,12 @@
 #include "EchecFichierDesassemblage.h"
+#include "FichierOctets.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/Horodatage.h"
@@ -129,13 +128,7 @@ private:
 
     // The pass-1 listing written whole into the result file, or the failure told.
     bool resultatPasse1() {
-        const QByteArrayView octets = listingPasse1_->octets();
-        QString morceau;
-        for (qsizetype i = 0; i < octets.size(); i += MorceauResultat) {
-            const QByteArrayView m = octets.sliced(i, std::min(MorceauResultat, octets.size() - i));
-            platform::decodeCp1252Into(morceau, m.data(), m.size());
-            resultat_.write(morceau);
-        }
+        resultat_.write(listingPasse1_->octets());
         const platform::FileError erreur = resultat_.close();
         return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
@@ -146,7 +139,7 @@ private:
         f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
                                                         u"----Désassemblage Lect02 le "_s +
                                                             F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
-        platform::TextWriter fichier;
+        FichierOctets fichier;
         platform::FileError erreur = fichier.open(f_.CheminFicLect02);
         if (erreur.failed()) {
             resultatPasse1();
@@ -157,6 +150,7 @@ private:
         Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
         S_TablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
+        temporaire.terminer();
         erreur = fichier.close();
         if (!erreur.failed())
             erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
@@ -175,12 +169,9 @@ private:
         return false;
     }
 
-    // The result file is written in pieces of this many characters.
-    static constexpr qsizetype MorceauResultat = 1 << 16;
-
     frm_Affich_Désassembleur& f_;
     QString horodatage_;
-    platform::TextWriter resultat_;
+    FichierOctets resultat_;
     std::optional<ListingDesassemblage> listingPasse1_;
 };
 

@@ -1,7 +1,5 @@
 #include "LecteurLignes.h"
 
-#include "platform/Cp1252.h"
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -37,13 +35,12 @@ qsizetype finDeLigne(const char* t, qsizetype de, qsizetype n) {
 
 } // namespace
 
-bool LecteurLignes::lireLigne(QStringView& Ligne) {
+bool LecteurLignes::lireLigne(QByteArrayView& Ligne) {
     const qsizetype n = octets_.size();
     if (position_ >= n) return false;
     const char* t = octets_.data();
     const qsizetype fin = finDeLigne(t, position_, n);
-    platform::decodeCp1252Into(ligne_, t + position_, fin - position_);
-    Ligne = ligne_;
+    Ligne = octets_.sliced(position_, fin - position_);
     position_ = fin + 1;
     if (fin + 1 < n && t[fin] == '\r' && t[fin + 1] == '\n') ++position_;
     return true;

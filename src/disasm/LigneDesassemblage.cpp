@@ -1,7 +1,13 @@
 #include "LigneDesassemblage.h"
 
+#include "platform/Cp1252.h"
+
 #include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace olbrask {
 
@@ -40,17 +46,53 @@ void cinqChiffres(QChar* sortie, std::int32_t numero) {
     sortie[4] = QChar(bas[1]);
 }
 
+// The n bytes of a listing widened into characters at sortie, as Latin-1; true when one of
+// them is a byte from 0x80 to 0x9F, which code page 1252 reads otherwise.
+bool elargir(QChar* sortie, const char* octets, qsizetype n) {
+    qsizetype i = 0;
+    int horsLatin1 = 0;
+#ifdef __SSE2__
+    const auto seize = [&](qsizetype k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + k),
+                         _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + k + 8),
+                         _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+        const __m128i controles =
+            _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xE0))),
+                           _mm_set1_epi8(static_cast<char>(0x80)));
+        horsLatin1 |= _mm_movemask_epi8(controles);
+    };
+    for (; i + 16 <= n; i += 16)
+        seize(i);
+    // The last bytes of a longer text: the sixteen last ones again, in place.
+    if (i > 0 && i < n) {
+        seize(n - 16);
+        i = n;
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto octet = static_cast<unsigned char>(octets[i]);
+        sortie[i] = QChar(static_cast<char16_t>(octet));
+        horsLatin1 |= (octet & 0xE0) == 0x80;
+    }
+    return horsLatin1 != 0;
+}
+
 } // namespace
 
 void LigneDesassemblage::poserNumero(std::int32_t numero) {
     cinqChiffres(texte_.data(), numero);
 }
 
-void LigneDesassemblage::lireColonnes(QStringView ligne) {
+void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
     QChar* t = texte_.data();
     const qsizetype n =
         ligne.size() < LongueurLigneDesassemblage ? ligne.size() : LongueurLigneDesassemblage;
-    std::memcpy(t, ligne.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+    if (elargir(t, ligne.data(), n)) {
+        const QString decodes = platform::decodeCp1252(ligne.data(), n);
+        std::copy_n(decodes.constData(), n, t);
+    }
     blanchirPlage(t + n, LongueurLigneDesassemblage - n);
     for (int i : ColonnesSeparateurs)
         t[i] = u' ';

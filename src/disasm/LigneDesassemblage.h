@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -90,9 +91,9 @@ public:
     QStringView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
-    // The fields read back from the columns of a printed line (blanks beyond its end);
-    // the separators are not read and stay blank.
-    void lireColonnes(QStringView ligne);
+    // The fields read back from the columns of a line of a listing, as its bytes (blanks
+    // beyond its end); the separators are not read and stay blank.
+    void lireColonnes(QByteArrayView ligne);
 
     QStringView texte() const { return QStringView(texte_.data(), LongueurLigneDesassemblage); }
 

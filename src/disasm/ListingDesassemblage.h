@@ -5,35 +5,45 @@
 #include <initializer_list>
 #include <memory>
 
-namespace olbrask::platform {
-class TextWriter;
-}
-
 namespace olbrask {
 
-// A listing of the run as it is written: into its file, or held in memory as the bytes
-// its file would hold. Pass 1 keeps its listing in memory, where pass 2 reads it back;
-// a byte for each character keeps the room it takes small.
+class FichierOctets;
+
+// A listing of the run as it is written: the bytes its file holds, a byte for each
+// character of code page 1252 and CR LF after each line. Pass 1 keeps its listing in
+// memory, where pass 2 reads it back; pass 2 writes its listing into its file, a piece at
+// a time.
 class ListingDesassemblage {
 public:
-    // Into the file.
-    explicit ListingDesassemblage(platform::TextWriter& Fichier) : fichier_(&Fichier) {}
+    // Into the file; terminer() writes what is left.
+    explicit ListingDesassemblage(FichierOctets& Fichier);
     // In memory, with room for about so many bytes to begin with.
-    explicit ListingDesassemblage(qsizetype Octets) { agrandir(Octets); }
+    explicit ListingDesassemblage(qsizetype Octets);
 
-    // The text and CR LF.
-    void writeLine(QStringView Texte) { writeLine({Texte}); }
     // The texts one after the other, then CR LF.
+    void writeLine(QStringView Texte) { writeLine({Texte}); }
     void writeLine(std::initializer_list<QStringView> Parties);
+    // The texts, then bytes of a listing read back as they stand, then a last text, then
+    // CR LF.
+    void writeLine(std::initializer_list<QStringView> Parties, QByteArrayView Octets,
+                   QStringView Suite = {});
 
-    // The bytes held in memory, each line ended by CR LF.
+    // The bytes held in memory.
     QByteArrayView octets() const { return QByteArrayView(octets_.get(), taille_); }
+    // Into the file: the bytes not yet written.
+    void terminer();
 
 private:
-    void agrandir(qsizetype Octets);
+    void textes(std::initializer_list<QStringView> Parties);
+    void ajouter(QByteArrayView Octets);
+    void finDeLigne();
+    // Room for n more bytes.
+    void reserver(qsizetype n) {
+        if (taille_ + n > place_) agrandir(n);
+    }
+    void agrandir(qsizetype n);
 
-    platform::TextWriter* fichier_ = nullptr;
-    // The bytes held and the room for them: a line is added without a call.
+    FichierOctets* fichier_ = nullptr;
     std::unique_ptr<char[]> octets_;
     qsizetype taille_ = 0;
     qsizetype place_ = 0;

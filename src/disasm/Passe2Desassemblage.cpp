@@ -32,10 +32,11 @@ int adresseDe(QStringView texte) {
     return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
 }
 
-// The characters of columns de to a (from 1), blanks where the line is shorter.
-QStringView colonnes(QStringView ligne, int de, int a) {
-    if (ligne.size() < de) return {};
-    return ligne.sliced(de - 1).first(std::min<qsizetype>(a - de + 1, ligne.size() - de + 1));
+// The line without the blanks at its end.
+QByteArrayView sansBlancsADroite(QByteArrayView ligne) {
+    while (!ligne.isEmpty() && ligne.back() == ' ')
+        ligne.chop(1);
+    return ligne;
 }
 
 } // namespace
@@ -77,9 +78,9 @@ void Passe2Desassemblage::executer() {
         if (f_.Redessiner) f_.Redessiner();
     });
     LecteurLignes entree(listingPasse1_);
-    QStringView ligne;
+    QByteArrayView ligne;
     while (entree.lireLigne(ligne)) {
-        relireLigne(texte::sansBlancsADroite(ligne));
+        relireLigne(sansBlancsADroite(ligne));
         cadence.parLigne();
     }
     f_.lbl_Affich_Ligne_Traitée.Caption =
@@ -125,19 +126,19 @@ void Passe2Desassemblage::placerEtiquettes() {
     }
 }
 
-void Passe2Desassemblage::relireLigne(QStringView Ligne) {
-    if (texte::commencePar(Ligne, u'|')) {
-        sortie_.writeLine(Ligne);
+void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
+    if (Ligne.startsWith('|')) {
+        sortie_.writeLine({}, Ligne);
         return;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
-    // A comment in the label column keeps its text and loses its columns of code.
-    if (texte::egal(colonnes(Ligne, 32, 32), u";")) {
+    // A comment in the label column (column 32) keeps its text and loses its columns of code.
+    if (Ligne.size() >= 32 && Ligne[31] == ';') {
         formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
         return;
     }
     l.lireColonnes(Ligne);
-    commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QStringView();
+    commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
     notes_.vider();
     const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
     const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&

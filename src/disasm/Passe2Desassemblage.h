@@ -31,7 +31,7 @@ public:
 private:
     void lignesDesConstantes();
     void placerEtiquettes();
-    void relireLigne(QStringView Ligne);
+    void relireLigne(QByteArrayView Ligne);
     void nomsDesConstantes();
     void etiquetteEnOperande();
     void separateur();
@@ -48,7 +48,7 @@ private:
     // The comment of the line read, as the pass-1 line holds it, and the notes of the
     // constants named in its operand, which follow it: eight at the most, of 21 characters.
     using NotesConstantes = TexteCourtDe<8 * 21>;
-    QStringView commentaireLu_;
+    QByteArrayView commentaireLu_;
     NotesConstantes notes_;
 };
 
