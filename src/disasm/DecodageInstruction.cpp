@@ -15,6 +15,7 @@
 #include "shell/NotationHexa.h"
 
 #include <array>
+#include <optional>
 
 namespace olbrask {
 
@@ -56,16 +57,16 @@ const char16_t* registreDePaire(int code) {
     return noms[static_cast<std::size_t>(code & 0xF)];
 }
 
-// The operand's prefix in the assembler's notation; nullptr for a mode no instruction has.
+// The operand's prefix in the assembler's notation; none for a mode no instruction has.
 // The rows of the table name their modes by the shared texts themselves.
-const char16_t* prefixeDuMode(const QString* mode) {
+std::optional<QStringView> prefixeDuMode(const QString* mode) {
     if (mode == &mode::Direct) return u"<";
     if (mode == &mode::Immediat) return u"#";
     if (mode == &mode::Etendu) return u">";
     for (const QString* sans :
          {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
-        if (mode == sans) return u"";
-    return nullptr;
+        if (mode == sans) return QStringView();
+    return std::nullopt;
 }
 
 } // namespace
@@ -83,7 +84,7 @@ bool DecodageInstruction::executer() {
     ligne_ = ligne;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
 
-    const char16_t* prefixe = prefixeDuMode(ligne->mode);
+    const std::optional<QStringView> prefixe = prefixeDuMode(ligne->mode);
     if (!prefixe)
         return erreur(u"|err D011 : Type d'adressage inconnu, la valeur détectée est "_s +
                       m.ModeAdressage + m.CRLF + F_LigneContact());
@@ -91,8 +92,8 @@ bool DecodageInstruction::executer() {
     if (taille.size() == 2 && taille[1] == u'+') return operandeIndexe();
     const int octets = taille.size() == 1 ? taille[0].unicode() - u'0' - octetsCode_ : -1;
     if (octets == 0) return true;
-    if (octets == 1) return operandeUnOctet(prefixe);
-    if (octets == 2) return operandeDeuxOctets(prefixe);
+    if (octets == 1) return operandeUnOctet(*prefixe);
+    if (octets == 2) return operandeDeuxOctets(*prefixe);
     return erreur(u"|err D010 : Dans la table des Mnémoniques, on ne trouve pas le code "_s +
                   m.CodeLongueurInstr + m.CRLF + F_LigneContact());
 }
@@ -121,7 +122,7 @@ void DecodageInstruction::lireCode() {
         l.poser(Champ::MnemoniqueHexa, hexa2(code_));
 }
 
-bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
+bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
     int octet = 0;
     if (!lireOctet(u"D004", octet)) return false;
     octet_ = octet;
@@ -141,7 +142,7 @@ bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
         if (!paireDeRegistres(octet, operande)) return false;
         break;
     default:
-        if (Prefixe[0] == u'<') {
+        if (texte::commencePar(Prefixe, u'<')) {
             operandeDirect(octet, operande);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
         } else {
@@ -198,20 +199,21 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
     return erreur(message);
 }
 
-bool DecodageInstruction::operandeDeuxOctets(const char16_t* Prefixe) {
+bool DecodageInstruction::operandeDeuxOctets(QStringView Prefixe) {
     int mot = 0;
     if (!lireMot(u"D005", mot)) return false;
     ModuleCommun& m = commun();
-    if (Prefixe[0] == u'#' && mot <= 255)
+    if (texte::commencePar(Prefixe, u'#') && mot <= 255)
         f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
                          u"   &"_s + QString::number(mot);
-    f_.SP_AjoutTabconstante(hexa4(mot));
+    const ChiffresHexa chiffres = hexa4(mot);
+    f_.SP_AjoutTabconstante(chiffres);
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
     TexteCourt operande;
-    operande << Prefixe << u'$' << hexa4(mot);
+    operande << Prefixe << u'$' << chiffres;
     l.poser(Champ::Operande, operande);
-    l.poser(Champ::OperandeHexa, hexa4(mot));
+    l.poser(Champ::OperandeHexa, chiffres);
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
 
 private:
     void lireCode();
-    bool operandeUnOctet(const char16_t* Prefixe);
-    bool operandeDeuxOctets(const char16_t* Prefixe);
+    bool operandeUnOctet(QStringView Prefixe);
+    bool operandeDeuxOctets(QStringView Prefixe);
     bool operandeIndexe();
     bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
                            TexteCourt& OperandeHexa, std::int32_t& Decalage);

@@ -64,11 +64,11 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
     const bool saut =
         !court && !longue && (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP"));
     if (!court && !longue && !saut) return true;
-    const QStringView code = texte::sansBlancs(l.champ(Champ::MnemoniqueHexa));
-    const QStringView octets = texte::sansBlancs(l.champ(Champ::OperandeHexa));
+    const QStringView code = l.contenu(Champ::MnemoniqueHexa);
+    const QStringView octets = l.contenu(Champ::OperandeHexa);
     const int longueur = static_cast<int>(code.size() + octets.size()) / 2;
     if (court || longue) {
-        QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+        QStringView operande = l.contenu(Champ::Operande);
         if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
         if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
         const int valeur = valeurHexa(operande);
@@ -88,7 +88,7 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
 
 void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     // Only the branches, the jumps and the codes with two names are concerned.
-    const QStringView mnemonique = texte::sansBlancs(f.LigneEnCours.champ(Champ::Mnemonique));
+    const QStringView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
     if (mnemonique.isEmpty() || !texte::contient(u"ABJL", mnemonique[0].unicode())) return;
     std::optional<std::int32_t> c;
     if (!cible(f, mnemonique, Adresse, c)) return;

@@ -32,6 +32,11 @@ void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
 }
 
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QStringView Commentaire, QStringView SuiteCommentaire) {
+    Fichier.writeLine({Ligne.texte(), Commentaire, SuiteCommentaire});
+}
+
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QByteArrayView Commentaire, QStringView SuiteCommentaire) {
     Fichier.writeLine({Ligne.texte()}, Commentaire, SuiteCommentaire);
 }
@@ -73,7 +78,7 @@ void ligneErreur(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                        tirets(Ligne.champ(Champ::MnemoniqueHexa)), u"-",
                        tirets(Ligne.champ(Champ::OperandeHexa)), u"-", u"----", u"--", etiquette,
                        u"-", tirets(Ligne.champ(Champ::Mnemonique)), u"-",
-                       texte::sansBlancs(Ligne.champ(Champ::Operande)), u"-----", Message});
+                       Ligne.contenu(Champ::Operande), u"-----", Message});
 }
 
 } // namespace olbrask::formes

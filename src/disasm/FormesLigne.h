@@ -11,6 +11,9 @@ namespace olbrask::formes {
 // The record's 100 characters, then the comment.
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QStringView Commentaire);
+// The same, the comment in two parts.
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QStringView Commentaire, QStringView SuiteCommentaire);
 // The same, the comment the bytes of a listing read back, then a text after it.
 void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QByteArrayView Commentaire, QStringView SuiteCommentaire);

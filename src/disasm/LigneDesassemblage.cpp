@@ -83,6 +83,7 @@ bool elargir(QChar* sortie, const char* octets, qsizetype n) {
 
 void LigneDesassemblage::poserNumero(std::int32_t numero) {
     cinqChiffres(texte_.data(), numero);
+    fin(Champ::NumLigne) = largeurChamp(Champ::NumLigne);
 }
 
 void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
@@ -96,6 +97,7 @@ void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
     blanchirPlage(t + n, LongueurLigneDesassemblage - n);
     for (int i : ColonnesSeparateurs)
         t[i] = u' ';
+    fins_.fill(-1);
 }
 
 QString numeroSurCinqChiffres(std::int32_t numero) {

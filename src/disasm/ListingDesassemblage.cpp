@@ -33,11 +33,19 @@ bool octetsAscii(char* dest, const char16_t* source, qsizetype n) {
         bits = _mm_or_si128(bits, _mm_or_si128(a, b));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(a, b));
     }
-    if (i + 8 <= n) {
-        const __m128i a = charger(i);
+    const auto huit = [&](qsizetype k) {
+        const __m128i a = charger(k);
         bits = _mm_or_si128(bits, a);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(a, a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + k), _mm_packus_epi16(a, a));
+    };
+    if (i + 8 <= n) {
+        huit(i);
         i += 8;
+    }
+    // The last characters of a longer text: the eight last ones again, in place.
+    if (i < n && n >= 8) {
+        huit(n - 8);
+        i = n;
     }
     const __m128i hauts = _mm_and_si128(bits, _mm_set1_epi16(static_cast<short>(0xFF80)));
     ou = _mm_movemask_epi8(_mm_cmpeq_epi16(hauts, _mm_setzero_si128())) == 0xFFFF ? 0 : 0x80;

@@ -123,8 +123,8 @@ FinItem Passe1Desassemblage::instruction() {
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
-        f_.Commentaire.prepend(u"; "_s + texte::sansBlancs(l.champ(Champ::Mnemonique)).toString() +
-                               u' ' + texte::sansBlancs(l.champ(Champ::Operande)).toString() +
+        f_.Commentaire.prepend(u"; "_s + l.contenu(Champ::Mnemonique).toString() + u' ' +
+                               l.contenu(Champ::Operande).toString() +
                                u"  (en FCB : l'assembleur ne reprend pas cette forme)"_s);
         l.poser(Champ::Mnemonique, u"FCB");
         l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
@@ -134,20 +134,20 @@ FinItem Passe1Desassemblage::instruction() {
 
 void Passe1Desassemblage::imprimerLigne() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    QString& commentaire = f_.Commentaire;
-    if (!texte::aUnNonBlanc(commentaire)) {
-        texte::viderTexte(commentaire);
-        commentaire += u';';
-    } else if (!texte::commencePar(commentaire, u';')) {
-        commentaire.prepend(u';');
-    }
-    formes::ligneCode(listing_, l, commentaire);
+    // A blank comment is printed as ";" alone, any other after a ";" when it has none.
+    const QStringView commentaire = f_.Commentaire;
+    if (!texte::aUnNonBlanc(commentaire))
+        formes::ligneCode(listing_, l, u";");
+    else if (!texte::commencePar(commentaire, u';'))
+        formes::ligneCode(listing_, l, u";", commentaire);
+    else
+        formes::ligneCode(listing_, l, commentaire);
     noterLigne(adresse_);
     imprime_ = true;
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
     if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) ++f_.NbLignesRetour;
-    if (finitPar(texte::sansBlancsADroite(l.champ(Champ::Operande)), u"<<")) zones_.indication();
-    texte::viderTexte(commentaire);
+    if (finitPar(l.contenu(Champ::Operande), u"<<")) zones_.indication();
+    texte::viderTexte(f_.Commentaire);
 }
 
 void Passe1Desassemblage::etapeErreur() {

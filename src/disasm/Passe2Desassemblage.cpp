@@ -109,7 +109,6 @@ void Passe2Desassemblage::lignesDesConstantes() {
 // The targets at which a line stands get their labels, as many as the assembler takes.
 void Passe2Desassemblage::placerEtiquettes() {
     const TablesBranchement& b = f_.Branchements;
-    etiquetteA_.assign(65536, 0);
     placee_.assign(static_cast<std::size_t>(b.NbAdrBranch()) + 1, false);
     f_.EtiquettesNonPlacees = 0;
     int placees = 0;
@@ -122,7 +121,6 @@ void Passe2Desassemblage::placerEtiquettes() {
         }
         ++placees;
         placee_[static_cast<std::size_t>(i)] = true;
-        etiquetteA_[static_cast<std::size_t>(a)] = i;
     }
 }
 
@@ -141,18 +139,18 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
     notes_.vider();
     const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
-    const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&
-                                 !texte::aUnNonBlanc(l.champ(Champ::Mnemonique));
+    const bool commentaireSeul = adresse < 0 && l.contenu(Champ::Etiquette).isEmpty() &&
+                                 l.contenu(Champ::Mnemonique).isEmpty();
     numero(commentaireSeul);
-    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
     nomsDesConstantes();
     if (adresse >= 0)
-        if (const int i = etiquetteA_[static_cast<std::size_t>(adresse)])
+        if (const int i = f_.Branchements.indexDe(adresse); placee_[static_cast<std::size_t>(i)])
             l.poser(Champ::Etiquette, f_.Branchements.nomEtiquette(i));
     etiquetteEnOperande();
     formes::ligneCode(sortie_, l, commentaireLu_, notes_);
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
     if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) separateur();
 }
 
@@ -161,10 +159,10 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
 // offsets of LBRA and LBRN.
 void Passe2Desassemblage::nomsDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
     if (texte::commencePar(mnemonique, u"LBR") || texte::egal(mnemonique, u"FCC")) return;
     // Past the operand's text the field holds blanks, which no constant holds.
-    const QStringView champ = texte::sansBlancsADroite(l.champ(Champ::Operande));
+    const QStringView champ = l.contenu(Champ::Operande);
     // An operand of 40 characters holds eight "$" and four digits at the most.
     std::array<int, 8> trouvees{};
     std::size_t n = 0;
@@ -200,12 +198,12 @@ void Passe2Desassemblage::nomsDesConstantes() {
 // whose label the assembler could not hold, by its address. The size mark of a jump stays.
 void Passe2Desassemblage::etiquetteEnOperande() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
     const int adresse = adresseDe(cible);
     if (adresse < 0) return;
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;
-    const QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+    const QStringView operande = l.contenu(Champ::Operande);
     TexteCourt texte;
     if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
         texte << operande[0].unicode();

@@ -42,8 +42,8 @@ private:
     frm_Affich_Désassembleur& f_;
     ListingDesassemblage& sortie_;
     const QByteArrayView listingPasse1_;
-    // For each address, the index (from 1) of the branch entry whose label stands there.
-    std::vector<std::int32_t> etiquetteA_;
+    // For each branch entry (from 1), whether its label stands on a line; entry 0, no
+    // target, never does.
     std::vector<bool> placee_;
     // The comment of the line read, as the pass-1 line holds it, and the notes of the
     // constants named in its operand, which follow it: eight at the most, of 21 characters.
