@@ -57,6 +57,16 @@ bool octetsAscii(char* dest, const char16_t* source, qsizetype n) {
     return ou < 0x80;
 }
 
+// A part with characters outside ASCII, eight characters at a time: only those of a block
+// that holds one are looked up one by one.
+void octetsCp1252(char* dest, const char16_t* source, qsizetype n) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (!octetsAscii(dest + i, source + i, 8))
+            platform::encodeCp1252Long(dest + i, source + i, 8);
+    platform::encodeCp1252Long(dest + i, source + i, n - i);
+}
+
 } // namespace
 
 ListingDesassemblage::ListingDesassemblage(FichierOctets& Fichier) : fichier_(&Fichier) {
@@ -87,8 +97,9 @@ void ListingDesassemblage::textes(std::initializer_list<QStringView> Parties) {
     reserver(n);
     char* t = octets_.get() + taille_;
     for (QStringView partie : Parties) {
-        // Most parts are ASCII; the others are encoded again, in full.
-        if (!octetsAscii(t, partie.utf16(), partie.size())) platform::encodeCp1252Into(t, partie);
+        // Most parts are ASCII; the others are encoded again.
+        if (!octetsAscii(t, partie.utf16(), partie.size()))
+            octetsCp1252(t, partie.utf16(), partie.size());
         t += partie.size();
     }
     taille_ += n;

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The pairs of the disassembler's input as bytes.
 namespace olbrask::paire {
 
@@ -75,6 +79,28 @@ inline QString enMajuscules(QStringView texte) {
 // Two hexadecimal digits, of either case: a byte of the program.
 inline bool estOctet(QStringView p) {
     return octet(p) >= 0;
+}
+
+// The sixteen characters from t on are hexadecimal digits of either case: eight bytes.
+inline bool sontHuitOctets(const QChar* t) {
+#ifdef __SSE2__
+    const auto chiffres = [](const QChar* de) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
+        // A lane is below a bound when its saturated difference with it is zero.
+        const auto auPlus = [](__m128i x, short borne) {
+            return _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(borne)), _mm_setzero_si128());
+        };
+        const __m128i decimal = auPlus(_mm_sub_epi16(v, _mm_set1_epi16(u'0')), 9);
+        const __m128i lettre =
+            auPlus(_mm_sub_epi16(_mm_or_si128(v, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')), 5);
+        return _mm_or_si128(decimal, lettre);
+    };
+    return _mm_movemask_epi8(_mm_and_si128(chiffres(t), chiffres(t + 8))) == 0xFFFF;
+#else
+    for (int i = 0; i < 16; ++i)
+        if (detail::valeur(detail::DeuxCasses, t[i]) < 0) return false;
+    return true;
+#endif
 }
 
 } // namespace olbrask::paire

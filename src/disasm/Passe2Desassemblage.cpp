@@ -174,24 +174,27 @@ void Passe2Desassemblage::nomsDesConstantes() {
     std::sort(trouvees.begin(), trouvees.begin() + n);
     n = static_cast<std::size_t>(std::unique(trouvees.begin(), trouvees.begin() + n) -
                                  trouvees.begin());
-    // The operand rebuilt in place: each replacement moves what follows it.
-    TexteCourt operande;
-    operande << texte::sansBlancs(champ);
+    // The operand rebuilt: each replacement moves what follows it, from one text to the
+    // other.
+    std::array<TexteCourt, 2> operandes;
+    std::size_t courant = 0;
+    operandes[courant] << texte::sansBlancs(champ);
     for (std::size_t k = 0; k < n; ++k) {
         const int c = trouvees[k];
         const QString& nom = f_.TabConst.TabConstNom(c);
         const QString& valeur = f_.TabConst.TabConstAdresse(c);
-        const QStringView actuel = operande;
+        const QStringView actuel = operandes[courant];
         qsizetype p = texte::indexDe(actuel, u'$');
         while (p >= 0 && !(p + 5 <= actuel.size() && texte::egal(actuel.sliced(p + 1, 4), valeur)))
             p = texte::indexDe(actuel, u'$', p + 1);
         if (p < 0) continue;
-        TexteCourt nouveau;
+        TexteCourt& nouveau = operandes[1 - courant];
+        nouveau.vider();
         nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
-        operande = nouveau;
+        courant = 1 - courant;
         notes_ << u"   " << nom << u" = $" << valeur;
     }
-    l.poser(Champ::Operande, operande);
+    l.poser(Champ::Operande, operandes[courant]);
 }
 
 // A branch or jump names its target by its label; a target at which no line stands, or

@@ -29,9 +29,7 @@ void TableConstantes::vider() {
     refuse_ = false;
 }
 
-int TableConstantes::indexDe(QStringView Adresse) const {
-    const int valeur = valeurDe(Adresse);
-    if (valeur >= 0) return parValeur_[static_cast<std::size_t>(valeur)];
+int TableConstantes::indexDAutre(QStringView Adresse) const {
     return autres_.isEmpty() ? 0 : autres_.value(Adresse.toString(), 0);
 }
 

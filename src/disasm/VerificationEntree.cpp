@@ -164,6 +164,15 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     });
     bool dansCommentaire = false;
     for (qint64 position = 1; position <= longueur; position += 2) {
+        // Outside the comments most pairs are bytes: eight of them are taken at once.
+        if (!dansCommentaire && position + 15 <= longueur &&
+            paire::sontHuitOctets(TexteEntree.constData() + position - 1)) {
+            SE_CumulDernierCarLue(QStringView(TexteEntree).sliced(position - 1, 16));
+            cadence.parLigne();
+            octets += 8;
+            position += 14;
+            continue;
+        }
         const QStringView p = QStringView(TexteEntree).sliced(position - 1, 2);
         SE_CumulDernierCarLue(p);
         cadence.parLigne();
