@@ -44,11 +44,11 @@ QString Balises::nom() const {
 bool Balises::traiter(FinItem& Fin) {
     const QStringView paire = p_.lecteur().paireEnCours();
     if (DansBalise) {
-        Fin = paire == u"}}" ? fin() : contenu();
+        Fin = texte::egal(paire, u"}}") ? fin() : contenu();
         return true;
     }
     const int genre =
-        paire[0] == u'{' ? static_cast<int>(QStringView(u"-=_;*/").indexOf(paire[1])) : -1;
+        paire[0] == u'{' ? static_cast<int>(texte::indexDe(u"-=_;*/", paire[1].unicode())) : -1;
     if (genre < 0) return false;
     DansBalise = true;
     TypeBalise = static_cast<Genre>(genre);

@@ -15,19 +15,13 @@
 #include "shell/NotationHexa.h"
 
 #include <array>
+#include <optional>
 
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The byte of a pair of digits of either case; -1 for a pair that is no byte.
-int octetDe(QStringView p) {
-    if (!paire::estOctet(p)) return -1;
-    const QChar majuscules[2] = {paire::majuscule(p[0]), paire::majuscule(p[1])};
-    return paire::octetMajuscule(QStringView(majuscules, 2));
-}
 
 // The second half of the first line of D001 to D005, by code.
 QString attenteDeLaBalise(QStringView code) {
@@ -63,15 +57,16 @@ const char16_t* registreDePaire(int code) {
     return noms[static_cast<std::size_t>(code & 0xF)];
 }
 
-// The operand's prefix in the assembler's notation; nullptr for a mode no instruction has.
-const char16_t* prefixeDuMode(const QString& mode) {
-    if (&mode == &mode::Direct || mode == mode::Direct) return u"<";
-    if (&mode == &mode::Immediat || mode == mode::Immediat) return u"#";
-    if (&mode == &mode::Etendu || mode == mode::Etendu) return u">";
+// The operand's prefix in the assembler's notation; none for a mode no instruction has.
+// The rows of the table name their modes by the shared texts themselves.
+std::optional<QStringView> prefixeDuMode(const QString* mode) {
+    if (mode == &mode::Direct) return u"<";
+    if (mode == &mode::Immediat) return u"#";
+    if (mode == &mode::Etendu) return u">";
     for (const QString* sans :
          {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
-        if (&mode == sans || mode == *sans) return u"";
-    return nullptr;
+        if (mode == sans) return QStringView();
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,12 +75,16 @@ bool DecodageInstruction::executer() {
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
     lireCode();
+    // A pair that is no byte is looked up as it is written.
     const LigneCodeDecodage* ligne =
-        F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa), l.champ(Champ::AdresseHexa));
+        code_ >= 0 ? F_RechercheMnemoniqueDuCode(code_, l.champ(Champ::AdresseHexa))
+                   : F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa),
+                                                 l.champ(Champ::AdresseHexa));
     if (!ligne) return false;
+    ligne_ = ligne;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
 
-    const char16_t* prefixe = prefixeDuMode(*ligne->mode);
+    const std::optional<QStringView> prefixe = prefixeDuMode(ligne->mode);
     if (!prefixe)
         return erreur(u"|err D011 : Type d'adressage inconnu, la valeur détectée est "_s +
                       m.ModeAdressage + m.CRLF + F_LigneContact());
@@ -93,8 +92,8 @@ bool DecodageInstruction::executer() {
     if (taille.size() == 2 && taille[1] == u'+') return operandeIndexe();
     const int octets = taille.size() == 1 ? taille[0].unicode() - u'0' - octetsCode_ : -1;
     if (octets == 0) return true;
-    if (octets == 1) return operandeUnOctet(prefixe);
-    if (octets == 2) return operandeDeuxOctets(prefixe);
+    if (octets == 1) return operandeUnOctet(*prefixe);
+    if (octets == 2) return operandeDeuxOctets(*prefixe);
     return erreur(u"|err D010 : Dans la table des Mnémoniques, on ne trouve pas le code "_s +
                   m.CodeLongueurInstr + m.CRLF + F_LigneContact());
 }
@@ -102,11 +101,11 @@ bool DecodageInstruction::executer() {
 void DecodageInstruction::lireCode() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const QStringView premiere = lecteur_.paireEnCours();
-    code_ = octetDe(premiere);
+    code_ = paire::octet(premiere);
     lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
     if (code_ == 0x10 || code_ == 0x11) {
         const QStringView seconde = lecteur_.lire();
-        const int octet = octetDe(seconde);
+        const int octet = paire::octet(seconde);
         if (octet >= 0) {
             code_ = code_ << 8 | octet;
             ++lecteur_.NbOctetsLigne;
@@ -123,7 +122,7 @@ void DecodageInstruction::lireCode() {
         l.poser(Champ::MnemoniqueHexa, hexa2(code_));
 }
 
-bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
+bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
     int octet = 0;
     if (!lireOctet(u"D004", octet)) return false;
     octet_ = octet;
@@ -143,7 +142,7 @@ bool DecodageInstruction::operandeUnOctet(const char16_t* Prefixe) {
         if (!paireDeRegistres(octet, operande)) return false;
         break;
     default:
-        if (Prefixe[0] == u'<') {
+        if (texte::commencePar(Prefixe, u'<')) {
             operandeDirect(octet, operande);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
         } else {
@@ -200,20 +199,21 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
     return erreur(message);
 }
 
-bool DecodageInstruction::operandeDeuxOctets(const char16_t* Prefixe) {
+bool DecodageInstruction::operandeDeuxOctets(QStringView Prefixe) {
     int mot = 0;
     if (!lireMot(u"D005", mot)) return false;
     ModuleCommun& m = commun();
-    if (Prefixe[0] == u'#' && mot <= 255)
+    if (texte::commencePar(Prefixe, u'#') && mot <= 255)
         f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
                          u"   &"_s + QString::number(mot);
-    f_.SP_AjoutTabconstante(hexa4(mot));
+    const ChiffresHexa chiffres = hexa4(mot);
+    f_.SP_AjoutTabconstante(chiffres);
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
     TexteCourt operande;
-    operande << Prefixe << u'$' << hexa4(mot);
+    operande << Prefixe << u'$' << chiffres;
     l.poser(Champ::Operande, operande);
-    l.poser(Champ::OperandeHexa, hexa4(mot));
+    l.poser(Champ::OperandeHexa, chiffres);
     return true;
 }
 
@@ -227,7 +227,7 @@ bool DecodageInstruction::operandeIndexe() {
         F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
     if (!e) return false;
     const QString& modele = e->modele;
-    if (!modele.contains(u'n')) {
+    if (!texte::contient(modele, u'n')) {
         l.poser(Champ::OperandeHexa, hexa2(postByte));
         l.poser(Champ::Operande, modele);
         return true;
@@ -310,19 +310,20 @@ bool DecodageInstruction::repriseParAssembleur() const {
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
     const QStringView p = lecteur_.lire();
     if (p.isEmpty()) return erreurFinDeFichier();
-    Octet = octetDe(p);
+    Octet = paire::octet(p);
     if (Octet < 0) {
         lecteur_.rendre();
         return erreurBalise(CodeBalise, p);
     }
     ++lecteur_.NbOctetsLigne;
+    octets_[static_cast<std::size_t>(nbOctets_++)] = static_cast<std::uint8_t>(Octet);
     return true;
 }
 
 bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     const QStringView premiere = lecteur_.lire();
     if (premiere.isEmpty()) return erreurFinDeFichier();
-    const int fort = octetDe(premiere);
+    const int fort = paire::octet(premiere);
     if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
         const QStringView seconde = lecteur_.lire();
@@ -335,7 +336,7 @@ bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     ++lecteur_.NbOctetsLigne;
     const QStringView seconde = lecteur_.lire();
     if (seconde.isEmpty()) return erreurFinDeFichier();
-    const int faible = octetDe(seconde);
+    const int faible = paire::octet(seconde);
     if (faible < 0) {
         lecteur_.rendre();
         TexteCourt lu;
@@ -344,6 +345,8 @@ bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     }
     ++lecteur_.NbOctetsLigne;
     Mot = fort << 8 | faible;
+    octets_[static_cast<std::size_t>(nbOctets_++)] = static_cast<std::uint8_t>(fort);
+    octets_[static_cast<std::size_t>(nbOctets_++)] = static_cast<std::uint8_t>(faible);
     return true;
 }
 

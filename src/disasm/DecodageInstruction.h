@@ -4,12 +4,15 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace olbrask {
 
 class frm_Affich_Désassembleur;
 class LecteurPaires;
+struct LigneCodeDecodage;
 
 // Decodes the instruction that begins with the pair in hand into the columns of the
 // line: the operation code, the operand bytes, the mnemonic and the operand in the
@@ -25,6 +28,11 @@ public:
 
     // The number of code bytes (1, or 2 after a page prefix) once decoded.
     int octetsCode() const { return octetsCode_; }
+    // The row of the code and the operand bytes, post-byte included, once decoded.
+    const LigneCodeDecodage& ligne() const { return *ligne_; }
+    std::span<const std::uint8_t> octetsOperande() const {
+        return std::span(octets_).first(static_cast<std::size_t>(nbOctets_));
+    }
     // False for the decoded instructions that the assembler writes with other bytes,
     // or not at all: register pairs of two sizes, an empty register list, the 5-bit
     // offsets of zero and the offsets from the program counter under another
@@ -33,8 +41,8 @@ public:
 
 private:
     void lireCode();
-    bool operandeUnOctet(const char16_t* Prefixe);
-    bool operandeDeuxOctets(const char16_t* Prefixe);
+    bool operandeUnOctet(QStringView Prefixe);
+    bool operandeDeuxOctets(QStringView Prefixe);
     bool operandeIndexe();
     bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
                            TexteCourt& OperandeHexa, std::int32_t& Decalage);
@@ -57,6 +65,9 @@ private:
     int octet_ = -1;    // the byte of a one-byte operand
     int postByte_ = -1; // the post-byte of an indexed operand
     int octetsCode_ = 1;
+    const LigneCodeDecodage* ligne_ = nullptr;
+    std::array<std::uint8_t, 3> octets_{};
+    int nbOctets_ = 0;
 };
 
 } // namespace olbrask

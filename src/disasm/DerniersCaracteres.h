@@ -12,6 +12,13 @@ public:
     static constexpr int Longueur = 30;
 
     void ajouter(QStringView texte) {
+        // Most texts are one pair: two characters straight into the room.
+        if (texte.size() == 2 && n_ + 2 <= Reserve) {
+            t_[n_] = texte[0];
+            t_[n_ + 1] = texte[1];
+            n_ += 2;
+            return;
+        }
         if (texte.size() >= Longueur) {
             // The text alone makes the trail.
             texte = texte.last(Longueur);

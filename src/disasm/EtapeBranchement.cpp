@@ -55,23 +55,27 @@ bool erreurD017(frm_Affich_Désassembleur& f) {
 }
 
 // The target of the line, when it has one; false after D017.
-bool cible(frm_Affich_Désassembleur& f, std::int32_t adresse, std::optional<std::int32_t>& cible) {
+bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t adresse,
+           std::optional<std::int32_t>& cible) {
     const LigneDesassemblage& l = f.LigneEnCours;
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    const QStringView code = texte::sansBlancs(l.champ(Champ::MnemoniqueHexa));
-    const QStringView octets = texte::sansBlancs(l.champ(Champ::OperandeHexa));
-    const int longueur = static_cast<int>(code.size() + octets.size()) / 2;
     const bool court =
         texte::commencePar(mnemonique, u'B') && !texte::commencePar(mnemonique, u"BI");
-    if (court || texte::commencePar(mnemonique, u"LB")) {
-        QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+    const bool longue = !court && texte::commencePar(mnemonique, u"LB");
+    const bool saut =
+        !court && !longue && (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP"));
+    if (!court && !longue && !saut) return true;
+    const QStringView code = l.contenu(Champ::MnemoniqueHexa);
+    const QStringView octets = l.contenu(Champ::OperandeHexa);
+    const int longueur = static_cast<int>(code.size() + octets.size()) / 2;
+    if (court || longue) {
+        QStringView operande = l.contenu(Champ::Operande);
         if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
         if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
         const int valeur = valeurHexa(operande);
         const int decalage = court ? (valeur >= 0x80 ? valeur - 0x100 : valeur)
                                    : (valeur >= 0x8000 ? valeur - 0x10000 : valeur);
         cible = (adresse + longueur + decalage) & 0xFFFF;
-    } else if (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP")) {
+    } else {
         const int c = valeurHexa(code);
         if (c == 0xBD || c == 0x7E) cible = valeurHexa(octets);
         // The direct page the tracker has just left, not the first one set.
@@ -84,10 +88,10 @@ bool cible(frm_Affich_Désassembleur& f, std::int32_t adresse, std::optional<std
 
 void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     // Only the branches, the jumps and the codes with two names are concerned.
-    const QStringView mnemonique = texte::sansBlancs(f.LigneEnCours.champ(Champ::Mnemonique));
-    if (mnemonique.isEmpty() || !QStringView(u"ABJL").contains(mnemonique[0])) return;
+    const QStringView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
+    if (mnemonique.isEmpty() || !texte::contient(u"ABJL", mnemonique[0].unicode())) return;
     std::optional<std::int32_t> c;
-    if (!cible(f, Adresse, c)) return;
+    if (!cible(f, mnemonique, Adresse, c)) return;
     if (c) {
         f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
         f.Branchements.ajouter(*c, prefixe(mnemonique));

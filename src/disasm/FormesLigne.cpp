@@ -1,6 +1,5 @@
 #include "FormesLigne.h"
 
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 
 namespace olbrask::formes {
@@ -27,44 +26,59 @@ QStringView blancs(int n) {
     return QStringView(reserve).first(n < 0 ? 0 : n);
 }
 
-void ligneCode(platform::TextWriter& Fichier, const LigneDesassemblage& Ligne,
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                QStringView Commentaire) {
     Fichier.writeLine({Ligne.texte(), Commentaire});
 }
 
-void ligneCommentaireVide(platform::TextWriter& Fichier, QStringView Numero) {
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QStringView Commentaire, QStringView SuiteCommentaire) {
+    Fichier.writeLine({Ligne.texte(), Commentaire, SuiteCommentaire});
+}
+
+void ligneCode(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
+               QByteArrayView Commentaire, QStringView SuiteCommentaire) {
+    Fichier.writeLine({Ligne.texte()}, Commentaire, SuiteCommentaire);
+}
+
+void ligneCommentaireVide(ListingDesassemblage& Fichier, QStringView Numero) {
     Fichier.writeLine({Numero, blancs(LgAvantCommentaire), u";"});
 }
 
-void texteColonneEtiquette(platform::TextWriter& Fichier, QStringView Numero, QStringView Texte) {
+void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero, QStringView Texte) {
     Fichier.writeLine({Numero, blancs(LgAvantEtiquette), Texte});
 }
 
-void ligneSansColonnesHexa(platform::TextWriter& Fichier, const LigneDesassemblage& Ligne,
+void texteColonneEtiquette(ListingDesassemblage& Fichier, QStringView Numero,
+                           QByteArrayView Texte) {
+    Fichier.writeLine({Numero, blancs(LgAvantEtiquette)}, Texte);
+}
+
+void ligneSansColonnesHexa(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                            QStringView Commentaire) {
     Fichier.writeLine({Ligne.champ(Champ::NumLigne), blancs(LgAvantEtiquette),
                        partie(Ligne, Champ::Etiquette, Champ::Separ8), Commentaire});
 }
 
-void ligneDonnees(platform::TextWriter& Fichier, const LigneDesassemblage& Ligne,
+void ligneDonnees(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                   QStringView Adresse, QStringView Commentaire) {
     Fichier.writeLine({partie(Ligne, Champ::NumLigne, Champ::Separ1), Adresse,
                        blancs(LgAdrAEtiquette), partie(Ligne, Champ::Etiquette, Champ::Separ8),
                        Commentaire});
 }
 
-void ligneIndication(platform::TextWriter& Fichier, QStringView Numero, QStringView Texte) {
+void ligneIndication(ListingDesassemblage& Fichier, QStringView Numero, QStringView Texte) {
     Fichier.writeLine({Numero, blancs(LgAvantCommentaire), Texte});
 }
 
-void ligneErreur(platform::TextWriter& Fichier, const LigneDesassemblage& Ligne,
+void ligneErreur(ListingDesassemblage& Fichier, const LigneDesassemblage& Ligne,
                  QStringView Message) {
     static const QString etiquette(largeurChamp(Champ::Etiquette), u'-');
     Fichier.writeLine({u"|--->--", Ligne.champ(Champ::AdresseHexa), u"-",
                        tirets(Ligne.champ(Champ::MnemoniqueHexa)), u"-",
                        tirets(Ligne.champ(Champ::OperandeHexa)), u"-", u"----", u"--", etiquette,
                        u"-", tirets(Ligne.champ(Champ::Mnemonique)), u"-",
-                       texte::sansBlancs(Ligne.champ(Champ::Operande)), u"-----", Message});
+                       Ligne.contenu(Champ::Operande), u"-----", Message});
 }
 
 } // namespace olbrask::formes

@@ -1,4 +1,5 @@
 #include "EchecFichierDesassemblage.h"
+#include "FichierOctets.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
@@ -6,7 +7,6 @@
 #include "frm_Affich_Desassembleur.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/Horodatage.h"
@@ -14,6 +14,7 @@
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace olbrask {
 
@@ -31,6 +32,7 @@ bool estAdresse(QStringView texte) {
 class Desassemblage {
 public:
     explicit Desassemblage(frm_Affich_Désassembleur& f) : f_(f) {}
+    ~Desassemblage() { f_.NumFicPasse1 = nullptr; }
 
     void executer() {
         if (!controlesDeDepart()) return;
@@ -105,42 +107,60 @@ private:
         f_.EtiquettesNonPlacees = 0;
     }
 
-    // The pass-1 listing, written whole or not at all; false when the run ends there.
+    // The pass-1 listing, kept in memory for pass 2; false when the run ends there. The
+    // result file is opened now, and takes the pass-1 listing only when that stays the
+    // result: after a fatal stop, or when pass 2 cannot put its own listing in its place.
     bool passe1() {
         nommerResultat();
-        platform::TextWriter listing;
-        platform::FileError erreur = listing.open(f_.CheminFicResultat);
+        const platform::FileError erreur = resultat_.open(f_.CheminFicResultat);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
         reinitialiser();
-        f_.NumFicPasse1 = &listing;
-        Passe1Desassemblage passe(f_, listing,
+        // About fifty characters of listing for each byte of the program, two characters
+        // of the input.
+        listingPasse1_.emplace(f_.TexteEntree.size() * 26);
+        f_.NumFicPasse1 = &*listingPasse1_;
+        Passe1Desassemblage passe(f_, *listingPasse1_,
                                   F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
-        const bool complete = passe.executer();
-        f_.NumFicPasse1 = nullptr;
-        erreur = listing.close();
-        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
-        return complete;
+        if (passe.executer()) return true;
+        resultatPasse1();
+        return false;
+    }
+
+    // The pass-1 listing written whole into the result file, or the failure told.
+    bool resultatPasse1() {
+        resultat_.write(listingPasse1_->octets());
+        const platform::FileError erreur = resultat_.close();
+        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
 
     // Pass 2 and the end tables into the temporary file, which then replaces the result;
-    // on any failure the pass-1 listing stays the result.
+    // on any failure the pass-1 listing is the result.
     bool passe2() {
         f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
                                                         u"----Désassemblage Lect02 le "_s +
                                                             F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
-        platform::TextWriter temporaire;
-        platform::FileError erreur = temporaire.open(f_.CheminFicLect02);
-        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicLect02);
+        FichierOctets fichier;
+        platform::FileError erreur = fichier.open(f_.CheminFicLect02);
+        if (erreur.failed()) {
+            resultatPasse1();
+            return echecFichier(erreur, f_.CheminFicLect02);
+        }
+        ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
-        const bool relu = Passe2Desassemblage(f_, temporaire).executer();
-        if (relu) S_TablesFinListing(f_);
+        Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
+        S_TablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
-        erreur = temporaire.close();
-        if (relu && !erreur.failed())
+        temporaire.terminer();
+        erreur = fichier.close();
+        if (!erreur.failed())
             erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
-        if (!relu || erreur.failed()) platform::deleteFile(f_.CheminFicLect02);
-        if (!relu) return false;
-        return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
+        if (!erreur.failed()) {
+            resultat_.discard();
+            return true;
+        }
+        platform::deleteFile(f_.CheminFicLect02);
+        resultatPasse1();
+        return echecFichier(erreur, f_.CheminFicResultat);
     }
 
     bool echecFichier(const platform::FileError& erreur, const QString& chemin) {
@@ -151,6 +171,8 @@ private:
 
     frm_Affich_Désassembleur& f_;
     QString horodatage_;
+    FichierOctets resultat_;
+    std::optional<ListingDesassemblage> listingPasse1_;
 };
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/Texte.h"
+
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace olbrask {
 
@@ -50,21 +54,40 @@ static_assert(LongueurLigneDesassemblage == 100);
 static_assert(LgAvantEtiquette == 26 && LgAvantOperande == 53 && LgAvantCommentaire == 95 &&
               LgAdrAEtiquette == 20);
 
-// The listing line being built: one text of 100 characters in which each field keeps
+// n blanks from t on, four at a time: most fields are mostly blank.
+inline void blanchirPlage(QChar* t, qsizetype n) {
+    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
+    qsizetype i = 0;
+    for (; n - i >= 4; i += 4)
+        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 8);
+    if (n - i >= 2) {
+        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 4);
+        i += 2;
+    }
+    if (n > i) t[i] = u' ';
+}
+
+// The listing line being built: 100 characters in which each field keeps
 // its columns. Storing a text in a field cuts it to the field's width or fills it
-// with blanks; a fresh line holds blanks only.
+// with blanks; a fresh line holds blanks only. Each field knows where its text ends, so
+// that it is read trimmed without looking at its blanks.
 class LigneDesassemblage {
 public:
-    LigneDesassemblage() : texte_(LongueurLigneDesassemblage, u' ') {}
+    LigneDesassemblage() {
+        blanchirPlage(texte_.data(), LongueurLigneDesassemblage);
+        fins_.fill(0);
+    }
 
     void poser(Champ c, QStringView valeur) {
         QChar* sortie = texte_.data() + debutChamp(c);
         const qsizetype largeur = largeurChamp(c);
-        const qsizetype pris = valeur.size() < largeur ? valeur.size() : largeur;
+        qsizetype pris = valeur.size() < largeur ? valeur.size() : largeur;
         for (qsizetype i = 0; i < pris; ++i)
             sortie[i] = valeur[i];
-        for (qsizetype i = pris; i < largeur; ++i)
-            sortie[i] = u' ';
+        blanchirPlage(sortie + pris, largeur - pris);
+        while (pris > 0 && valeur[pris - 1] == u' ')
+            --pris;
+        fin(c) = static_cast<std::int8_t>(pris);
     }
     void blanchir(Champ c) { poser(c, QStringView()); }
     // Every field from one to another, the separators between them included.
@@ -72,21 +95,31 @@ public:
         QChar* t = texte_.data();
         for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
             t[i] = u' ';
+        for (int c = static_cast<int>(de); c <= static_cast<int>(a); ++c)
+            fins_[static_cast<std::size_t>(c)] = 0;
     }
     // The field's characters, trailing blanks included.
-    QStringView champ(Champ c) const {
-        return QStringView(texte_).sliced(debutChamp(c), largeurChamp(c));
+    QStringView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
+    // The field's text without the blanks at either end, as texte::sansBlancs gives it.
+    QStringView contenu(Champ c) const {
+        std::int8_t& f = fin(c);
+        if (f < 0) f = static_cast<std::int8_t>(texte::sansBlancsADroite(champ(c)).size());
+        return texte::sansBlancs(champ(c).first(f));
     }
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
-    // The fields read back from the columns of a printed line (blanks beyond its end);
-    // the separators are not read and stay blank.
-    void lireColonnes(QStringView ligne);
+    // The fields read back from the columns of a line of a listing, as its bytes (blanks
+    // beyond its end); the separators are not read and stay blank.
+    void lireColonnes(QByteArrayView ligne);
 
-    QStringView texte() const { return texte_; }
+    QStringView texte() const { return QStringView(texte_.data(), LongueurLigneDesassemblage); }
 
 private:
-    QString texte_;
+    std::int8_t& fin(Champ c) const { return fins_[static_cast<std::size_t>(c)]; }
+
+    std::array<QChar, LongueurLigneDesassemblage> texte_;
+    // Where the text of each field ends; -1 while it is not known yet.
+    mutable std::array<std::int8_t, 16> fins_;
 };
 
 // The five digits of a line number: its last five, with leading zeros.

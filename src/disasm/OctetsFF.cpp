@@ -15,7 +15,7 @@ namespace {
 constexpr int LargeurCadre = 100;
 
 bool estFF(QStringView p) {
-    return paire::estOctet(p) && paire::majuscule(p[0]) == u'F' && paire::majuscule(p[1]) == u'F';
+    return paire::octet(p) == 0xFF;
 }
 
 } // namespace

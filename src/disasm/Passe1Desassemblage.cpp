@@ -7,7 +7,6 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -17,7 +16,15 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Listing,
+namespace {
+
+bool finitPar(QStringView texte, QStringView fin) {
+    return texte.size() >= fin.size() && texte::egal(texte.last(fin.size()), fin);
+}
+
+} // namespace
+
+Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
     : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {
           montrerProgression();
@@ -110,15 +117,14 @@ FinItem Passe1Desassemblage::instruction() {
     texte::assignerTexte(m.NumLigneEnCours, l.champ(Champ::NumLigne));
     DecodageInstruction decodage(f_, lecteur_, adresse_);
     if (!decodage.executer()) return FinItem::SansLigne;
-    f_.SG_CalculValeurRegistres(l.champ(Champ::AdresseHexa), l.champ(Champ::Mnemonique),
-                                l.champ(Champ::OperandeHexa));
+    f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     S_EtapeBranchement(f_, adresse_);
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
-        f_.Commentaire.prepend(u"; "_s + texte::sansBlancs(l.champ(Champ::Mnemonique)).toString() +
-                               u' ' + texte::sansBlancs(l.champ(Champ::Operande)).toString() +
+        f_.Commentaire.prepend(u"; "_s + l.contenu(Champ::Mnemonique).toString() + u' ' +
+                               l.contenu(Champ::Operande).toString() +
                                u"  (en FCB : l'assembleur ne reprend pas cette forme)"_s);
         l.poser(Champ::Mnemonique, u"FCB");
         l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
@@ -128,20 +134,20 @@ FinItem Passe1Desassemblage::instruction() {
 
 void Passe1Desassemblage::imprimerLigne() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    QString& commentaire = f_.Commentaire;
-    if (!texte::aUnNonBlanc(commentaire)) {
-        texte::viderTexte(commentaire);
-        commentaire += u';';
-    } else if (!commentaire.startsWith(u';')) {
-        commentaire.prepend(u';');
-    }
-    formes::ligneCode(listing_, l, commentaire);
+    // A blank comment is printed as ";" alone, any other after a ";" when it has none.
+    const QStringView commentaire = f_.Commentaire;
+    if (!texte::aUnNonBlanc(commentaire))
+        formes::ligneCode(listing_, l, u";");
+    else if (!texte::commencePar(commentaire, u';'))
+        formes::ligneCode(listing_, l, u";", commentaire);
+    else
+        formes::ligneCode(listing_, l, commentaire);
     noterLigne(adresse_);
     imprime_ = true;
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (mnemonique == u"RTS" || mnemonique == u"RTI") ++f_.NbLignesRetour;
-    if (texte::sansBlancsADroite(l.champ(Champ::Operande)).endsWith(u"<<")) zones_.indication();
-    texte::viderTexte(commentaire);
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) ++f_.NbLignesRetour;
+    if (finitPar(l.contenu(Champ::Operande), u"<<")) zones_.indication();
+    texte::viderTexte(f_.Commentaire);
 }
 
 void Passe1Desassemblage::etapeErreur() {

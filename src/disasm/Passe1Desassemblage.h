@@ -2,16 +2,13 @@
 
 #include "Balises.h"
 #include "LecteurPaires.h"
+#include "ListingDesassemblage.h"
 #include "OctetsFF.h"
 #include "ZonesSpeciales.h"
 #include "platform/CadenceEvenements.h"
 
 #include <QString>
 #include <cstdint>
-
-namespace olbrask::platform {
-class TextWriter;
-}
 
 namespace olbrask {
 
@@ -26,7 +23,7 @@ enum class FinItem { SansLigne, Imprimer, ArretFatal };
 // the current address, the listing and its forms of line.
 class Passe1Desassemblage {
 public:
-    Passe1Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Listing,
+    Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                         std::int32_t AdresseDeDepart);
 
     // False after a fatal stop.
@@ -35,7 +32,7 @@ public:
     frm_Affich_Désassembleur& fenetre() { return f_; }
     LecteurPaires& lecteur() { return lecteur_; }
     std::int32_t adresse() const { return adresse_; }
-    platform::TextWriter& listing() { return listing_; }
+    ListingDesassemblage& listing() { return listing_; }
 
     // The line counter moves on; its five digits go into NumLigne.
     void numeroSuivant();
@@ -72,7 +69,7 @@ private:
     QString chiffresDeLItem() const;
 
     frm_Affich_Désassembleur& f_;
-    platform::TextWriter& listing_;
+    ListingDesassemblage& listing_;
     LecteurPaires lecteur_;
     CadenceEvenements cadence_;
     ZonesSpeciales zones_;

@@ -1,12 +1,11 @@
 #include "Passe2Desassemblage.h"
 
-#include "EchecFichierDesassemblage.h"
 #include "FormesLigne.h"
+#include "LecteurLignes.h"
 #include "PaireHexa.h"
 #include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -33,16 +32,18 @@ int adresseDe(QStringView texte) {
     return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
 }
 
-// The characters of columns de to a (from 1), blanks where the line is shorter.
-QStringView colonnes(QStringView ligne, int de, int a) {
-    if (ligne.size() < de) return {};
-    return ligne.sliced(de - 1).first(std::min<qsizetype>(a - de + 1, ligne.size() - de + 1));
+// The line without the blanks at its end.
+QByteArrayView sansBlancsADroite(QByteArrayView ligne) {
+    while (!ligne.isEmpty() && ligne.back() == ' ')
+        ligne.chop(1);
+    return ligne;
 }
 
 } // namespace
 
-Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Sortie)
-    : f_(f), sortie_(Sortie) {}
+Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
+                                         QByteArrayView ListingPasse1)
+    : f_(f), sortie_(Sortie), listingPasse1_(ListingPasse1) {}
 
 int Passe2Desassemblage::etiquettesPossibles() {
     return MaxSymboles - EtiquettesDesVecteurs;
@@ -53,14 +54,7 @@ QStringView Passe2Desassemblage::numero(bool CommentaireSeul) {
     return f_.LigneEnCours.champ(Champ::NumLigne);
 }
 
-bool Passe2Desassemblage::executer() {
-    platform::TextReader entree;
-    platform::FileError erreur = entree.open(f_.CheminFicResultat);
-    if (erreur.failed()) {
-        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, f_.CheminFicResultat),
-                           platform::StyleCritique);
-        return false;
-    }
+void Passe2Desassemblage::executer() {
     f_.rafraichir();
     f_.LigneEnCours = LigneDesassemblage();
     // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
@@ -83,20 +77,14 @@ bool Passe2Desassemblage::executer() {
                                               f_.LigneEnCours.champ(Champ::NumLigne).toString();
         if (f_.Redessiner) f_.Redessiner();
     });
-    QString ligne;
-    while (entree.readLine(ligne)) {
-        relireLigne(texte::sansBlancsADroite(ligne));
+    LecteurLignes entree(listingPasse1_);
+    QByteArrayView ligne;
+    while (entree.lireLigne(ligne)) {
+        relireLigne(sansBlancsADroite(ligne));
         cadence.parLigne();
     }
     f_.lbl_Affich_Ligne_Traitée.Caption =
         u"Insertion des étiquettes, ligne n°"_s + f_.LigneEnCours.champ(Champ::NumLigne).toString();
-    // A listing read back only in part is no final listing.
-    if (entree.error().failed()) {
-        f_.afficherMessage(F_TexteEchecFichierDesassemblage(entree.error(), f_.CheminFicResultat),
-                           platform::StyleCritique);
-        return false;
-    }
-    return true;
 }
 
 // One EQU line for each constant; a listing without constant gets one for its start
@@ -121,12 +109,11 @@ void Passe2Desassemblage::lignesDesConstantes() {
 // The targets at which a line stands get their labels, as many as the assembler takes.
 void Passe2Desassemblage::placerEtiquettes() {
     const TablesBranchement& b = f_.Branchements;
-    etiquetteA_.assign(65536, 0);
     placee_.assign(static_cast<std::size_t>(b.NbAdrBranch()) + 1, false);
     f_.EtiquettesNonPlacees = 0;
     int placees = 0;
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
-        const int a = adresseDe(b.TabAdrBranch(i));
+        const std::int32_t a = b.adresseBranchement(i);
         if (!f_.AdressesDesLignes[static_cast<std::size_t>(a)]) continue;
         if (placees == etiquettesPossibles()) {
             ++f_.EtiquettesNonPlacees;
@@ -134,37 +121,37 @@ void Passe2Desassemblage::placerEtiquettes() {
         }
         ++placees;
         placee_[static_cast<std::size_t>(i)] = true;
-        etiquetteA_[static_cast<std::size_t>(a)] = i;
     }
 }
 
-void Passe2Desassemblage::relireLigne(QStringView Ligne) {
-    if (texte::commencePar(Ligne, u'|')) {
-        sortie_.writeLine(Ligne);
+void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
+    if (Ligne.startsWith('|')) {
+        sortie_.writeLine({}, Ligne);
         return;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
-    // A comment in the label column keeps its text and loses its columns of code.
-    if (colonnes(Ligne, 32, 32) == u";") {
+    // A comment in the label column (column 32) keeps its text and loses its columns of code.
+    if (Ligne.size() >= 32 && Ligne[31] == ';') {
         formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
         return;
     }
     l.lireColonnes(Ligne);
-    texte::assignerTexte(f_.Commentaire, Ligne.size() > 100 ? Ligne.sliced(100) : QStringView());
+    commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
+    notes_.vider();
     const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
-    const bool commentaireSeul = adresse < 0 && !texte::aUnNonBlanc(l.champ(Champ::Etiquette)) &&
-                                 !texte::aUnNonBlanc(l.champ(Champ::Mnemonique));
+    const bool commentaireSeul = adresse < 0 && l.contenu(Champ::Etiquette).isEmpty() &&
+                                 l.contenu(Champ::Mnemonique).isEmpty();
     numero(commentaireSeul);
-    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
     nomsDesConstantes();
     if (adresse >= 0)
-        if (const int i = etiquetteA_[static_cast<std::size_t>(adresse)])
-            l.poser(Champ::Etiquette, f_.Branchements.TabNomEtiq(i));
+        if (const int i = f_.Branchements.indexDe(adresse); placee_[static_cast<std::size_t>(i)])
+            l.poser(Champ::Etiquette, f_.Branchements.nomEtiquette(i));
     etiquetteEnOperande();
-    formes::ligneCode(sortie_, l, f_.Commentaire);
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (mnemonique == u"RTS" || mnemonique == u"RTI") separateur();
+    formes::ligneCode(sortie_, l, commentaireLu_, notes_);
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) separateur();
 }
 
 // The first "$" and four digits of each constant in the operand become its name, in the
@@ -172,9 +159,10 @@ void Passe2Desassemblage::relireLigne(QStringView Ligne) {
 // offsets of LBRA and LBRN.
 void Passe2Desassemblage::nomsDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView mnemonique = texte::sansBlancs(l.champ(Champ::Mnemonique));
-    if (texte::commencePar(mnemonique, u"LBR") || mnemonique == u"FCC") return;
-    const QStringView champ = l.champ(Champ::Operande);
+    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::commencePar(mnemonique, u"LBR") || texte::egal(mnemonique, u"FCC")) return;
+    // Past the operand's text the field holds blanks, which no constant holds.
+    const QStringView champ = l.contenu(Champ::Operande);
     // An operand of 40 characters holds eight "$" and four digits at the most.
     std::array<int, 8> trouvees{};
     std::size_t n = 0;
@@ -186,45 +174,44 @@ void Passe2Desassemblage::nomsDesConstantes() {
     std::sort(trouvees.begin(), trouvees.begin() + n);
     n = static_cast<std::size_t>(std::unique(trouvees.begin(), trouvees.begin() + n) -
                                  trouvees.begin());
-    // The operand rebuilt in place: each replacement moves what follows it.
-    TexteCourt operande;
-    operande << texte::sansBlancs(champ);
+    // The operand rebuilt: each replacement moves what follows it, from one text to the
+    // other.
+    std::array<TexteCourt, 2> operandes;
+    std::size_t courant = 0;
+    operandes[courant] << texte::sansBlancs(champ);
     for (std::size_t k = 0; k < n; ++k) {
         const int c = trouvees[k];
         const QString& nom = f_.TabConst.TabConstNom(c);
         const QString& valeur = f_.TabConst.TabConstAdresse(c);
-        const QStringView actuel = operande;
+        const QStringView actuel = operandes[courant];
         qsizetype p = texte::indexDe(actuel, u'$');
         while (p >= 0 && !(p + 5 <= actuel.size() && texte::egal(actuel.sliced(p + 1, 4), valeur)))
             p = texte::indexDe(actuel, u'$', p + 1);
         if (p < 0) continue;
-        TexteCourt nouveau;
+        TexteCourt& nouveau = operandes[1 - courant];
+        nouveau.vider();
         nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
-        operande = nouveau;
-        QString& commentaire = f_.Commentaire;
-        commentaire += QStringView(u"   ");
-        commentaire += nom;
-        commentaire += QStringView(u" = $");
-        commentaire += valeur;
+        courant = 1 - courant;
+        notes_ << u"   " << nom << u" = $" << valeur;
     }
-    l.poser(Champ::Operande, operande);
+    l.poser(Champ::Operande, operandes[courant]);
 }
 
 // A branch or jump names its target by its label; a target at which no line stands, or
 // whose label the assembler could not hold, by its address. The size mark of a jump stays.
 void Passe2Desassemblage::etiquetteEnOperande() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView cible = texte::sansBlancs(l.champ(Champ::AdresseBranchementHexa));
+    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
     const int adresse = adresseDe(cible);
     if (adresse < 0) return;
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;
-    const QStringView operande = texte::sansBlancs(l.champ(Champ::Operande));
+    const QStringView operande = l.contenu(Champ::Operande);
     TexteCourt texte;
     if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
         texte << operande[0].unicode();
     if (placee_[static_cast<std::size_t>(i)])
-        texte << f_.Branchements.TabNomEtiq(i);
+        texte << f_.Branchements.nomEtiquette(i);
     else
         texte << u'$' << cible;
     l.poser(Champ::Operande, texte);

@@ -1,28 +1,28 @@
 #pragma once
 
+#include "ListingDesassemblage.h"
+#include "TexteCourt.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <vector>
 
-namespace olbrask::platform {
-class TextWriter;
-}
-
 namespace olbrask {
 
 class frm_Affich_Désassembleur;
 
-// Pass 2: re-reads the pass-1 listing into the temporary file, under a header and the
+// Pass 2: re-reads the pass-1 listing, as pass 1 kept it, into the temporary file, under
+// a header and the
 // EQU lines of the constants, numbering its lines anew, with the constants' names in
 // the operands, the labels on the lines that branches reach and in those branches'
 // operands, and a separator after each RTS and RTI.
 class Passe2Desassemblage {
 public:
-    Passe2Desassemblage(frm_Affich_Désassembleur& f, platform::TextWriter& Sortie);
+    Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
+                        QByteArrayView ListingPasse1);
 
-    // False when the pass-1 listing cannot be read back: its box has been shown.
-    bool executer();
+    void executer();
 
     // The most labels the listing defines: what the assembler's table holds, less the
     // names of the vectors.
@@ -31,7 +31,7 @@ public:
 private:
     void lignesDesConstantes();
     void placerEtiquettes();
-    void relireLigne(QStringView Ligne);
+    void relireLigne(QByteArrayView Ligne);
     void nomsDesConstantes();
     void etiquetteEnOperande();
     void separateur();
@@ -40,10 +40,16 @@ private:
     QStringView numero(bool CommentaireSeul);
 
     frm_Affich_Désassembleur& f_;
-    platform::TextWriter& sortie_;
-    // For each address, the index (from 1) of the branch entry whose label stands there.
-    std::vector<std::int32_t> etiquetteA_;
+    ListingDesassemblage& sortie_;
+    const QByteArrayView listingPasse1_;
+    // For each branch entry (from 1), whether its label stands on a line; entry 0, no
+    // target, never does.
     std::vector<bool> placee_;
+    // The comment of the line read, as the pass-1 line holds it, and the notes of the
+    // constants named in its operand, which follow it: eight at the most, of 21 characters.
+    using NotesConstantes = TexteCourtDe<8 * 21>;
+    QByteArrayView commentaireLu_;
+    NotesConstantes notes_;
 };
 
 } // namespace olbrask

@@ -1,13 +1,15 @@
-#include "PaireHexa.h"
+#include "TableDecodageCodes.h"
 #include "TexteCourt.h"
+#include "asm_encoding/ModesAdressage.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
-#include "shell/ModuleCommun.h"
-#include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace olbrask {
 
@@ -92,12 +94,25 @@ int appliquer(Operation operation, int v) {
     return v;
 }
 
-int valeurHexa(QStringView chiffres) {
+// The effect of each row of the opcode table, found once by its mnemonic.
+const EffetInstruction& effetDe(const LigneCodeDecodage& ligne) {
+    static const auto effets = [] {
+        const std::span<const LigneCodeDecodage> table = F_TableDecodageCodes();
+        std::vector<EffetInstruction> e(table.size(), EffetInstruction{Effet::Aucun});
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (const auto d = descriptions().find(table[i].mnemonique); d != descriptions().end())
+                e[i] = d->second;
+        return e;
+    }();
+    return effets[static_cast<std::size_t>(&ligne - F_TableDecodageCodes().data())];
+}
+
+// The operand bytes from the i-th, n of them at the most, as one number, the first byte
+// the highest; 0 when there are none.
+int valeurOctets(std::span<const std::uint8_t> octets, std::size_t i, std::size_t n) {
     int v = 0;
-    for (QChar c : chiffres) {
-        const int d = paire::chiffreMajuscule(paire::majuscule(c));
-        v = v * 16 + (d < 0 ? 0 : d);
-    }
+    for (std::size_t k = i; k < octets.size() && k < i + n; ++k)
+        v = v << 8 | octets[k];
     return v;
 }
 
@@ -109,14 +124,13 @@ int signe16(int v) {
     return v >= 0x8000 ? v - 0x10000 : v;
 }
 
-// One call: the registers before it, the operand digits, and the template it selects.
+// One call: the registers before it, the operand bytes, and the template it selects.
 class Suivi {
 public:
-    Suivi(RegistresSimules& r, QStringView adresse, QStringView chiffres)
-        : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(valeurHexa(adresse)),
-          chiffres_(chiffres) {}
+    Suivi(RegistresSimules& r, std::int32_t adresse, std::span<const std::uint8_t> octets)
+        : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(adresse), octets_(octets) {}
 
-    void executer(const EffetInstruction& d, const QString& mode) {
+    void executer(const EffetInstruction& d, const QString* mode) {
         switch (d.effet) {
         case Effet::Charge:
             charger(d.registre, mode);
@@ -145,7 +159,7 @@ public:
         case Effet::Aucun:
             break;
         }
-        if (d.effet != Effet::Lea && texte::egal(mode, u"Indexé")) indexe();
+        if (d.effet != Effet::Lea && mode == &mode::Indexe) indexe();
     }
 
     // The comment: each character of the template gives a blank, an arrow or a register.
@@ -169,7 +183,7 @@ public:
                 ancienEtNouveau(c, QStringView(&t, 1), valeur(avant_, u), valeur(r_, u),
                                 largeur(u));
         }
-        commentaire += QStringView(c);
+        if (!c.estVide()) commentaire += QStringView(c);
     }
 
 private:
@@ -213,30 +227,34 @@ private:
         r_.A = r_.D >> 8;
         r_.B = r_.D & 0xFF;
     }
-    int derniers(int chiffres) const { return valeurHexa(chiffres_.right(chiffres)); }
+    int premier() const { return valeurOctets(octets_, 0, 1); }
+    // The last bytes of the operand, n of them at the most.
+    int derniers(std::size_t n) const {
+        return valeurOctets(octets_, octets_.size() < n ? 0 : octets_.size() - n, n);
+    }
 
-    void charger(char16_t registre, const QString& mode) {
-        const bool direct = texte::egal(mode, u"Direct");
-        const bool etendu = texte::egal(mode, u"Etendu");
-        if (!direct && !etendu && !texte::egal(mode, u"Immédiat")) return;
+    void charger(char16_t registre, const QString* mode) {
+        const bool direct = mode == &mode::Direct;
+        const bool etendu = mode == &mode::Etendu;
+        if (!direct && !etendu && mode != &mode::Immediat) return;
         switch (registre) {
         case u'A':
         case u'B':
             // An extended load takes the high byte of its address, an immediate or
             // direct one its operand byte.
-            accumulateur(registre) = etendu ? valeurHexa(chiffres_.left(2)) : derniers(2);
+            accumulateur(registre) = etendu ? premier() : derniers(1);
             r_.D = r_.A << 8 | r_.B;
             modele_ = registre == u'A' ? (direct ? u"  p  A   > D" : u"  A   > D")
                                        : (direct ? u"  p  B   > D" : u"  B   > D");
             break;
         case u'D':
             // A direct load has one byte at hand for D: it is the high one.
-            r_.D = direct ? derniers(2) << 8 : derniers(4);
+            r_.D = direct ? derniers(1) << 8 : derniers(2);
             accumulateursDeD();
             modele_ = direct ? u"  p  D   > a b" : u"  D   > a b";
             break;
         default:
-            (registre == u'X' ? r_.X : r_.Y) = direct ? (r_.DP << 8 | derniers(2)) : derniers(4);
+            (registre == u'X' ? r_.X : r_.Y) = direct ? (r_.DP << 8 | derniers(1)) : derniers(2);
             modele_ =
                 registre == u'X' ? (direct ? u"  p  X" : u"  X") : (direct ? u"  p  Y" : u"  Y");
         }
@@ -244,7 +262,7 @@ private:
 
     // The auto-increment and auto-decrement forms move X or Y.
     void indexe() {
-        const int postByte = valeurHexa(chiffres_.left(2));
+        const int postByte = premier();
         static constexpr int pas[16] = {1, 2, -1, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         const int bas = postByte & 0xF;
         if (postByte < 0x80 || bas > 3) return;
@@ -261,11 +279,11 @@ private:
     // Y with a constant or accumulator offset, which the tracker follows. From U, S or
     // memory it cannot know the address: the register is left as it is.
     void lea(char16_t registre) {
-        const int postByte = valeurHexa(chiffres_.left(2));
+        const int postByte = premier();
         const bool indirect = postByte >= 0x80 && (postByte & 0x10) != 0;
         const int base = (postByte >> 5) & 3;
-        const int octet = signe8(valeurHexa(chiffres_.mid(2, 2)));
-        const int mot = signe16(valeurHexa(chiffres_.mid(2, 4)));
+        const int octet = signe8(valeurOctets(octets_, 1, 1));
+        const int mot = signe16(valeurOctets(octets_, 1, 2));
         std::optional<int> adresse;
         if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xC)
             adresse = adresse_ + 3 + octet;
@@ -302,15 +320,15 @@ private:
     }
 
     void transfert() {
-        const QStringView pair = chiffres_.left(2);
-        if (pair == u"10" || pair == u"20") {
-            r_.D = pair == u"10" ? r_.X : r_.Y;
+        const int pair = premier();
+        if (pair == 0x10 || pair == 0x20) {
+            r_.D = pair == 0x10 ? r_.X : r_.Y;
             accumulateursDeD();
-            modele_ = pair == u"10" ? u"  x D   > a b" : u"  y D   > a b";
-        } else if (pair == u"8B" || pair == u"9B") {
-            r_.DP = pair == u"8B" ? r_.A : r_.B;
+            modele_ = pair == 0x10 ? u"  x D   > a b" : u"  y D   > a b";
+        } else if (pair == 0x8B || pair == 0x9B) {
+            r_.DP = pair == 0x8B ? r_.A : r_.B;
             if (!texte::aUnNonBlanc(r_.DPReference)) r_.DPReference = F_ValeurEnHexa2(r_.DP);
-            modele_ = pair == u"8B" ? u"  a P" : u"  b P";
+            modele_ = pair == 0x8B ? u"  a P" : u"  b P";
         }
     }
 
@@ -321,25 +339,18 @@ private:
     };
     const Valeurs avant_;
     const int adresse_;
-    const QStringView chiffres_;
+    const std::span<const std::uint8_t> octets_;
     QStringView modele_;
 };
 
 } // namespace
 
-void frm_Affich_Désassembleur::SG_CalculValeurRegistres(QStringView AdresseAtrait,
-                                                        QStringView MnémoniqueATrait,
-                                                        QStringView Hexa_OpérandeATrait) {
+void frm_Affich_Désassembleur::SG_CalculValeurRegistres(
+    std::int32_t AdresseAtrait, const LigneCodeDecodage& MnémoniqueATrait,
+    std::span<const std::uint8_t> Hexa_OpérandeATrait) {
     Registres.vides = false;
-    TexteCourt chiffres;
-    for (QChar c : Hexa_OpérandeATrait)
-        if (c != u' ' && c != u'-') chiffres << paire::majuscule(c).unicode();
-    const QStringView mnemonique = texte::sansBlancs(MnémoniqueATrait);
-    const auto d = descriptions().find(Cle(reinterpret_cast<const char16_t*>(mnemonique.utf16()),
-                                           static_cast<std::size_t>(mnemonique.size())));
-    Suivi suivi(Registres, texte::sansBlancs(AdresseAtrait), chiffres);
-    const EffetInstruction aucun{Effet::Aucun};
-    suivi.executer(d == descriptions().end() ? aucun : d->second, commun().ModeAdressage);
+    Suivi suivi(Registres, AdresseAtrait, Hexa_OpérandeATrait);
+    suivi.executer(effetDe(MnémoniqueATrait), MnémoniqueATrait.mode);
     if (chk_SansValeursRegistresCommentaires.Value != 0) return;
     suivi.commenter(Commentaire);
 }

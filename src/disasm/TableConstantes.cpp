@@ -29,10 +29,8 @@ void TableConstantes::vider() {
     refuse_ = false;
 }
 
-int TableConstantes::indexDe(QStringView Adresse) const {
-    const int valeur = valeurDe(Adresse);
-    if (valeur >= 0) return parValeur_[static_cast<std::size_t>(valeur)];
-    return autres_.value(Adresse.toString(), 0);
+int TableConstantes::indexDAutre(QStringView Adresse) const {
+    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toString(), 0);
 }
 
 bool TableConstantes::ajouter(QStringView Adresse) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaireHexa.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -27,10 +29,20 @@ public:
     }
     const QString& TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
-    int indexDe(QStringView Adresse) const;
+    int indexDe(QStringView Adresse) const {
+        if (Adresse.size() == 4) {
+            const int fort = paire::octetMajuscule(Adresse.first(2));
+            const int faible = paire::octetMajuscule(Adresse.last(2));
+            if (fort >= 0 && faible >= 0)
+                return parValeur_[static_cast<std::size_t>(fort << 8 | faible)];
+        }
+        return indexDAutre(Adresse);
+    }
     bool aRefuse() const { return refuse_; }
 
 private:
+    int indexDAutre(QStringView Adresse) const;
+
     // The addresses are four upper-case digits, found by their value; any other text of
     // four characters by its text.
     std::vector<std::int16_t> parValeur_ = std::vector<std::int16_t>(65536, 0);

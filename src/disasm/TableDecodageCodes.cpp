@@ -4,6 +4,7 @@
 #include "asm_encoding/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
 
 #include <array>
 
@@ -302,6 +303,42 @@ struct Pages {
     }
 };
 
+const Pages& pages() {
+    static const Pages p;
+    return p;
+}
+
+// The row of a code of one byte, or of two after the prefix 10 or 11.
+const LigneCodeDecodage* ligneDuCode(int code) {
+    const int page = code < 0x100 ? 0 : (code >> 8) - 0x0F;
+    if (code < 0 || page < 0 || page > 2) return nullptr;
+    return pages().lignes[static_cast<std::size_t>(page)][static_cast<std::size_t>(code & 0xFF)];
+}
+
+QString texteDuTableau(std::u16string_view texte) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(texte.data()),
+                                static_cast<qsizetype>(texte.size()));
+}
+
+// The slots take the table's own texts, which stay for the whole program: nothing is
+// copied.
+const LigneCodeDecodage* codeTrouve(const LigneCodeDecodage& ligne) {
+    ModuleCommun& m = commun();
+    m.CodeLongueurInstr = texteDuTableau(ligne.taille);
+    m.MnemoniqueTrouve = texteDuTableau(ligne.mnemonique);
+    m.ModeAdressage = *ligne.mode;
+    return &ligne;
+}
+
+const LigneCodeDecodage* codeInconnu(QStringView cle, QStringView AdresseInstr) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = u"err S0401 : Le code $"_s + cle.toString() +
+                             u" n'est pas dans la table "_s + u"des Mnémoniques !"_s;
+    m.CodeOpInconnu = cle.toString();
+    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const LigneCodeDecodage> F_TableDecodageCodes() {
@@ -309,17 +346,12 @@ std::span<const LigneCodeDecodage> F_TableDecodageCodes() {
 }
 
 const LigneCodeDecodage* F_LigneCodeDecodage(QStringView Code) {
-    static const Pages pages;
-    int page = 0;
-    if (Code.size() == 4) {
-        page = paire::octetMajuscule(Code.first(2)) - 0x0F;
-        if (page != 1 && page != 2) return nullptr;
-    } else if (Code.size() != 2) {
-        return nullptr;
-    }
+    if (Code.size() != 2 && Code.size() != 4) return nullptr;
     const int dernier = paire::octetMajuscule(Code.last(2));
     if (dernier < 0) return nullptr;
-    return pages.lignes[static_cast<std::size_t>(page)][static_cast<std::size_t>(dernier)];
+    if (Code.size() == 2) return ligneDuCode(dernier);
+    const int prefixe = paire::octetMajuscule(Code.first(2));
+    return prefixe == 0x10 || prefixe == 0x11 ? ligneDuCode(prefixe << 8 | dernier) : nullptr;
 }
 
 void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, QStringView AdresseInstr) {
@@ -328,21 +360,16 @@ void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, QStringView Adresse
 
 const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
                                                      QStringView AdresseInstr) {
-    ModuleCommun& m = commun();
-    texte::viderTexte(m.CodeOpInconnu);
+    texte::viderTexte(commun().CodeOpInconnu);
     const QStringView cle = texte::sansBlancs(CodeOpATraiter);
-    if (const LigneCodeDecodage* ligne = F_LigneCodeDecodage(cle)) {
-        // Written over in place: the slots keep their room from one instruction to the next.
-        texte::assignerTexte(m.CodeLongueurInstr, ligne->taille);
-        texte::assignerTexte(m.MnemoniqueTrouve, ligne->mnemonique);
-        texte::assignerTexte(m.ModeAdressage, *ligne->mode);
-        return ligne;
-    }
-    m.MessageErreurEnCours = u"err S0401 : Le code $"_s + cle.toString() +
-                             u" n'est pas dans la table "_s + u"des Mnémoniques !"_s;
-    m.CodeOpInconnu = cle.toString();
-    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
-    return nullptr;
+    const LigneCodeDecodage* ligne = F_LigneCodeDecodage(cle);
+    return ligne ? codeTrouve(*ligne) : codeInconnu(cle, AdresseInstr);
+}
+
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, QStringView AdresseInstr) {
+    texte::viderTexte(commun().CodeOpInconnu);
+    if (const LigneCodeDecodage* ligne = ligneDuCode(Code)) return codeTrouve(*ligne);
+    return codeInconnu(Code < 0x100 ? hexa2(Code) : hexa4(Code), AdresseInstr);
 }
 
 } // namespace olbrask

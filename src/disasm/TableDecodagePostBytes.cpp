@@ -90,9 +90,9 @@ const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
     texte::viderTexte(m.PostByteInconnu);
     const QStringView cle = texte::sansBlancs(PostByteATraiter);
     if (const PostByteDecode* e = F_PostByteDecode(cle)) {
-        texte::assignerTexte(m.ModeleOperandeIndexe, e->modele);
+        m.ModeleOperandeIndexe = e->modele;
         m.NbOctetsDeplacement = e->octetsDeplacement;
-        texte::assignerTexte(m.TypeIndexe, *e->nature);
+        m.TypeIndexe = *e->nature;
         return e;
     }
     m.MessageErreurEnCours = u"err S0301 : Le Code $"_s + cle.toString() + u" pour l'adressage "_s +

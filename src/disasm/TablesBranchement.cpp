@@ -10,44 +10,56 @@ namespace olbrask {
 
 void TablesBranchement::vider() {
     std::fill(index_.begin(), index_.end(), 0);
-    adresses_.clear();
-    noms_.clear();
+    entrees_.clear();
     viderReferences();
 }
 
 void TablesBranchement::ajouter(std::int32_t Adresse, QStringView Prefixe) {
     const std::int32_t a = Adresse & 0xFFFF;
     if (index_[static_cast<std::size_t>(a)] != 0) return;
-    const QString chiffres = F_ValeurEnHexa4(a);
-    adresses_.push_back(chiffres);
-    noms_.push_back(Prefixe.toString() + chiffres);
+    entrees_.push_back({a, Prefixe});
     index_[static_cast<std::size_t>(a)] = NbAdrBranch();
+}
+
+QString TablesBranchement::TabAdrBranch(int i) const {
+    return QStringView(hexa4(adresseBranchement(i))).toString();
+}
+
+TablesBranchement::NomEtiquette TablesBranchement::nomEtiquette(int i) const {
+    const Entree& e = entree(i);
+    NomEtiquette nom;
+    nom << e.prefixe << hexa4(e.adresse);
+    return nom;
 }
 
 void TablesBranchement::viderReferences() {
     references_.clear();
-    lignes_.assign(adresses_.size(), {});
 }
 
 void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne) {
     std::int32_t ligne = 0;
     for (QChar c : NumLigne)
         ligne = ligne * 10 + (c.isDigit() ? c.unicode() - u'0' : 0);
-    // The targets are the digits of the tables, their texts shared.
     int i = 0;
     if (Cible.size() == 4) {
         const int fort = paire::octetMajuscule(Cible.first(2));
         const int faible = paire::octetMajuscule(Cible.last(2));
         if (fort >= 0 && faible >= 0) i = indexDe(fort << 8 | faible);
     }
-    references_.push_back(
-        {i ? adresses_[static_cast<std::size_t>(i - 1)] : Cible.toString(), ligne});
-    if (i) lignes_[static_cast<std::size_t>(i - 1)].push_back(ligne);
+    references_.push_back({i, i ? QString() : Cible.toString(), ligne});
 }
 
 QString TablesBranchement::TabRefBranch(int i) const {
     const Reference& r = references_.at(static_cast<std::size_t>(i - 1));
-    return r.cible + QStringLiteral("--") + numeroSurCinqChiffres(r.ligne);
+    return (r.entree ? TabAdrBranch(r.entree) : r.cible) + QStringLiteral("--") +
+           numeroSurCinqChiffres(r.ligne);
+}
+
+std::vector<std::vector<std::int32_t>> TablesBranchement::lignesParEntree() const {
+    std::vector<std::vector<std::int32_t>> lignes(entrees_.size() + 1);
+    for (const Reference& r : references_)
+        if (r.entree) lignes[static_cast<std::size_t>(r.entree)].push_back(r.ligne);
+    return lignes;
 }
 
 } // namespace olbrask

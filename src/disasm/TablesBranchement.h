@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TexteCourt.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -12,21 +14,25 @@ namespace olbrask {
 // target. Both grow as the run needs: nothing is written beyond them.
 class TablesBranchement {
 public:
+    // A label name: the prefix and the target's four digits.
+    using NomEtiquette = TexteCourtDe<24>;
+
     void vider();
 
     // The index (from 1) of a target; 0 when it is not in the table.
     int indexDe(std::int32_t Adresse) const {
         return index_[static_cast<std::size_t>(Adresse & 0xFFFF)];
     }
-    // The target entered the first time it is met, its name the prefix and its digits.
+    // The target entered the first time it is met, its name the prefix (a text that stays
+    // for the whole program) and its digits.
     void ajouter(std::int32_t Adresse, QStringView Prefixe);
 
-    int NbAdrBranch() const { return static_cast<int>(adresses_.size()); }
-    // Entry i, from 1.
-    const QString& TabAdrBranch(int i) const {
-        return adresses_.at(static_cast<std::size_t>(i - 1));
-    }
-    const QString& TabNomEtiq(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
+    int NbAdrBranch() const { return static_cast<int>(entrees_.size()); }
+    // Entry i, from 1: its target, as a number and as four digits, and its label name.
+    std::int32_t adresseBranchement(int i) const { return entree(i).adresse; }
+    QString TabAdrBranch(int i) const;
+    NomEtiquette nomEtiquette(int i) const;
+    QString TabNomEtiq(int i) const { return QStringView(nomEtiquette(i)).toString(); }
 
     void viderReferences();
     // A line holding a target: its four digits and the line's five-digit number.
@@ -34,21 +40,25 @@ public:
     int NbRefBranch() const { return static_cast<int>(references_.size()); }
     // Reference i, from 1: the target, "--" and the number of the line.
     QString TabRefBranch(int i) const;
-    // The numbers of the lines that refer to entry i, in their order.
-    const std::vector<std::int32_t>& lignesVers(int i) const {
-        return lignes_.at(static_cast<std::size_t>(i - 1));
-    }
+    // For each entry, from 1, the numbers of the lines that refer to it, in their order.
+    std::vector<std::vector<std::int32_t>> lignesParEntree() const;
 
 private:
+    struct Entree {
+        std::int32_t adresse;
+        QStringView prefixe;
+    };
+    const Entree& entree(int i) const { return entrees_.at(static_cast<std::size_t>(i - 1)); }
+
     std::vector<std::int32_t> index_ = std::vector<std::int32_t>(65536, 0);
-    std::vector<QString> adresses_;
-    std::vector<QString> noms_;
+    std::vector<Entree> entrees_;
+    // The entry of a reference, or 0 and its text for a target the table lacks.
     struct Reference {
+        int entree;
         QString cible;
         std::int32_t ligne;
     };
     std::vector<Reference> references_;
-    std::vector<std::vector<std::int32_t>> lignes_;
 };
 
 } // namespace olbrask

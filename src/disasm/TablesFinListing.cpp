@@ -3,7 +3,6 @@
 #include "Passe2Desassemblage.h"
 #include "TableConstantes.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/TextFiles.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -14,7 +13,7 @@ namespace {
 
 constexpr int AdressesParRangee = 10;
 
-void tableDesErreurs(platform::TextWriter& fichier) {
+void tableDesErreurs(ListingDesassemblage& fichier) {
     const ModuleCommun& m = commun();
     if (m.NbErreurs == 0) {
         fichier.writeLine(u"|");
@@ -32,7 +31,7 @@ void tableDesErreurs(platform::TextWriter& fichier) {
         fichier.writeLine({u"|", m.TabErreursNumLigne[i], u"  ", m.TabErreursMessage[i]});
 }
 
-void tablesDesBranchements(platform::TextWriter& fichier, const TablesBranchement& b) {
+void tablesDesBranchements(ListingDesassemblage& fichier, const TablesBranchement& b) {
     const QString n = QString::number(b.NbAdrBranch());
     fichier.writeLine(u"|");
     fichier.writeLine(u"|");
@@ -52,16 +51,17 @@ void tablesDesBranchements(platform::TextWriter& fichier, const TablesBranchemen
                       u" adresses de branchement---------"_s);
     fichier.writeLine(u"|  Etiquettes                  N° des Lignes");
     fichier.writeLine(u"|  ----------                  -------------");
+    const std::vector<std::vector<std::int32_t>> lignes = b.lignesParEntree();
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
         QString ligne = u'|' + b.TabNomEtiq(i) + u"  :  "_s;
-        for (const std::int32_t numero : b.lignesVers(i))
+        for (const std::int32_t numero : lignes[static_cast<std::size_t>(i)])
             ligne += u' ' + numeroSurCinqChiffres(numero);
         fichier.writeLine(ligne);
     }
 }
 
 // What the listing could not name: the addresses stay in their operands.
-void notes(platform::TextWriter& fichier, const frm_Affich_Désassembleur& f) {
+void notes(ListingDesassemblage& fichier, const frm_Affich_Désassembleur& f) {
     if (f.TabConst.aRefuse()) {
         fichier.writeLine(u"|");
         fichier.writeLine(u"|  Note : la table des constantes est pleine ("_s +
@@ -87,7 +87,7 @@ QString messageDeFin(std::int16_t erreurs) {
 } // namespace
 
 void S_TablesFinListing(frm_Affich_Désassembleur& f) {
-    platform::TextWriter& fichier = *f.NumFicPasse2;
+    ListingDesassemblage& fichier = *f.NumFicPasse2;
     if (f.chk_AvecImpFormatLignefinListing.Value != 0) f.SN_ImpressFormatLigne(fichier, u"|    "_s);
     if (f.chk_AvecImpEnsembleErreurFinListing.Value != 0) tableDesErreurs(fichier);
     if (f.chk_AvecTableauEnFinDeListing.Value != 0) tablesDesBranchements(fichier, f.Branchements);

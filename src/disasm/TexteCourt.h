@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
 
 namespace olbrask {
@@ -14,11 +15,18 @@ public:
     static constexpr int Capacite = Room;
 
     TexteCourtDe& operator<<(QStringView texte) {
-        for (QChar c : texte)
-            *this << c.unicode();
+        const qsizetype n = texte.size() < Capacite - n_ ? texte.size() : Capacite - n_;
+        const QChar* source = texte.data();
+        for (qsizetype i = 0; i < n; ++i)
+            r_.t[n_ + i] = source[i];
+        n_ += static_cast<int>(n);
         return *this;
     }
-    TexteCourtDe& operator<<(const char16_t* texte) { return *this << QStringView(texte); }
+    // A literal: its length is its size less the final null, known where it is written.
+    template <std::size_t N>
+    TexteCourtDe& operator<<(const char16_t (&texte)[N]) {
+        return *this << QStringView(texte, static_cast<qsizetype>(N - 1));
+    }
     TexteCourtDe& operator<<(char16_t c) {
         if (n_ < Capacite) r_.t[n_++] = QChar(c);
         return *this;
@@ -40,6 +48,7 @@ public:
     }
 
     bool estVide() const { return n_ == 0; }
+    void vider() { n_ = 0; }
     operator QStringView() const { return QStringView(r_.t, n_); }
 
 private:

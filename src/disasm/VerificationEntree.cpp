@@ -103,9 +103,9 @@ enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa 
 // the bytes.
 Defaut defautDePaire(QChar premier, QChar second, bool& dansCommentaire, std::int32_t& octets) {
     if (premier == u'{') {
-        if (!QStringView(u"-=_;*/").contains(second)) return Defaut::OuvertureInconnue;
+        if (!texte::contient(u"-=_;*/", second.unicode())) return Defaut::OuvertureInconnue;
         // A data tag opens with no effect on the count; a comment stops it.
-        if (QStringView(u";*/").contains(second)) dansCommentaire = true;
+        if (texte::contient(u";*/", second.unicode())) dansCommentaire = true;
         return Defaut::Aucun;
     }
     if ((premier == u'}') != (second == u'}')) return Defaut::FermetureSeule;
@@ -137,10 +137,6 @@ QString messageDuDefaut(Defaut defaut, QStringView p, qint64 position, const QSt
 
 } // namespace
 
-void frm_Affich_Désassembleur::SE_CumulDernierCarLue(QStringView CarAAjouter) {
-    DerniersCarLus.ajouter(CarAAjouter);
-}
-
 void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     masquerDerniersCarLus();
     MessageFenetre.clear();
@@ -168,6 +164,15 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     });
     bool dansCommentaire = false;
     for (qint64 position = 1; position <= longueur; position += 2) {
+        // Outside the comments most pairs are bytes: eight of them are taken at once.
+        if (!dansCommentaire && position + 15 <= longueur &&
+            paire::sontHuitOctets(TexteEntree.constData() + position - 1)) {
+            SE_CumulDernierCarLue(QStringView(TexteEntree).sliced(position - 1, 16));
+            cadence.parLigne();
+            octets += 8;
+            position += 14;
+            continue;
+        }
         const QStringView p = QStringView(TexteEntree).sliced(position - 1, 2);
         SE_CumulDernierCarLue(p);
         cadence.parLigne();

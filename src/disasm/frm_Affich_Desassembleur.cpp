@@ -4,7 +4,6 @@
 #include "LegendeFormatLigne.h"
 #include "TexteAffichable.h"
 #include "platform/Couleurs.h"
-#include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
@@ -248,7 +247,7 @@ void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QStr
     formes::ligneCommentaireVide(*NumFicPasse2, numero);
 }
 
-void frm_Affich_Désassembleur::SN_ImpressFormatLigne(platform::TextWriter& Numfic,
+void frm_Affich_Désassembleur::SN_ImpressFormatLigne(ListingDesassemblage& Numfic,
                                                      const QString& TxPremCarParLigne) {
     for (const QString& ligne : lignesLegendeFormatLigne())
         Numfic.writeLine({TxPremCarParLigne, ligne});

@@ -2,6 +2,7 @@
 
 #include "DerniersCaracteres.h"
 #include "LigneDesassemblage.h"
+#include "ListingDesassemblage.h"
 #include "Registres.h"
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
@@ -13,13 +14,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
-namespace olbrask::platform {
-class TextWriter;
-}
-
 namespace olbrask {
+
+struct LigneCodeDecodage;
 
 // The disassembler window's state and handlers, apart from its view. It stands on the
 // shared tool-window frame (captions, settings read at load, stored directory, return
@@ -41,15 +41,18 @@ public:
     void Image3_Click();
 
     // ---- public members ----
-    void SE_CumulDernierCarLue(QStringView CarAAjouter);
+    void SE_CumulDernierCarLue(QStringView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
     void SM_VérifFicADesassembler();
     void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
-    void SG_CalculValeurRegistres(QStringView AdresseAtrait, QStringView MnémoniqueATrait,
-                                  QStringView Hexa_OpérandeATrait);
+    // The instruction as decoded: its address, its row of the opcode table and its
+    // operand bytes.
+    void SG_CalculValeurRegistres(std::int32_t AdresseAtrait,
+                                  const LigneCodeDecodage& MnémoniqueATrait,
+                                  std::span<const std::uint8_t> Hexa_OpérandeATrait);
     void SF_InsertionLigneORG(const QString& S02_AdresseORG);
     void SH_ImpressionLigneEntêteFicRésultat(const QString& Var1, const QString& Var2,
                                              const QString& Var3, const QString& Var4);
-    void SN_ImpressFormatLigne(platform::TextWriter& Numfic, const QString& TxPremCarParLigne);
+    void SN_ImpressFormatLigne(ListingDesassemblage& Numfic, const QString& TxPremCarParLigne);
 
     // The four option boxes, A to D.
     std::array<platform::CheckBox*, 4> optionsAaD();
@@ -94,10 +97,11 @@ public:
     QString CheminFicLect02;
     // The input as read by the check, one character per byte; pass 1 reads the same.
     QString TexteEntree;
-    // The pass-1 listing while pass 1 writes it, and the temporary file of pass 2 while
-    // pass 2 and the end tables write it (the run owns the files).
-    platform::TextWriter* NumFicPasse1 = nullptr;
-    platform::TextWriter* NumFicPasse2 = nullptr;
+    // The pass-1 listing, which pass 1 writes and pass 2 reads, in memory for the whole run;
+    // the temporary file of pass 2 while pass 2 and the end tables write it (the run owns
+    // both).
+    ListingDesassemblage* NumFicPasse1 = nullptr;
+    ListingDesassemblage* NumFicPasse2 = nullptr;
     RegistresSimules Registres;
     TableConstantes TabConst;
     TablesBranchement Branchements;

@@ -31,6 +31,7 @@ void DesassemblageTest::SetUp() {
     f.Redessiner = [this] {
         if (!arreterApresPasse1 || arrete_ || !f.lampeAllumee(2) || f.lampeAllumee(3)) return;
         arrete_ = true;
+        listingPasse1_ = f.NumFicPasse1->octets().toByteArray();
         throw ArretApresPasse1{};
     };
 }
@@ -52,6 +53,7 @@ void DesassemblageTest::desassembler(const QByteArray& entree, const QString& ad
 }
 
 QStringList DesassemblageTest::resultat(const QString& nom) const {
+    if (arrete_) return lignesDe(listingPasse1_);
     return lignesDe(drives.readBytes('C', nomResultat(nom)));
 }
 

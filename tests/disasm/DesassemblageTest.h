@@ -18,8 +18,8 @@ protected:
     void SetUp() override;
 
     // Writes C:\SRC\<nom>, chooses it and launches the run at the start address. With
-    // arreterApresPasse1, the run stops once pass 1 has lit its lamp, its listing as the
-    // result.
+    // arreterApresPasse1, the run stops once pass 1 has lit its lamp, and the pass-1 listing
+    // stands for the result.
     void desassembler(const QByteArray& entree, const QString& adresse = QStringLiteral("0000"),
                       const QString& nom = QStringLiteral("PROG.HEX"));
     // The lines of the result of the run (stamp of the fixed clock), empty when none.
@@ -37,6 +37,7 @@ protected:
 
 private:
     bool arrete_ = false;
+    QByteArray listingPasse1_;
 };
 
 } // namespace olbrask::test

@@ -1,6 +1,7 @@
 #include "DesassemblageTest.h"
 #include "shell/ModuleCommun.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ TEST_F(Desassemblage, TheResultStandsBesideTheInputNamedAfterIt) {
     EXPECT_EQ(f.CheminFicResultat, u"C:\\SRC\\"_s + f.NomFicResultat);
     EXPECT_TRUE(resultat().filter(u"an earlier result"_s).isEmpty());
     EXPECT_EQ(resultat().back(), u"|D059 : Fin du désassemblage SANS erreur."_s);
+    // No temporary file stays beside them.
+    EXPECT_EQ(
+        QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files),
+        (QStringList{u"PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s, u"PROG.HEX"_s}));
     // A short name keeps its name; only the extension goes.
     desassembler("12", u"0000"_s, u"AB.H"_s);
     EXPECT_EQ(f.NomFicResultat, u"AB [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);

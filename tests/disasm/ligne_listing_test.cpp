@@ -1,7 +1,10 @@
 #include "asm_passes/AssemblageTest.h"
+#include "disasm/FichierOctets.h"
 #include "disasm/FormesLigne.h"
+#include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
+#include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
@@ -19,9 +22,11 @@ protected:
     template <typename Ecriture>
     QStringList ecrit(Ecriture&& ecriture) {
         {
-            platform::TextWriter fichier;
+            FichierOctets fichier;
             EXPECT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
-            ecriture(fichier);
+            ListingDesassemblage listing(fichier);
+            ecriture(listing);
+            listing.terminer();
         }
         return test::lignesDe(drives.readBytes('C', u"L.TXT"_s));
     }
@@ -70,7 +75,7 @@ TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
     l.poser(Champ::Mnemonique, u"FCB");
     l.poser(Champ::Operande, u"$12");
     const QString fin = u"FCB    $12"_s + QString(38, u' ');
-    const QStringList lignes = ecrit([&](platform::TextWriter& w) {
+    const QStringList lignes = ecrit([&](ListingDesassemblage& w) {
         formes::ligneCode(w, l, u";");
         formes::ligneCommentaireVide(w, u"00007");
         formes::texteColonneEtiquette(w, u"00007", u";#");
@@ -97,15 +102,85 @@ TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage
     l.poser(Champ::MnemoniqueHexa, u"86");
     l.poser(Champ::Mnemonique, u"LDA");
     const QStringList sans =
-        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"|err D004 : ..."); });
+        ecrit([&](ListingDesassemblage& w) { formes::ligneErreur(w, l, u"|err D004 : ..."); });
     EXPECT_EQ(sans, QStringList{u"|--->--1000-86--------------------------------------LDA"_s
                                 u"---------|err D004 : ..."_s});
     l.poser(Champ::OperandeHexa, u"88 F0");
     l.poser(Champ::Operande, u"  -16,X ");
     const QStringList avec =
-        ecrit([&](platform::TextWriter& w) { formes::ligneErreur(w, l, u"err S0301"); });
+        ecrit([&](ListingDesassemblage& w) { formes::ligneErreur(w, l, u"err S0301"); });
     EXPECT_EQ(avec, QStringList{u"|--->--1000-86---88 F0---------"_s + QString(21, u'-') +
                                 u"LDA----"_s + u"-16,X-----err S0301"_s});
+}
+
+// The listings make their bytes themselves, and pass 2 reads the pass-1 listing back from
+// memory: they must hold what the file layer writes for the same lines, and read back as
+// it reads them, messages holding line breaks, bytes of code page 1252 and lines ending in
+// blanks included.
+TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
+    const auto ecrire = [](auto& fichier) {
+        fichier.writeLine({u"00001  1000", u"   ", u";é€ œ"});
+        fichier.writeLine(u"|err D011 : ...\r\n|      ====> suite\r\n\r\nfin");
+        fichier.writeLine({});
+        fichier.writeLine(u"a\rb\nc\n\rd"_s + QString(40, u'x') + u"\r"_s + QString(17, u'y'));
+        fichier.writeLine({QString(100, u'-'), u"\x81\x9D inchangé"});
+    };
+    {
+        platform::TextWriter fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+        ecrire(fichier);
+    }
+    const QByteArray attendus = drives.readBytes('C', u"L.TXT"_s);
+    ListingDesassemblage memoire(0);
+    ecrire(memoire);
+    EXPECT_EQ(memoire.octets(), attendus);
+    {
+        FichierOctets fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\M.TXT"_s).failed());
+        ListingDesassemblage listing(fichier);
+        ecrire(listing);
+        listing.writeLine({u"00002"}, memoire.octets().first(16), u"!");
+        listing.terminer();
+    }
+    EXPECT_EQ(drives.readBytes('C', u"M.TXT"_s), attendus + "00002" + attendus.first(16) + "!\r\n");
+
+    platform::TextReader fichier;
+    ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
+    LecteurLignes relue(memoire.octets());
+    QString lue;
+    QByteArrayView gardee;
+    int lignes = 0;
+    while (fichier.readLine(lue)) {
+        ASSERT_TRUE(relue.lireLigne(gardee)) << lignes;
+        EXPECT_EQ(platform::decodeCp1252(gardee.data(), gardee.size()), lue) << lignes;
+        ++lignes;
+    }
+    EXPECT_FALSE(relue.lireLigne(gardee));
+    EXPECT_EQ(lignes, 13);
+    // A text without a last line end, or empty.
+    LecteurLignes sansFin("x\r\ny");
+    ASSERT_TRUE(sansFin.lireLigne(gardee));
+    ASSERT_TRUE(sansFin.lireLigne(gardee));
+    EXPECT_EQ(gardee, "y");
+    EXPECT_FALSE(sansFin.lireLigne(gardee));
+    EXPECT_FALSE(LecteurLignes(QByteArrayView()).lireLigne(gardee));
+}
+
+// A line read back from a listing gives its fields, the bytes of code page 1252 read as
+// that code page reads them.
+TEST_F(LigneListing, TheColumnsOfALineReadBackAreItsFields) {
+    LigneDesassemblage l;
+    l.poser(Champ::Etiquette, u"Vecteur_Réservé");
+    l.poser(Champ::Operande, u";€ $1234");
+    l.poser(Champ::Mnemonique, u"FDB");
+    l.poserNumero(12);
+    const QByteArray octets = platform::encodeCp1252(l.texte()) + ";commentaire";
+    LigneDesassemblage relue;
+    relue.lireColonnes(octets);
+    EXPECT_EQ(relue.texte(), l.texte());
+    relue.lireColonnes("00013  ABCD");
+    EXPECT_EQ(relue.champ(Champ::AdresseHexa), u"ABCD");
+    EXPECT_EQ(relue.texte().sliced(11), QString(89, u' '));
 }
 
 TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {

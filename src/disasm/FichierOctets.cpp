@@ -1,0 +1,41 @@
+#include "FichierOctets.h"
+
+namespace olbrask {
+
+FichierOctets::~FichierOctets() {
+    replacement_.abandonWhenUnwinding(fd_);
+    close();
+}
+
+platform::FileError FichierOctets::open(const QString& CheminLecteur) {
+    close();
+    erreur_ = {};
+    QByteArray hote;
+    erreur_ = platform::posix::hostPath(CheminLecteur, hote);
+    if (!erreur_.failed()) erreur_ = replacement_.begin(hote, fd_);
+    return erreur_;
+}
+
+void FichierOctets::write(QByteArrayView Octets) {
+    if (fd_ < 0 || erreur_.failed()) return;
+    erreur_ = platform::posix::writeAll(fd_, Octets.data(), Octets.size());
+}
+
+platform::FileError FichierOctets::close() {
+    if (fd_ < 0) return erreur_;
+    const platform::FileError fermeture = platform::posix::closeFd(fd_);
+    if (!erreur_.failed()) erreur_ = fermeture;
+    if (erreur_.failed())
+        replacement_.abandon();
+    else
+        erreur_ = replacement_.commit();
+    return erreur_;
+}
+
+void FichierOctets::discard() {
+    if (fd_ < 0) return;
+    platform::posix::closeFd(fd_);
+    replacement_.abandon();
+}
+
+} // namespace olbrask

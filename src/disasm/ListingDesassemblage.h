@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringView>
+#include <initializer_list>
+#include <memory>
+
+namespace olbrask {
+
+class FichierOctets;
+
+// A listing of the run as it is written: the bytes its file holds, a byte for each
+// character of code page 1252 and CR LF after each line. Pass 1 keeps its listing in
+// memory, where pass 2 reads it back; pass 2 writes its listing into its file, a piece at
+// a time.
+class ListingDesassemblage {
+public:
+    // Into the file; terminer() writes what is left.
+    explicit ListingDesassemblage(FichierOctets& Fichier);
+    // In memory, with room for about so many bytes to begin with.
+    explicit ListingDesassemblage(qsizetype Octets);
+
+    // The texts one after the other, then CR LF.
+    void writeLine(QStringView Texte) { writeLine({Texte}); }
+    void writeLine(std::initializer_list<QStringView> Parties);
+    // The texts, then bytes of a listing read back as they stand, then a last text, then
+    // CR LF.
+    void writeLine(std::initializer_list<QStringView> Parties, QByteArrayView Octets,
+                   QStringView Suite = {});
+
+    // The bytes held in memory.
+    QByteArrayView octets() const { return QByteArrayView(octets_.get(), taille_); }
+    // Into the file: the bytes not yet written.
+    void terminer();
+
+private:
+    void textes(std::initializer_list<QStringView> Parties);
+    void ajouter(QByteArrayView Octets);
+    void finDeLigne();
+    // Room for n more bytes.
+    void reserver(qsizetype n) {
+        if (taille_ + n > place_) agrandir(n);
+    }
+    void agrandir(qsizetype n);
+
+    FichierOctets* fichier_ = nullptr;
+    std::unique_ptr<char[]> octets_;
+    qsizetype taille_ = 0;
+    qsizetype place_ = 0;
+};
+
+} // namespace olbrask
