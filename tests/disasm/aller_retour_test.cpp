@@ -4,36 +4,16 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 #include "support/ImageCodeObjet.h"
+#include "support/ImageEntree.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using Image = std::map<int, int>; // address → byte
-
-// The bytes of an input at their addresses: the digit pairs outside the comment tags.
-Image imageDeLEntree(const QByteArray& entree, int debut) {
-    Image image;
-    bool commentaire = false;
-    int adresse = debut;
-    for (qsizetype i = 0; i + 1 < entree.size(); i += 2) {
-        const QByteArray p = entree.mid(i, 2);
-        if (p == "{;" || p == "{*" || p == "{/") commentaire = true;
-        if (p == "}}") commentaire = false;
-        bool octet = false;
-        const int valeur = p.toInt(&octet, 16);
-        if (commentaire || !octet || p.contains(' ') || p.contains('-') || p.contains('+'))
-            continue;
-        image[adresse++] = valeur;
-    }
-    return image;
-}
 
 // The listing of a run given back to the assembler, label zone 20 and operand zone 70;
 // its object code must hold the input's bytes at their addresses, the gaps standing for
@@ -64,19 +44,9 @@ protected:
                        << "the assembler says: " << qPrintable(boite.text.left(1500));
         const QString objet = platform::decodeCp1252(drives.readBytes(
             'C', u"SRC/"_s + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s));
-        const Image attendue = imageDeLEntree(entree, debut.toInt(nullptr, 16));
-        const Image obtenue = test::imageDuCodeObjet(objet);
-        for (const auto& [adresse, octet] : obtenue)
-            if (!attendue.count(adresse) || attendue.at(adresse) != octet)
-                return ::testing::AssertionFailure()
-                       << "at $" << qPrintable(QString::number(adresse, 16))
-                       << " the object code has " << octet << " instead of "
-                       << (attendue.count(adresse) ? attendue.at(adresse) : -1);
-        for (const auto& [adresse, octet] : attendue)
-            if (!obtenue.count(adresse) && octet != 0xFF)
-                return ::testing::AssertionFailure()
-                       << "the byte at $" << qPrintable(QString::number(adresse, 16))
-                       << " is missing";
+        const std::string ecarts = test::ecartsAvecLEntree(
+            test::imageDeLEntree(entree, debut.toInt(nullptr, 16)), test::imageDuCodeObjet(objet));
+        if (!ecarts.empty()) return ::testing::AssertionFailure() << ecarts;
         return ::testing::AssertionSuccess();
     }
 };
@@ -133,6 +103,11 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          "2345",
          u"FFEB"_s},
         {"one byte before", "01F000", u"FFEF"_s},
+        // A tag or an open tag first at the vectors: the listing still starts with its ORG.
+        {"tag at the vectors", "{-12}}{=1234}}", u"FFF0"_s},
+        {"comment then tag at the vectors", "{;ab}}{-12}}", u"FFF0"_s},
+        {"open tag at the vectors", "{-12", u"FFF0"_s},
+        {"text at the vectors", "{_41}}12", u"FFF0"_s},
         // Texts that FCC cannot hold as they are.
         {"texts",
          "{_48454C4C4F}}"
