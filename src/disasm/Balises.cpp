@@ -139,8 +139,13 @@ void Balises::lignesFCC(const QString& Commentaire) {
     const QStringView chiffres(TexteBalise);
     const qsizetype octets = chiffres.size() / 2;
     if (octets == 0) {
-        // An empty text has no FCC the assembler takes: it stays as a comment.
-        ligneDeDonnees(AdresseBalise, QStringView(), u";FCC \"\"", Commentaire);
+        // An empty text has no FCC the assembler takes: it stays as a comment, like those
+        // of the comment tags, with no address that could take a label.
+        LigneDesassemblage& l = p_.fenetre().LigneEnCours;
+        l.blanchir(Champ::Etiquette);
+        l.blanchir(Champ::Mnemonique);
+        l.poser(Champ::Operande, u";FCC \"\"");
+        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), Commentaire);
         return;
     }
     std::int32_t adresse = AdresseBalise;

@@ -117,6 +117,9 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          "{_30313233343536373839303132333435363738393031323334353637383930313233343536373839}}"
          "39",
          u"3000"_s},
+        // An empty text where a branch lands: its line takes no label.
+        {"empty text at a target", "{_}}20FE", u"0200"_s},
+        {"empty text after a target", "2000{_}}12", u"0200"_s},
         // Targets inside an instruction and outside the range.
         {"targets",
          "20018E1234"
@@ -193,6 +196,9 @@ TEST_F(AllerRetour, LargeListingsStayWithinWhatTheAssemblerTakes) {
     const QStringList lignes = resultat();
     EXPECT_LT(lignes.filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
     EXPECT_TRUE(lignes[0].startsWith(u"|    "_s));
+    // 110 000 empty texts, which hold no byte: their lines are comments alone as well.
+    EXPECT_TRUE(allerRetour(QByteArray("{_}}").repeated(110000) + "12", u"1000"_s));
+    EXPECT_LT(resultat().filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
 }
 
 // Without tags, data decodes as odd instructions, branches into other instructions and
