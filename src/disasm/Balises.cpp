@@ -1,6 +1,7 @@
 #include "Balises.h"
 
 #include "DonneesFCB.h"
+#include "ErreursDesassemblage.h"
 #include "FormesLigne.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
@@ -101,8 +102,7 @@ FinItem Balises::fin() {
                     u"|          ====> Arrêt du désassemblage !"_s});
         commun().MessageErreurEnCours = message;
         f.afficherDerniersCarLus();
-        S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                      message);
+        noterErreur(l, message);
     }
     p_.numeroSuivant();
     p_.afficherProgression();
@@ -188,8 +188,7 @@ FinItem Balises::arret(const QString& Message) {
     const LigneDesassemblage& l = f.LigneEnCours;
     commun().MessageErreurEnCours = Message;
     f.afficherDerniersCarLus();
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  Message);
+    noterErreur(l, Message);
     return FinItem::ArretFatal;
 }
 

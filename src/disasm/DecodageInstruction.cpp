@@ -1,5 +1,6 @@
 #include "DecodageInstruction.h"
 
+#include "ErreursDesassemblage.h"
 #include "FormesLigne.h"
 #include "LecteurPaires.h"
 #include "MessagesDesassemblage.h"
@@ -354,8 +355,7 @@ bool DecodageInstruction::erreur(const QString& Message) {
     ModuleCommun& m = commun();
     m.MessageErreurEnCours = Message;
     const LigneDesassemblage& l = f_.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 

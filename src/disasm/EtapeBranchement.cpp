@@ -1,5 +1,6 @@
 #include "EtapeBranchement.h"
 
+#include "ErreursDesassemblage.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
@@ -49,8 +50,7 @@ bool erreurD017(frm_Affich_Désassembleur& f) {
                              u"autre que sur 1 ou 2 caractères !"_s +
                              m.CRLF + F_LigneContact();
     const LigneDesassemblage& l = f.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "EchecFichierDesassemblage.h"
+#include "ErreursDesassemblage.h"
 #include "FichierOctets.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
@@ -98,7 +99,7 @@ private:
     void reinitialiser() {
         ModuleCommun& m = commun();
         m.MessageErreurEnCours.clear();
-        m.NbErreurs = 0;
+        oublierErreurs();
         f_.CompteurLignesDesass = 0;
         f_.Registres.blanchir();
         f_.AdresseDeDepart = f_.txt_SaisieAdresseImplantation.Text;

@@ -2,6 +2,7 @@
 
 #include "DecodageInstruction.h"
 #include "DonneesFCB.h"
+#include "ErreursDesassemblage.h"
 #include "EtapeBranchement.h"
 #include "FormesLigne.h"
 #include "MessagesDesassemblage.h"
@@ -194,8 +195,7 @@ bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
     ModuleCommun& m = commun();
     m.MessageErreurEnCours = F_MessageFinDeFichier();
     const LigneDesassemblage& l = f_.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 
@@ -254,8 +254,7 @@ void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adres
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
     l.poser(Champ::AdresseHexa, hexa4(Adresse));
     m.MessageErreurEnCours = Message;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  Message);
+    noterErreur(l, Message);
     formes::ligneErreur(listing_, l, Message);
     m.MessageErreurEnCours.clear();
     if (!Chiffres.isEmpty())

@@ -196,6 +196,21 @@ TEST_F(AllerRetour, LargeListingsStayWithinWhatTheAssemblerTakes) {
     const QStringList lignes = resultat();
     EXPECT_LT(lignes.filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
     EXPECT_TRUE(lignes[0].startsWith(u"|    "_s));
+    // 3 001 bytes no table holds: the error table keeps the first 3 000, and says so; the
+    // listing keeps every error line and every byte.
+    f.chk_AvecImpEnsembleErreurFinListing.Value = 1;
+    EXPECT_TRUE(allerRetour(QByteArray("87").repeated(3001), u"1000"_s));
+    f.chk_AvecImpEnsembleErreurFinListing.Value = 0;
+    const QStringList erreurs = resultat();
+    EXPECT_EQ(erreurs.filter(u"|--->"_s).size(), 3001);
+    EXPECT_EQ(erreurs.filter(QRegularExpression(u"^\\|\\d{5}  err S0401"_s)).size(), 3000);
+    EXPECT_EQ(erreurs
+                  .filter(u"|  Note : la table des erreurs est pleine (3000 erreurs) : les "_s
+                          u"erreurs suivantes (1 de plus) sont dans le listing, mais pas dans "_s
+                          u"cette table."_s)
+                  .size(),
+              1);
+    EXPECT_EQ(erreurs.back(), u"|D058 : Fin du désassemblage AVEC 3001 erreurs."_s);
     // 110 000 empty texts, which hold no byte: their lines are comments alone as well.
     EXPECT_TRUE(allerRetour(QByteArray("{_}}").repeated(110000) + "12", u"1000"_s));
     EXPECT_LT(resultat().filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
