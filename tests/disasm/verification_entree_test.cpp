@@ -1,6 +1,7 @@
 #include "DesassemblageTest.h"
 #include "shell/ModuleCommun.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -117,6 +118,23 @@ TEST_F(VerificationEntree, TheCountSkipsTagsAndCommentsAndMustFitBelow10000) {
               u"on dépasse l'adresse $FFFF\r\n\r\n"_s
               u"   ====> Arrêt du désassemblage !"_s);
     EXPECT_FALSE(f.txt_AffTrenteDerniersCarLue.Visible);
+}
+
+// Comments do not count as bytes, so a valid input has no exact bound; one of 16 MB is still
+// read, one beyond is refused before a byte of it is held in memory.
+TEST_F(VerificationEntree, AFileFarBeyondTheLargestInputIsRefusedBeforeItIsRead) {
+    constexpr qsizetype Borne = 16 * 1024 * 1024;
+    desassembler("{;" + QByteArray(Borne - 6, 'x') + "}}12", u"0000"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    // Sparse: the file takes no room on the disk.
+    desassembler("12", u"0000"_s);
+    ASSERT_TRUE(QFile::resize(drives.host('C', u"SRC/PROG.HEX"_s), Borne + 2));
+    ui.boxes.clear();
+    f.cmdLancementDésassemblage_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(lastBox().text, u"D065 : Erreur n° 7\r\nMémoire insuffisante\r\n"_s
+                              u"Fichier concerné : C:\\SRC\\PROG.HEX"_s);
+    EXPECT_EQ(lastBox().style, 16);
 }
 
 TEST_F(VerificationEntree, TheTrailKeepsTheLast30CharactersRead) {
