@@ -1,5 +1,6 @@
 #include "EchecFichierDesassemblage.h"
 #include "PaireHexa.h"
+#include "TexteAffichable.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Texte.h"
@@ -180,7 +181,10 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
         if (defaut == Defaut::Aucun) continue;
         if (octets > 0) progression();
         afficherDerniersCarLus();
-        afficherMessage(messageDuDefaut(defaut, p, position, DerniersCarLus.texte()),
+        // Line ends and NUL in the input are quoted by their display characters: the box
+        // keeps its lines.
+        afficherMessage(messageDuDefaut(defaut, F_TexteAffichable(p), position,
+                                        F_TexteAffichable(DerniersCarLus.texte())),
                         platform::StyleCritique);
         return;
     }

@@ -2,6 +2,7 @@
 #include "shell/ModuleCommun.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -20,6 +21,7 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
         QString paire = {}; // at fault, the last one read
     };
     const QString neuf = QString(9, u' ');
+    const QRegularExpression Controle(u"[\\x00-\\x1F]"_s);
     const Cas cas[] = {
         {"1234567", u"D062 : (Vérification globale du fichier)"_s,
          u"       Le fichier sélectionné comporte 7 caractères."_s, false},
@@ -39,8 +41,13 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
          u"a{"_s},
         {"12G1", u"D063 : (Vérification globale du fichier)"_s,
          neuf + u"Ces caractères sont \"G1\""_s, true},
+        // Line ends and NUL are quoted by their display characters.
         {"1234\r\n", u"D063 : (Vérification globale du fichier)"_s,
-         neuf + u"Ces caractères sont \"\r\n\""_s, true},
+         neuf + u"Ces caractères sont \"¯¯\""_s, true},
+        {QByteArray("12", 2) + '\0' + '1', u"D063 : (Vérification globale du fichier)"_s,
+         neuf + u"Les derniers caractères lus sont 12¯1"_s, true},
+        {"12{\n", u"D052 : (Vérification globale du fichier)"_s,
+         neuf + u"La balise trouvée est \"{¯\""_s, true, u"{\n"_s},
         // A byte is two digits: the loose hexadecimal test would let these through.
         {"12  ", u"D063 : (Vérification globale du fichier)"_s,
          neuf + u"Ces caractères sont \"  \""_s, true},
@@ -57,13 +64,15 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
         EXPECT_EQ(lignes.front(), c.premiereLigne) << c.entree.constData();
         EXPECT_TRUE((lastBox().text + u"\r\n"_s).contains(c.ligneDuDefaut + u"\r\n"_s))
             << c.entree.constData();
+        EXPECT_TRUE(lignes.filter(Controle).isEmpty()) << c.entree.constData();
         EXPECT_EQ(lastBox().style, 16);
         EXPECT_EQ(lastBox().title, u"OLBRASK v2.12  : Désassembleur"_s);
         EXPECT_EQ(f.MessageFenetre, lastBox().text);
         EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Visible, c.caseOrange) << c.entree.constData();
         EXPECT_EQ(f.lbl_AffTrenteDerniersCarLue.Visible, c.caseOrange);
         if (c.caseOrange) {
-            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text, f.DerniersCarLus.texte());
+            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text,
+                      QString(f.DerniersCarLus.texte()).replace(Controle, u"¯"_s));
             EXPECT_TRUE(f.DerniersCarLus.texte().endsWith(
                 c.paire.isEmpty() ? QString::fromLatin1(c.entree.right(2)) : c.paire));
         }
