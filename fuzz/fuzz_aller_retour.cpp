@@ -2,7 +2,8 @@
 // zone 20, operand zone 70), and stops unless the object code holds exactly the program's
 // bytes at their addresses, the $FF the listing frames standing as gaps. The first byte
 // chooses the form of the rest: even, it is the page of the start and the rest are bytes
-// written as pairs; odd, the next two bytes are the start and the rest is the input's own
+// written as pairs; odd, the next byte, HL in hexadecimal, gives the start HLH0 (lowered
+// so that the program ends at the top of memory at the most) and the rest is the input's own
 // text, tags and comments included (a text the check refuses, or a tag that stops the run,
 // is passed over).
 
@@ -62,10 +63,13 @@ Programme programme(const std::uint8_t* data, std::size_t size) {
         p.debut = std::min(data[0] * 0x100, 0x10000 - static_cast<int>(size - 1));
         for (std::size_t i = 1; i < size; ++i)
             p.entree += F_ValeurEnHexa2(data[i]).toLatin1();
-    } else if (size >= 3) {
-        p.debut = data[1] << 8 | data[2];
+    } else {
         p.entree =
-            QByteArray(reinterpret_cast<const char*>(data + 3), static_cast<qsizetype>(size - 3));
+            QByteArray(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+        // The vectors and the ends of memory as often as elsewhere: a program that would pass
+        // the top of memory ends there.
+        const int octets = static_cast<int>(test::imageDeLEntree(p.entree, 0).octets.size());
+        p.debut = std::min(data[1] << 8 | (data[1] & 0xF0), std::max(0, 0x10000 - octets));
     }
     return p;
 }
@@ -118,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exiger(boite.text.startsWith(u"A355 : "_s) || boite.text.startsWith(u"A358 : "_s));
     QFile objet(cheminHote(u"SRC/"_s) + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s);
     exiger(objet.open(QIODevice::ReadOnly));
-    exiger(test::ecartsAvecLEntree(test::imageDeLEntree(p.entree, p.debut),
+    exiger(test::ecartsAvecLEntree(test::imageDeLEntree(p.entree, p.debut), p.debut,
                                    test::imageDuCodeObjet(platform::decodeCp1252(objet.readAll())))
                .empty());
     return 0;

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -44,12 +45,44 @@ protected:
                        << "the assembler says: " << qPrintable(boite.text.left(1500));
         const QString objet = platform::decodeCp1252(drives.readBytes(
             'C', u"SRC/"_s + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s));
-        const std::string ecarts = test::ecartsAvecLEntree(
-            test::imageDeLEntree(entree, debut.toInt(nullptr, 16)), test::imageDuCodeObjet(objet));
+        const int adresse = debut.toInt(nullptr, 16);
+        const std::string ecarts = test::ecartsAvecLEntree(test::imageDeLEntree(entree, adresse),
+                                                           adresse, test::imageDuCodeObjet(objet));
         if (!ecarts.empty()) return ::testing::AssertionFailure() << ecarts;
         return ::testing::AssertionSuccess();
     }
 };
+
+// The check itself: a missing $FF passes only where the listing frames one.
+TEST(ControleAllerRetour, OnlyTheFillerAndTheBlocksMayBeMissing) {
+    struct Cas {
+        const char* entree;
+        int debut;
+        std::map<int, int> objet;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"FFFF12", 0x0100, {{0x0102, 0x12}}, true},
+        {"FF{;xy}}FFFFFF12", 0x0100, {{0x0104, 0x12}}, true},
+        {"12FFFFFF34", 0x0100, {{0x0100, 0x12}, {0x0104, 0x34}}, true},
+        {"12FFFFFFFFFFFF", 0x0100, {{0x0100, 0x12}}, true},
+        {"12FF", 0x0100, {{0x0100, 0x12}}, false},
+        {"12FFFFFF34", 0x0100, {{0x0100, 0x12}, {0x0103, 0xFF}, {0x0104, 0x34}}, false},
+        {"12{-FF}}FFFFFF", 0x0100, {{0x0100, 0x12}}, false},
+        {"12{_FFFFFF}}", 0x0100, {{0x0100, 0x12}}, false},
+        {"12FFFFFF", 0xFFE8, {{0xFFE8, 0x12}}, true},
+        {"12FFFFFF", 0xFFEA, {{0xFFEA, 0x12}}, false},
+        {"FFFFFFFF", 0xFFE9, {{0xFFEB, 0xFF}, {0xFFEC, 0xFF}}, true},
+        {"FFFFFFFF", 0xFFE9, {}, false},
+        {"12", 0x0100, {{0x0100, 0x12}, {0x0101, 0x12}}, false},
+        {"12", 0x0100, {{0x0100, 0x13}}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(test::ecartsAvecLEntree(test::imageDeLEntree(c.entree, c.debut), c.debut, c.objet)
+                      .empty(),
+                  c.accepte)
+            << c.entree << " at " << c.debut;
+}
 
 TEST_F(AllerRetour, EveryInstructionInEveryModeAssemblesBackIntoItsBytes) {
     QByteArray entree;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -55,9 +56,12 @@ inline ImageEntree imageDeLEntree(const QByteArray& entree, int debut) {
 }
 
 // Empty when the object code holds the input's bytes at their addresses; else what differs.
-// A missing $FF stands for the filler the listing frames.
-inline std::string ecartsAvecLEntree(const ImageEntree& attendue,
+// Only the $FF the listing frames may be missing: the filler at the start (up to the bytes
+// before the vectors, which are always written), and blocks of three outside the data tags,
+// the last one starting below them. Blocks that follow each other, or the filler, make one gap.
+inline std::string ecartsAvecLEntree(const ImageEntree& attendue, int debut,
                                      const std::map<int, int>& obtenue) {
+    constexpr int AvantVecteurs = 0xFFEB;
     const auto hexa = [](int v) { return QByteArray::number(v, 16).toStdString(); };
     for (const auto& [adresse, octet] : obtenue) {
         const auto a = attendue.octets.find(adresse);
@@ -67,9 +71,22 @@ inline std::string ecartsAvecLEntree(const ImageEntree& attendue,
                    (a == attendue.octets.end() ? std::string("nothing")
                                                : std::to_string(a->second.valeur));
     }
-    for (const auto& [adresse, octet] : attendue.octets)
-        if (!obtenue.count(adresse) && octet.valeur != 0xFF)
-            return "the byte at $" + hexa(adresse) + " is missing";
+    const int remplissage = std::min(attendue.ffEnTete, std::max(0, AvantVecteurs - debut));
+    for (auto i = attendue.octets.begin(); i != attendue.octets.end();) {
+        if (obtenue.count(i->first)) {
+            ++i;
+            continue;
+        }
+        const int premier = i->first;
+        int fin = premier;
+        for (; i != attendue.octets.end() && i->first == fin && !obtenue.count(fin); ++i, ++fin)
+            if (i->second.valeur != 0xFF || i->second.dansDonnees)
+                return "the byte at $" + hexa(fin) + " is missing";
+        const int blocs = premier == debut ? premier + remplissage : premier;
+        if (blocs < fin && ((fin - blocs) % 3 != 0 || fin - 3 >= AvantVecteurs))
+            return "the $FF from $" + hexa(blocs) + " to $" + hexa(fin - 1) +
+                   " are missing but are no blocks of three";
+    }
     return {};
 }
 
