@@ -3,6 +3,7 @@
 #include "DonneesFCB.h"
 #include "ErreursDesassemblage.h"
 #include "FormesLigne.h"
+#include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
@@ -24,10 +25,6 @@ bool tientDansFCC(int octet) {
 }
 
 constexpr int CaracteresParLigneFCC = 38;
-
-QString lignes(const QStringList& textes) {
-    return textes.join(commun().CRLF);
-}
 
 QString texteTaille(qsizetype octets) {
     const QString hexa = QString::number(octets, 16).toUpper();
@@ -73,14 +70,14 @@ FinItem Balises::contenu() {
     }
     if (!refuse) return FinItem::SansLigne;
     const QString trace = F_TexteAffichable(f.DerniersCarLus.texte());
-    return arret(
-        lignes({u"|err D008 : Entre les balises d'ouverture et de fermeture, il y a des "_s
-                u"caractères non Hexa !"_s,
-                u"|            Les derniers caractères Hexa lus sont \""_s + trace + u'"',
-                QString(), u"|            Ces caractères sont disponibles dans le champs "_s,
-                u"|            [Affichage derniers caractères lus] qui vient de s'afficher "_s
-                u"en Orange."_s,
-                QString(), u"|      ====> Arrêt du désassemblage !"_s}));
+    return arret(lignesDeMessage(
+        {u"|err D008 : Entre les balises d'ouverture et de fermeture, il y a des "_s
+         u"caractères non Hexa !"_s,
+         u"|            Les derniers caractères Hexa lus sont \""_s + trace + u'"', QString(),
+         u"|            Ces caractères sont disponibles dans le champs "_s,
+         u"|            [Affichage derniers caractères lus] qui vient de s'afficher "_s
+         u"en Orange."_s,
+         QString(), u"|      ====> Arrêt du désassemblage !"_s}));
 }
 
 FinItem Balises::fin() {
@@ -91,15 +88,15 @@ FinItem Balises::fin() {
     QString message;
     if ((TypeBalise == Genre::FCB && K != 1) || (TypeBalise == Genre::FDB && K != 2)) {
         const bool fcb = TypeBalise == Genre::FCB;
-        message =
-            lignes({u"|err "_s + (fcb ? u"D006"_s : u"D007"_s) + u" : Entre les balises  "_s +
-                        nom() + u"  et  }}  on doit trouver seulement "_s +
-                        (fcb ? u"2"_s : u"4"_s) + u" caractères Hexa."_s,
-                    u"|                Les derniers caractères Hexa lus sont \""_s +
-                        F_TexteAffichable(f.DerniersCarLus.texte()) + u'"',
-                    u"|                Ces caractères sont disponibles dans le champs "_s
-                    u"[Affichage derniers caractères lus] qui vient de s'afficher en Orange."_s,
-                    u"|          ====> Arrêt du désassemblage !"_s});
+        message = lignesDeMessage(
+            {u"|err "_s + (fcb ? u"D006"_s : u"D007"_s) + u" : Entre les balises  "_s + nom() +
+                 u"  et  }}  on doit trouver seulement "_s + (fcb ? u"2"_s : u"4"_s) +
+                 u" caractères Hexa."_s,
+             u"|                Les derniers caractères Hexa lus sont \""_s +
+                 F_TexteAffichable(f.DerniersCarLus.texte()) + u'"',
+             u"|                Ces caractères sont disponibles dans le champs "_s
+             u"[Affichage derniers caractères lus] qui vient de s'afficher en Orange."_s,
+             u"|          ====> Arrêt du désassemblage !"_s});
         commun().MessageErreurEnCours = message;
         f.afficherDerniersCarLus();
         noterErreur(l, message);

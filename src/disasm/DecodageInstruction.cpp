@@ -14,6 +14,7 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <array>
 #include <optional>
@@ -275,13 +276,13 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement,
     if (OctetsDeplacement == 1) {
         int octet = 0;
         if (!lireOctet(u"D002", octet)) return false;
-        decalage = octet >= 0x80 ? octet - 0x100 : octet;
+        decalage = octetSigne(octet);
         N.decimal(decalage);
         OperandeHexa << u' ' << hexa2(octet);
     } else if (OctetsDeplacement == 2) {
         int mot = 0;
         if (!lireMot(u"D003", mot)) return false;
-        decalage = mot >= 0x8000 ? mot - 0x10000 : mot;
+        decalage = motSigne(mot);
         N << u'$' << hexa4(mot);
         OperandeHexa << u' ' << hexa4(mot);
     } else if (OctetsDeplacement != 0) {

@@ -7,6 +7,7 @@
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <algorithm>
 #include <optional>
@@ -72,8 +73,7 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
         if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
         if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
         const int valeur = valeurHexa(operande);
-        const int decalage = court ? (valeur >= 0x80 ? valeur - 0x100 : valeur)
-                                   : (valeur >= 0x8000 ? valeur - 0x10000 : valeur);
+        const int decalage = court ? octetSigne(valeur) : motSigne(valeur);
         cible = (adresse + longueur + decalage) & 0xFFFF;
     } else {
         const int c = valeurHexa(code);

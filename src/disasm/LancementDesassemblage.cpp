@@ -23,12 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A start address is four hexadecimal digits: what the address column of every line
-// shows and adds to.
-bool estAdresse(QStringView texte) {
-    return texte.size() == 4 && paire::estOctet(texte.first(2)) && paire::estOctet(texte.last(2));
-}
-
 // One disassembly, from the checks of the launch to the closing message.
 class Desassemblage {
 public:
@@ -70,7 +64,8 @@ private:
             adresse = adresse.rightJustified(4, u'0');
             f_.rafraichir();
         }
-        if (!estAdresse(adresse)) {
+        // Four hexadecimal digits: what the address column of every line shows and adds to.
+        if (paire::mot(adresse) < 0) {
             f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
                                platform::StyleCritique);
             return false;

@@ -1,4 +1,5 @@
 #include "EchecFichierDesassemblage.h"
+#include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "TexteAffichable.h"
 #include "frm_Affich_Desassembleur.h"
@@ -16,10 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString lignes(const QStringList& textes) {
-    return textes.join(commun().CRLF);
-}
-
 QString entreGuillemets(QStringView texte) {
     return u'"' + texte.toString() + u'"';
 }
@@ -31,7 +28,7 @@ QStringList renvoiCaseOrange(const QString& retrait) {
 }
 
 QString messageTailleImpaire(qint64 longueur) {
-    return lignes(
+    return lignesDeMessage(
         {u"D062 : (Vérification globale du fichier)"_s,
          u"       La taille du fichier sélectionné doit être PAIRE, ce n'est pas le cas !"_s,
          u"       Le fichier sélectionné comporte "_s + QString::number(longueur) +
@@ -47,7 +44,7 @@ QStringList suiteBalise(QStringView paire, const QString& trace) {
 }
 
 QString messageOuvertureInconnue(QStringView paire, const QString& trace) {
-    return lignes(
+    return lignesDeMessage(
         QStringList{u"D052 : (Vérification globale du fichier)"_s,
                     u"         Après un caractère de balise  {  on doit trouver un des "_s,
                     u"         caractères suivant  -  =  _  ;  *  ou  /"_s} +
@@ -55,7 +52,7 @@ QString messageOuvertureInconnue(QStringView paire, const QString& trace) {
 }
 
 QString messageFermetureSeule(QStringView paire, const QString& trace) {
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"D053 : (Vérification globale du fichier)"_s,
             u"         Les caractères de balise de fin   }}  doivent être toujours par deux."_s} +
@@ -64,7 +61,7 @@ QString messageFermetureSeule(QStringView paire, const QString& trace) {
 
 QString messageDecalage(QStringView paire, qint64 position, const QString& trace) {
     const QString retrait = texte::blancs(8);
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"{D015 : (Vérification globale du fichier)"_s,
             retrait + u"Il y a un décalage d'un octet pour une balise de début, à la position "_s +
@@ -79,7 +76,7 @@ QString messageDecalage(QStringView paire, qint64 position, const QString& trace
 
 QString messageNonHexa(QStringView paire, const QString& trace) {
     const QString retrait = texte::blancs(9);
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"D063 : (Vérification globale du fichier)"_s,
             retrait +
@@ -90,12 +87,12 @@ QString messageNonHexa(QStringView paire, const QString& trace) {
 }
 
 QString messageTropLong(const QString& adresse, std::int32_t valeur, std::int32_t octets) {
-    return lignes({u"D064 : (Vérification globale du fichier)"_s,
-                   u"         L'adresse d'implantation étant $"_s + adresse + u"  ("_s +
-                       QString::number(valeur) + u")"_s,
-                   u"         Si on ajoute le nombre d'octet du fichier à désassembler"_s +
-                       QString::number(octets) + u", on dépasse l'adresse $FFFF"_s,
-                   QString(), u"   ====> Arrêt du désassemblage !"_s});
+    return lignesDeMessage({u"D064 : (Vérification globale du fichier)"_s,
+                            u"         L'adresse d'implantation étant $"_s + adresse + u"  ("_s +
+                                QString::number(valeur) + u")"_s,
+                            u"         Si on ajoute le nombre d'octet du fichier à désassembler"_s +
+                                QString::number(octets) + u", on dépasse l'adresse $FFFF"_s,
+                            QString(), u"   ====> Arrêt du désassemblage !"_s});
 }
 
 enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa };
