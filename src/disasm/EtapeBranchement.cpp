@@ -86,7 +86,7 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
 
 } // namespace
 
-void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
+void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     // Only the branches, the jumps and the codes with two names are concerned.
     const QStringView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
     if (mnemonique.isEmpty() || !texte::contient(u"ABJL", mnemonique[0].unicode())) return;

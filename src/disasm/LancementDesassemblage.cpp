@@ -144,7 +144,7 @@ private:
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
         Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
-        S_TablesFinListing(f_);
+        ecrireTablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
         temporaire.terminer();
         erreur = fichier.close();

@@ -121,7 +121,7 @@ FinItem Passe1Desassemblage::instruction() {
     if (!decodage.executer()) return FinItem::SansLigne;
     f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
-    S_EtapeBranchement(f_, adresse_);
+    noterBranchement(f_, adresse_);
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.

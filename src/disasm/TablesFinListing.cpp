@@ -92,7 +92,7 @@ QString messageDeFin(std::int32_t erreurs) {
 
 } // namespace
 
-void S_TablesFinListing(frm_Affich_Désassembleur& f) {
+void ecrireTablesFinListing(frm_Affich_Désassembleur& f) {
     ListingDesassemblage& fichier = *f.NumFicPasse2;
     if (f.chk_AvecImpFormatLignefinListing.Value != 0) f.SN_ImpressFormatLigne(fichier, u"|    "_s);
     if (f.chk_AvecImpEnsembleErreurFinListing.Value != 0) tableDesErreurs(fichier);

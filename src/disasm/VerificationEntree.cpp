@@ -1,4 +1,5 @@
 #include "EchecFichierDesassemblage.h"
+#include "LectureFichierEntree.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "TexteAffichable.h"
