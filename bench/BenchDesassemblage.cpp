@@ -15,21 +15,25 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The bytes of the program in the input: the pairs of digits outside the comments.
+// The bytes of the program in the input: the pairs of digits outside the comments. Read a
+// block at a time (of an even size, no pair is cut): the file may be one the run refused.
 qint64 octetsDuProgramme(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray texte = fichier.readAll();
     qint64 octets = 0;
     bool commentaire = false;
-    for (qsizetype i = 0; i + 1 < texte.size(); i += 2) {
-        const char a = texte[i];
-        const char b = texte[i + 1];
-        if (a == '{' && (b == ';' || b == '*' || b == '/')) commentaire = true;
-        if (a == '}' && b == '}') commentaire = false;
-        if (!commentaire && std::isxdigit(static_cast<unsigned char>(a)) &&
-            std::isxdigit(static_cast<unsigned char>(b)))
-            ++octets;
+    for (QByteArray texte = fichier.read(1 << 20); !texte.isEmpty();
+         texte = fichier.read(1 << 20)) {
+        const char* t = texte.constData();
+        for (qsizetype i = 0; i + 1 < texte.size(); i += 2) {
+            const char a = t[i];
+            const char b = t[i + 1];
+            if (a == '{' && (b == ';' || b == '*' || b == '/')) commentaire = true;
+            if (a == '}' && b == '}') commentaire = false;
+            if (!commentaire && std::isxdigit(static_cast<unsigned char>(a)) &&
+                std::isxdigit(static_cast<unsigned char>(b)))
+                ++octets;
+        }
     }
     return octets;
 }

@@ -1,8 +1,11 @@
-// Gives any bytes to the disassembler as a program at a start address taken from the
-// first byte, gives its listing to the assembler (label zone 20, operand zone 70), and
-// stops unless the object code holds exactly the program's bytes at their addresses,
-// the $FF the listing frames standing as gaps. The programs stay clear of the ends of
-// memory, where the assembler does not wrap short offsets.
+// Gives any bytes to the disassembler as a program, gives its listing to the assembler (label
+// zone 20, operand zone 70), and stops unless the object code holds exactly the program's
+// bytes at their addresses, the $FF the listing frames standing as gaps. The first byte
+// chooses the form of the rest: even, it is the page of the start and the rest are bytes
+// written as pairs; odd, the next byte, HL in hexadecimal, gives the start HLH0 (lowered
+// so that the program ends at the top of memory at the most) and the rest is the input's own
+// text, tags and comments included (a text the check refuses, or a tag that stops the run,
+// is passed over).
 
 #include "DisquesFuzz.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
@@ -14,13 +17,13 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 #include "support/ImageCodeObjet.h"
+#include "support/ImageEntree.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -47,22 +50,54 @@ void preparerDisques() {
     S_EcritureFichierIni();
 }
 
+// The input, as the disassembler reads it, and its start address.
+struct Programme {
+    QByteArray entree;
+    int debut = 0;
+};
+
+Programme programme(const std::uint8_t* data, std::size_t size) {
+    Programme p;
+    if (data[0] % 2 == 0) {
+        // Any page, the top of memory and its vectors included.
+        p.debut = std::min(data[0] * 0x100, 0x10000 - static_cast<int>(size - 1));
+        for (std::size_t i = 1; i < size; ++i)
+            p.entree += F_ValeurEnHexa2(data[i]).toLatin1();
+    } else {
+        p.entree =
+            QByteArray(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+        // The vectors and the ends of memory as often as elsewhere: a program that would pass
+        // the top of memory ends there.
+        const int octets = static_cast<int>(test::imageDeLEntree(p.entree, 0).octets.size());
+        p.debut = std::min(data[1] << 8 | (data[1] & 0xF0), std::max(0, 0x10000 - octets));
+    }
+    return p;
+}
+
+// The refusals of the check and the stops in a tag: no listing to assemble.
+bool sansListing(const QString& texte) {
+    static const QStringList debuts{u"D052"_s,      u"D053"_s,      u"{D015"_s,
+                                    u"D062"_s,      u"D063"_s,      u"D064"_s,
+                                    u"|err D006"_s, u"|err D007"_s, u"|err D008"_s};
+    for (const QString& debut : debuts)
+        if (texte.startsWith(debut)) return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size > OctetsAuPlus + 1) return 0;
+    const bool texteBrut = data[0] % 2 != 0;
+    const Programme p = programme(data, size);
+    if (p.entree.isEmpty()) return 0;
     static platform::RecordingUserInterface silence;
     platform::setUi(&silence);
     preparerDisques();
-    // Any page, the top of memory and its vectors included.
-    const int debut = std::min(data[0] * 0x100, 0x10000 - static_cast<int>(size - 1));
-    QByteArray entree;
-    for (std::size_t i = 1; i < size; ++i)
-        entree += F_ValeurEnHexa2(data[i]).toLatin1();
     {
         QFile fichier(cheminHote(u"SRC/PROG.HEX"_s));
         exiger(fichier.open(QIODevice::WriteOnly));
-        fichier.write(entree);
+        fichier.write(p.entree);
     }
     QString listing;
     {
@@ -70,9 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         frm_Affich_Désassembleur f;
         f.Form_Load();
         f.filChoixFichier.click(0);
-        f.txt_SaisieAdresseImplantation.Text = F_ValeurEnHexa4(debut);
+        f.txt_SaisieAdresseImplantation.Text = F_ValeurEnHexa4(p.debut);
         f.cmdLancementDésassemblage_Click();
-        exiger(!silence.boxes.empty() && silence.boxes.back().text.startsWith(u"D05"_s));
+        exiger(!silence.boxes.empty());
+        const QString& fin = silence.boxes.back().text;
+        if (texteBrut && sansListing(fin)) return 0;
+        exiger(fin.startsWith(u"D05"_s));
         listing = f.NomFicResultat;
     }
     silence.boxes.clear();
@@ -84,13 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exiger(boite.text.startsWith(u"A355 : "_s) || boite.text.startsWith(u"A358 : "_s));
     QFile objet(cheminHote(u"SRC/"_s) + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s);
     exiger(objet.open(QIODevice::ReadOnly));
-    const std::map<int, int> image =
-        test::imageDuCodeObjet(platform::decodeCp1252(objet.readAll()));
-    for (const auto& [adresse, octet] : image) {
-        const int rang = adresse - debut + 1;
-        exiger(rang >= 1 && static_cast<std::size_t>(rang) < size && data[rang] == octet);
-    }
-    for (std::size_t i = 1; i < size; ++i)
-        exiger(image.count(debut + static_cast<int>(i) - 1) || data[i] == 0xFF);
+    exiger(test::ecartsAvecLEntree(test::imageDeLEntree(p.entree, p.debut), p.debut,
+                                   test::imageDuCodeObjet(platform::decodeCp1252(objet.readAll())))
+               .empty());
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "Balises.h"
 
 #include "DonneesFCB.h"
+#include "ErreursDesassemblage.h"
 #include "FormesLigne.h"
+#include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
@@ -23,10 +25,6 @@ bool tientDansFCC(int octet) {
 }
 
 constexpr int CaracteresParLigneFCC = 38;
-
-QString lignes(const QStringList& textes) {
-    return textes.join(commun().CRLF);
-}
 
 QString texteTaille(qsizetype octets) {
     const QString hexa = QString::number(octets, 16).toUpper();
@@ -72,14 +70,14 @@ FinItem Balises::contenu() {
     }
     if (!refuse) return FinItem::SansLigne;
     const QString trace = F_TexteAffichable(f.DerniersCarLus.texte());
-    return arret(
-        lignes({u"|err D008 : Entre les balises d'ouverture et de fermeture, il y a des "_s
-                u"caractères non Hexa !"_s,
-                u"|            Les derniers caractères Hexa lus sont \""_s + trace + u'"',
-                QString(), u"|            Ces caractères sont disponibles dans le champs "_s,
-                u"|            [Affichage derniers caractères lus] qui vient de s'afficher "_s
-                u"en Orange."_s,
-                QString(), u"|      ====> Arrêt du désassemblage !"_s}));
+    return arret(lignesDeMessage(
+        {u"|err D008 : Entre les balises d'ouverture et de fermeture, il y a des "_s
+         u"caractères non Hexa !"_s,
+         u"|            Les derniers caractères Hexa lus sont \""_s + trace + u'"', QString(),
+         u"|            Ces caractères sont disponibles dans le champs "_s,
+         u"|            [Affichage derniers caractères lus] qui vient de s'afficher "_s
+         u"en Orange."_s,
+         QString(), u"|      ====> Arrêt du désassemblage !"_s}));
 }
 
 FinItem Balises::fin() {
@@ -90,19 +88,18 @@ FinItem Balises::fin() {
     QString message;
     if ((TypeBalise == Genre::FCB && K != 1) || (TypeBalise == Genre::FDB && K != 2)) {
         const bool fcb = TypeBalise == Genre::FCB;
-        message =
-            lignes({u"|err "_s + (fcb ? u"D006"_s : u"D007"_s) + u" : Entre les balises  "_s +
-                        nom() + u"  et  }}  on doit trouver seulement "_s +
-                        (fcb ? u"2"_s : u"4"_s) + u" caractères Hexa."_s,
-                    u"|                Les derniers caractères Hexa lus sont \""_s +
-                        F_TexteAffichable(f.DerniersCarLus.texte()) + u'"',
-                    u"|                Ces caractères sont disponibles dans le champs "_s
-                    u"[Affichage derniers caractères lus] qui vient de s'afficher en Orange."_s,
-                    u"|          ====> Arrêt du désassemblage !"_s});
+        message = lignesDeMessage(
+            {u"|err "_s + (fcb ? u"D006"_s : u"D007"_s) + u" : Entre les balises  "_s + nom() +
+                 u"  et  }}  on doit trouver seulement "_s + (fcb ? u"2"_s : u"4"_s) +
+                 u" caractères Hexa."_s,
+             u"|                Les derniers caractères Hexa lus sont \""_s +
+                 F_TexteAffichable(f.DerniersCarLus.texte()) + u'"',
+             u"|                Ces caractères sont disponibles dans le champs "_s
+             u"[Affichage derniers caractères lus] qui vient de s'afficher en Orange."_s,
+             u"|          ====> Arrêt du désassemblage !"_s});
         commun().MessageErreurEnCours = message;
         f.afficherDerniersCarLus();
-        S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                      message);
+        noterErreur(l, message);
     }
     p_.numeroSuivant();
     p_.afficherProgression();
@@ -139,8 +136,13 @@ void Balises::lignesFCC(const QString& Commentaire) {
     const QStringView chiffres(TexteBalise);
     const qsizetype octets = chiffres.size() / 2;
     if (octets == 0) {
-        // An empty text has no FCC the assembler takes: it stays as a comment.
-        ligneDeDonnees(AdresseBalise, QStringView(), u";FCC \"\"", Commentaire);
+        // An empty text has no FCC the assembler takes: it stays as a comment, like those
+        // of the comment tags, with no address that could take a label.
+        LigneDesassemblage& l = p_.fenetre().LigneEnCours;
+        l.blanchir(Champ::Etiquette);
+        l.blanchir(Champ::Mnemonique);
+        l.poser(Champ::Operande, u";FCC \"\"");
+        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), Commentaire);
         return;
     }
     std::int32_t adresse = AdresseBalise;
@@ -183,8 +185,7 @@ FinItem Balises::arret(const QString& Message) {
     const LigneDesassemblage& l = f.LigneEnCours;
     commun().MessageErreurEnCours = Message;
     f.afficherDerniersCarLus();
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  Message);
+    noterErreur(l, Message);
     return FinItem::ArretFatal;
 }
 

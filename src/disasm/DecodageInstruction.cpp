@@ -1,5 +1,6 @@
 #include "DecodageInstruction.h"
 
+#include "ErreursDesassemblage.h"
 #include "FormesLigne.h"
 #include "LecteurPaires.h"
 #include "MessagesDesassemblage.h"
@@ -13,6 +14,7 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <array>
 #include <optional>
@@ -274,13 +276,13 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement,
     if (OctetsDeplacement == 1) {
         int octet = 0;
         if (!lireOctet(u"D002", octet)) return false;
-        decalage = octet >= 0x80 ? octet - 0x100 : octet;
+        decalage = octetSigne(octet);
         N.decimal(decalage);
         OperandeHexa << u' ' << hexa2(octet);
     } else if (OctetsDeplacement == 2) {
         int mot = 0;
         if (!lireMot(u"D003", mot)) return false;
-        decalage = mot >= 0x8000 ? mot - 0x10000 : mot;
+        decalage = motSigne(mot);
         N << u'$' << hexa4(mot);
         OperandeHexa << u' ' << hexa4(mot);
     } else if (OctetsDeplacement != 0) {
@@ -354,8 +356,7 @@ bool DecodageInstruction::erreur(const QString& Message) {
     ModuleCommun& m = commun();
     m.MessageErreurEnCours = Message;
     const LigneDesassemblage& l = f_.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 

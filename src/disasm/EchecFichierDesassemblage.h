@@ -10,7 +10,4 @@ namespace olbrask {
 // the number, the system's text and the file.
 QString F_TexteEchecFichierDesassemblage(const platform::FileError& Erreur, const QString& Chemin);
 
-// The input file as one text, a character for each byte.
-platform::FileError F_LectureFichierEntree(const QString& Chemin, QString& Texte);
-
 } // namespace olbrask

@@ -1,11 +1,13 @@
 #include "EtapeBranchement.h"
 
+#include "ErreursDesassemblage.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,8 +51,7 @@ bool erreurD017(frm_Affich_Désassembleur& f) {
                              u"autre que sur 1 ou 2 caractères !"_s +
                              m.CRLF + F_LigneContact();
     const LigneDesassemblage& l = f.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 
@@ -72,8 +73,7 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
         if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
         if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
         const int valeur = valeurHexa(operande);
-        const int decalage = court ? (valeur >= 0x80 ? valeur - 0x100 : valeur)
-                                   : (valeur >= 0x8000 ? valeur - 0x10000 : valeur);
+        const int decalage = court ? octetSigne(valeur) : motSigne(valeur);
         cible = (adresse + longueur + decalage) & 0xFFFF;
     } else {
         const int c = valeurHexa(code);
@@ -86,7 +86,7 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
 
 } // namespace
 
-void S_EtapeBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
+void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     // Only the branches, the jumps and the codes with two names are concerned.
     const QStringView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
     if (mnemonique.isEmpty() || !texte::contient(u"ABJL", mnemonique[0].unicode())) return;

@@ -1,4 +1,5 @@
 #include "EchecFichierDesassemblage.h"
+#include "ErreursDesassemblage.h"
 #include "FichierOctets.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
@@ -21,12 +22,6 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A start address is four hexadecimal digits: what the address column of every line
-// shows and adds to.
-bool estAdresse(QStringView texte) {
-    return texte.size() == 4 && paire::estOctet(texte.first(2)) && paire::estOctet(texte.last(2));
-}
 
 // One disassembly, from the checks of the launch to the closing message.
 class Desassemblage {
@@ -69,7 +64,8 @@ private:
             adresse = adresse.rightJustified(4, u'0');
             f_.rafraichir();
         }
-        if (!estAdresse(adresse)) {
+        // Four hexadecimal digits: what the address column of every line shows and adds to.
+        if (paire::mot(adresse) < 0) {
             f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
                                platform::StyleCritique);
             return false;
@@ -98,7 +94,7 @@ private:
     void reinitialiser() {
         ModuleCommun& m = commun();
         m.MessageErreurEnCours.clear();
-        m.NbErreurs = 0;
+        oublierErreurs();
         f_.CompteurLignesDesass = 0;
         f_.Registres.blanchir();
         f_.AdresseDeDepart = f_.txt_SaisieAdresseImplantation.Text;
@@ -148,7 +144,7 @@ private:
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
         Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
-        S_TablesFinListing(f_);
+        ecrireTablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
         temporaire.terminer();
         erreur = fichier.close();

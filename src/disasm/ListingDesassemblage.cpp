@@ -106,6 +106,8 @@ void ListingDesassemblage::textes(std::initializer_list<QStringView> Parties) {
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
+    // An empty view may have no data at all, which no copy may be given.
+    if (Octets.isEmpty()) return;
     reserver(Octets.size());
     std::memcpy(octets_.get() + taille_, Octets.data(), static_cast<std::size_t>(Octets.size()));
     taille_ += Octets.size();

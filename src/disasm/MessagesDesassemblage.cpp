@@ -1,11 +1,17 @@
 #include "MessagesDesassemblage.h"
 
+#include "shell/ModuleCommun.h"
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
 QString F_LigneContact() {
     return u"|      ====> Voir avec l'équipe de maintenance du OLBRASK (Atelier OLBRASK)"_s;
+}
+
+QString lignesDeMessage(const QStringList& Lignes) {
+    return Lignes.join(commun().CRLF);
 }
 
 QString F_MessageFinDeFichier() {

@@ -41,6 +41,13 @@ inline int octet(const std::array<std::int8_t, 128>& table, QStringView p) {
     return (fort | faible) < 0 ? -1 : fort * 16 + faible;
 }
 
+inline int mot(const std::array<std::int8_t, 128>& table, QStringView t) {
+    if (t.size() != 4) return -1;
+    const int fort = octet(table, t.first(2));
+    const int faible = octet(table, t.last(2));
+    return (fort | faible) < 0 ? -1 : fort << 8 | faible;
+}
+
 } // namespace detail
 
 // The value of a hexadecimal digit in upper case; -1 for any other character.
@@ -61,6 +68,16 @@ inline int octetMajuscule(QStringView p) {
 // The byte of two digits of either case; -1 for any other text.
 inline int octet(QStringView p) {
     return detail::octet(detail::DeuxCasses, p);
+}
+
+// The word of four upper-case digits, as the address columns hold it; -1 for any other text.
+inline int motMajuscule(QStringView t) {
+    return detail::mot(detail::Majuscules, t);
+}
+
+// The word of four digits of either case; -1 for any other text.
+inline int mot(QStringView t) {
+    return detail::mot(detail::DeuxCasses, t);
 }
 
 inline QChar majuscule(QChar c) {

@@ -2,6 +2,7 @@
 
 #include "DecodageInstruction.h"
 #include "DonneesFCB.h"
+#include "ErreursDesassemblage.h"
 #include "EtapeBranchement.h"
 #include "FormesLigne.h"
 #include "MessagesDesassemblage.h"
@@ -51,8 +52,9 @@ void Passe1Desassemblage::montrerProgression() {
 
 bool Passe1Desassemblage::executer() {
     // The listing starts at the start address, where it assembles back; the vector
-    // table opens with an ORG line of its own.
-    if (adresse_ != 0xFFF0) f_.SF_InsertionLigneORG(u'$' + f_.AdresseDeDepart);
+    // table opens with an ORG line of its own, when its first item is a byte.
+    if (adresse_ != 0xFFF0 || !paire::estOctet(lecteur_.paireA(1)))
+        f_.SF_InsertionLigneORG(u'$' + f_.AdresseDeDepart);
     const qint64 longueur = lecteur_.longueur();
     for (lecteur_.PositionLecture = 1; lecteur_.PositionLecture <= longueur;
          lecteur_.PositionLecture += 2) {
@@ -119,7 +121,7 @@ FinItem Passe1Desassemblage::instruction() {
     if (!decodage.executer()) return FinItem::SansLigne;
     f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
-    S_EtapeBranchement(f_, adresse_);
+    noterBranchement(f_, adresse_);
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
@@ -193,8 +195,7 @@ bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
     ModuleCommun& m = commun();
     m.MessageErreurEnCours = F_MessageFinDeFichier();
     const LigneDesassemblage& l = f_.LigneEnCours;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  m.MessageErreurEnCours);
+    noterErreur(l, m.MessageErreurEnCours);
     return false;
 }
 
@@ -253,8 +254,7 @@ void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adres
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
     l.poser(Champ::AdresseHexa, hexa4(Adresse));
     m.MessageErreurEnCours = Message;
-    S_AjoutErreur(l.champ(Champ::NumLigne).toString(), l.champ(Champ::AdresseHexa).toString(),
-                  Message);
+    noterErreur(l, Message);
     formes::ligneErreur(listing_, l, Message);
     m.MessageErreurEnCours.clear();
     if (!Chiffres.isEmpty())

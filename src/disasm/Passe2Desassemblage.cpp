@@ -24,14 +24,6 @@ namespace {
 constexpr std::int32_t LignesDeLAssembleur = 99999;
 constexpr int EtiquettesDesVecteurs = 8;
 
-// The value of four upper-case digits; -1 for any other text.
-int adresseDe(QStringView texte) {
-    if (texte.size() != 4) return -1;
-    const int fort = paire::octetMajuscule(texte.first(2));
-    const int faible = paire::octetMajuscule(texte.last(2));
-    return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
-}
-
 // The line without the blanks at its end.
 QByteArrayView sansBlancsADroite(QByteArrayView ligne) {
     while (!ligne.isEmpty() && ligne.back() == ' ')
@@ -138,7 +130,7 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     l.lireColonnes(Ligne);
     commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
     notes_.vider();
-    const int adresse = adresseDe(l.champ(Champ::AdresseHexa));
+    const int adresse = paire::motMajuscule(l.champ(Champ::AdresseHexa));
     const bool commentaireSeul = adresse < 0 && l.contenu(Champ::Etiquette).isEmpty() &&
                                  l.contenu(Champ::Mnemonique).isEmpty();
     numero(commentaireSeul);
@@ -202,7 +194,7 @@ void Passe2Desassemblage::nomsDesConstantes() {
 void Passe2Desassemblage::etiquetteEnOperande() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
-    const int adresse = adresseDe(cible);
+    const int adresse = paire::motMajuscule(cible);
     if (adresse < 0) return;
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;

@@ -4,6 +4,7 @@
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <array>
 #include <optional>
@@ -114,14 +115,6 @@ int valeurOctets(std::span<const std::uint8_t> octets, std::size_t i, std::size_
     for (std::size_t k = i; k < octets.size() && k < i + n; ++k)
         v = v << 8 | octets[k];
     return v;
-}
-
-int signe8(int v) {
-    return v >= 0x80 ? v - 0x100 : v;
-}
-
-int signe16(int v) {
-    return v >= 0x8000 ? v - 0x10000 : v;
 }
 
 // One call: the registers before it, the operand bytes, and the template it selects.
@@ -282,8 +275,8 @@ private:
         const int postByte = premier();
         const bool indirect = postByte >= 0x80 && (postByte & 0x10) != 0;
         const int base = (postByte >> 5) & 3;
-        const int octet = signe8(valeurOctets(octets_, 1, 1));
-        const int mot = signe16(valeurOctets(octets_, 1, 2));
+        const int octet = octetSigne(valeurOctets(octets_, 1, 1));
+        const int mot = motSigne(valeurOctets(octets_, 1, 2));
         std::optional<int> adresse;
         if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xC)
             adresse = adresse_ + 3 + octet;
@@ -305,15 +298,15 @@ private:
         case 0x4:
             return base;
         case 0x5:
-            return base + signe8(avant_.B);
+            return base + octetSigne(avant_.B);
         case 0x6:
-            return base + signe8(avant_.A);
+            return base + octetSigne(avant_.A);
         case 0x8:
             return base + octet;
         case 0x9:
             return base + mot;
         case 0xB:
-            return base + signe16(avant_.D);
+            return base + motSigne(avant_.D);
         default:
             return std::nullopt;
         }

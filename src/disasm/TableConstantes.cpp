@@ -9,18 +9,6 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The value of four upper-case digits; -1 for any other text.
-int valeurDe(QStringView adresse) {
-    if (adresse.size() != 4) return -1;
-    const int fort = paire::octetMajuscule(adresse.first(2));
-    const int faible = paire::octetMajuscule(adresse.last(2));
-    return fort < 0 || faible < 0 ? -1 : fort << 8 | faible;
-}
-
-} // namespace
-
 void TableConstantes::vider() {
     std::fill(parValeur_.begin(), parValeur_.end(), std::int16_t{0});
     autres_.clear();
@@ -44,7 +32,7 @@ bool TableConstantes::ajouter(QStringView Adresse) {
     QString adresse = net.toString();
     noms_.push_back(u"Const_"_s + adresse);
     adresses_.push_back(adresse);
-    const int valeur = valeurDe(net);
+    const int valeur = paire::motMajuscule(net);
     if (valeur >= 0)
         parValeur_[static_cast<std::size_t>(valeur)] = static_cast<std::int16_t>(NbConst());
     else

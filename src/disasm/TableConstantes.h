@@ -30,12 +30,8 @@ public:
     const QString& TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
     int indexDe(QStringView Adresse) const {
-        if (Adresse.size() == 4) {
-            const int fort = paire::octetMajuscule(Adresse.first(2));
-            const int faible = paire::octetMajuscule(Adresse.last(2));
-            if (fort >= 0 && faible >= 0)
-                return parValeur_[static_cast<std::size_t>(fort << 8 | faible)];
-        }
+        if (const int valeur = paire::motMajuscule(Adresse); valeur >= 0)
+            return parValeur_[static_cast<std::size_t>(valeur)];
         return indexDAutre(Adresse);
     }
     bool aRefuse() const { return refuse_; }

@@ -1,5 +1,6 @@
 #include "TableDecodageCodes.h"
 
+#include "ErreursDesassemblage.h"
 #include "PaireHexa.h"
 #include "asm_encoding/ModesAdressage.h"
 #include "platform/Texte.h"
@@ -335,7 +336,7 @@ const LigneCodeDecodage* codeInconnu(QStringView cle, QStringView AdresseInstr) 
     m.MessageErreurEnCours = u"err S0401 : Le code $"_s + cle.toString() +
                              u" n'est pas dans la table "_s + u"des Mnémoniques !"_s;
     m.CodeOpInconnu = cle.toString();
-    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
+    noterErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "TableDecodagePostBytes.h"
 
+#include "ErreursDesassemblage.h"
 #include "PaireHexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -98,7 +99,7 @@ const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
     m.MessageErreurEnCours = u"err S0301 : Le Code $"_s + cle.toString() + u" pour l'adressage "_s +
                              u"Indexé n'a pas été trouvé !"_s;
     m.PostByteInconnu = PostByteATraiter.toString();
-    S_AjoutErreur(m.NumLigneEnCours, AdresseInstr.toString(), m.MessageErreurEnCours);
+    noterErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
     return nullptr;
 }
 

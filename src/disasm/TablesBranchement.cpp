@@ -40,12 +40,8 @@ void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne
     std::int32_t ligne = 0;
     for (QChar c : NumLigne)
         ligne = ligne * 10 + (c.isDigit() ? c.unicode() - u'0' : 0);
-    int i = 0;
-    if (Cible.size() == 4) {
-        const int fort = paire::octetMajuscule(Cible.first(2));
-        const int faible = paire::octetMajuscule(Cible.last(2));
-        if (fort >= 0 && faible >= 0) i = indexDe(fort << 8 | faible);
-    }
+    const int adresse = paire::motMajuscule(Cible);
+    const int i = adresse >= 0 ? indexDe(adresse) : 0;
     references_.push_back({i, i ? QString() : Cible.toString(), ligne});
 }
 

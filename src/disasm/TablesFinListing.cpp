@@ -1,5 +1,6 @@
 #include "TablesFinListing.h"
 
+#include "ErreursDesassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TableConstantes.h"
 #include "frm_Affich_Desassembleur.h"
@@ -23,12 +24,17 @@ void tableDesErreurs(ListingDesassemblage& fichier) {
     fichier.writeLine(u"|");
     fichier.writeLine(u"|");
     fichier.writeLine(u"|_________________Désassemblage AVEC ERREUR(S)____avec "_s +
-                      QString::number(m.NbErreurs) + u" erreur(s)___________"_s);
+                      QString::number(erreursDuDesassemblage()) + u" erreur(s)___________"_s);
     fichier.writeLine(u"|  N°   |  N°     |");
     fichier.writeLine(u"|Ligne  | Erreur  |          Libellé d'erreur");
     fichier.writeLine(u"|       |         |");
     for (int i = 1; i <= m.NbErreurs; ++i)
         fichier.writeLine({u"|", m.TabErreursNumLigne[i], u"  ", m.TabErreursMessage[i]});
+    if (const std::int32_t audela = erreursHorsTable(); audela > 0)
+        fichier.writeLine(u"|  Note : la table des erreurs est pleine ("_s +
+                          QString::number(MaxErreurs) + u" erreurs) : les erreurs suivantes ("_s +
+                          QString::number(audela) +
+                          u" de plus) sont dans le listing, mais pas dans cette table."_s);
 }
 
 void tablesDesBranchements(ListingDesassemblage& fichier, const TablesBranchement& b) {
@@ -78,7 +84,7 @@ void notes(ListingDesassemblage& fichier, const frm_Affich_Désassembleur& f) {
     }
 }
 
-QString messageDeFin(std::int16_t erreurs) {
+QString messageDeFin(std::int32_t erreurs) {
     if (erreurs == 0) return u"D059 : Fin du désassemblage SANS erreur."_s;
     if (erreurs == 1) return u"D057 : Fin du désassemblage AVEC une erreur."_s;
     return u"D058 : Fin du désassemblage AVEC "_s + QString::number(erreurs) + u" erreurs."_s;
@@ -86,13 +92,13 @@ QString messageDeFin(std::int16_t erreurs) {
 
 } // namespace
 
-void S_TablesFinListing(frm_Affich_Désassembleur& f) {
+void ecrireTablesFinListing(frm_Affich_Désassembleur& f) {
     ListingDesassemblage& fichier = *f.NumFicPasse2;
     if (f.chk_AvecImpFormatLignefinListing.Value != 0) f.SN_ImpressFormatLigne(fichier, u"|    "_s);
     if (f.chk_AvecImpEnsembleErreurFinListing.Value != 0) tableDesErreurs(fichier);
     if (f.chk_AvecTableauEnFinDeListing.Value != 0) tablesDesBranchements(fichier, f.Branchements);
     notes(fichier, f);
-    f.MessageFenetre = messageDeFin(commun().NbErreurs);
+    f.MessageFenetre = messageDeFin(erreursDuDesassemblage());
     fichier.writeLine(u"|");
     fichier.writeLine(u"|");
     fichier.writeLine({u"|", f.MessageFenetre});

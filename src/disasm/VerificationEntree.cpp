@@ -1,5 +1,8 @@
 #include "EchecFichierDesassemblage.h"
+#include "LectureFichierEntree.h"
+#include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
+#include "TexteAffichable.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Texte.h"
@@ -15,10 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString lignes(const QStringList& textes) {
-    return textes.join(commun().CRLF);
-}
-
 QString entreGuillemets(QStringView texte) {
     return u'"' + texte.toString() + u'"';
 }
@@ -30,7 +29,7 @@ QStringList renvoiCaseOrange(const QString& retrait) {
 }
 
 QString messageTailleImpaire(qint64 longueur) {
-    return lignes(
+    return lignesDeMessage(
         {u"D062 : (Vérification globale du fichier)"_s,
          u"       La taille du fichier sélectionné doit être PAIRE, ce n'est pas le cas !"_s,
          u"       Le fichier sélectionné comporte "_s + QString::number(longueur) +
@@ -46,7 +45,7 @@ QStringList suiteBalise(QStringView paire, const QString& trace) {
 }
 
 QString messageOuvertureInconnue(QStringView paire, const QString& trace) {
-    return lignes(
+    return lignesDeMessage(
         QStringList{u"D052 : (Vérification globale du fichier)"_s,
                     u"         Après un caractère de balise  {  on doit trouver un des "_s,
                     u"         caractères suivant  -  =  _  ;  *  ou  /"_s} +
@@ -54,7 +53,7 @@ QString messageOuvertureInconnue(QStringView paire, const QString& trace) {
 }
 
 QString messageFermetureSeule(QStringView paire, const QString& trace) {
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"D053 : (Vérification globale du fichier)"_s,
             u"         Les caractères de balise de fin   }}  doivent être toujours par deux."_s} +
@@ -63,7 +62,7 @@ QString messageFermetureSeule(QStringView paire, const QString& trace) {
 
 QString messageDecalage(QStringView paire, qint64 position, const QString& trace) {
     const QString retrait = texte::blancs(8);
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"{D015 : (Vérification globale du fichier)"_s,
             retrait + u"Il y a un décalage d'un octet pour une balise de début, à la position "_s +
@@ -78,7 +77,7 @@ QString messageDecalage(QStringView paire, qint64 position, const QString& trace
 
 QString messageNonHexa(QStringView paire, const QString& trace) {
     const QString retrait = texte::blancs(9);
-    return lignes(
+    return lignesDeMessage(
         QStringList{
             u"D063 : (Vérification globale du fichier)"_s,
             retrait +
@@ -89,12 +88,12 @@ QString messageNonHexa(QStringView paire, const QString& trace) {
 }
 
 QString messageTropLong(const QString& adresse, std::int32_t valeur, std::int32_t octets) {
-    return lignes({u"D064 : (Vérification globale du fichier)"_s,
-                   u"         L'adresse d'implantation étant $"_s + adresse + u"  ("_s +
-                       QString::number(valeur) + u")"_s,
-                   u"         Si on ajoute le nombre d'octet du fichier à désassembler"_s +
-                       QString::number(octets) + u", on dépasse l'adresse $FFFF"_s,
-                   QString(), u"   ====> Arrêt du désassemblage !"_s});
+    return lignesDeMessage({u"D064 : (Vérification globale du fichier)"_s,
+                            u"         L'adresse d'implantation étant $"_s + adresse + u"  ("_s +
+                                QString::number(valeur) + u")"_s,
+                            u"         Si on ajoute le nombre d'octet du fichier à désassembler"_s +
+                                QString::number(octets) + u", on dépasse l'adresse $FFFF"_s,
+                            QString(), u"   ====> Arrêt du désassemblage !"_s});
 }
 
 enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa };
@@ -180,7 +179,10 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
         if (defaut == Defaut::Aucun) continue;
         if (octets > 0) progression();
         afficherDerniersCarLus();
-        afficherMessage(messageDuDefaut(defaut, p, position, DerniersCarLus.texte()),
+        // Line ends and NUL in the input are quoted by their display characters: the box
+        // keeps its lines.
+        afficherMessage(messageDuDefaut(defaut, F_TexteAffichable(p), position,
+                                        F_TexteAffichable(DerniersCarLus.texte())),
                         platform::StyleCritique);
         return;
     }

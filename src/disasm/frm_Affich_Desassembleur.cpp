@@ -97,7 +97,7 @@ bool frm_Affich_Désassembleur::lampeAllumee(int Phase) {
 }
 
 void frm_Affich_Désassembleur::afficherDerniersCarLus() {
-    txt_AffTrenteDerniersCarLue.Text = DerniersCarLus.texte();
+    txt_AffTrenteDerniersCarLue.Text = F_TexteAffichable(DerniersCarLus.texte());
     txt_AffTrenteDerniersCarLue.Visible = true;
     lbl_AffTrenteDerniersCarLue.Visible = true;
 }

@@ -4,6 +4,7 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 #include "support/ImageCodeObjet.h"
+#include "support/ImageEntree.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -14,26 +15,6 @@ using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using Image = std::map<int, int>; // address → byte
-
-// The bytes of an input at their addresses: the digit pairs outside the comment tags.
-Image imageDeLEntree(const QByteArray& entree, int debut) {
-    Image image;
-    bool commentaire = false;
-    int adresse = debut;
-    for (qsizetype i = 0; i + 1 < entree.size(); i += 2) {
-        const QByteArray p = entree.mid(i, 2);
-        if (p == "{;" || p == "{*" || p == "{/") commentaire = true;
-        if (p == "}}") commentaire = false;
-        bool octet = false;
-        const int valeur = p.toInt(&octet, 16);
-        if (commentaire || !octet || p.contains(' ') || p.contains('-') || p.contains('+'))
-            continue;
-        image[adresse++] = valeur;
-    }
-    return image;
-}
 
 // The listing of a run given back to the assembler, label zone 20 and operand zone 70;
 // its object code must hold the input's bytes at their addresses, the gaps standing for
@@ -64,22 +45,44 @@ protected:
                        << "the assembler says: " << qPrintable(boite.text.left(1500));
         const QString objet = platform::decodeCp1252(drives.readBytes(
             'C', u"SRC/"_s + listing.chopped(4) + u" [OLBRASK v2.12 Code-Objet].txt"_s));
-        const Image attendue = imageDeLEntree(entree, debut.toInt(nullptr, 16));
-        const Image obtenue = test::imageDuCodeObjet(objet);
-        for (const auto& [adresse, octet] : obtenue)
-            if (!attendue.count(adresse) || attendue.at(adresse) != octet)
-                return ::testing::AssertionFailure()
-                       << "at $" << qPrintable(QString::number(adresse, 16))
-                       << " the object code has " << octet << " instead of "
-                       << (attendue.count(adresse) ? attendue.at(adresse) : -1);
-        for (const auto& [adresse, octet] : attendue)
-            if (!obtenue.count(adresse) && octet != 0xFF)
-                return ::testing::AssertionFailure()
-                       << "the byte at $" << qPrintable(QString::number(adresse, 16))
-                       << " is missing";
+        const int adresse = debut.toInt(nullptr, 16);
+        const std::string ecarts = test::ecartsAvecLEntree(test::imageDeLEntree(entree, adresse),
+                                                           adresse, test::imageDuCodeObjet(objet));
+        if (!ecarts.empty()) return ::testing::AssertionFailure() << ecarts;
         return ::testing::AssertionSuccess();
     }
 };
+
+// The check itself: a missing $FF passes only where the listing frames one.
+TEST(ControleAllerRetour, OnlyTheFillerAndTheBlocksMayBeMissing) {
+    struct Cas {
+        const char* entree;
+        int debut;
+        std::map<int, int> objet;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"FFFF12", 0x0100, {{0x0102, 0x12}}, true},
+        {"FF{;xy}}FFFFFF12", 0x0100, {{0x0104, 0x12}}, true},
+        {"12FFFFFF34", 0x0100, {{0x0100, 0x12}, {0x0104, 0x34}}, true},
+        {"12FFFFFFFFFFFF", 0x0100, {{0x0100, 0x12}}, true},
+        {"12FF", 0x0100, {{0x0100, 0x12}}, false},
+        {"12FFFFFF34", 0x0100, {{0x0100, 0x12}, {0x0103, 0xFF}, {0x0104, 0x34}}, false},
+        {"12{-FF}}FFFFFF", 0x0100, {{0x0100, 0x12}}, false},
+        {"12{_FFFFFF}}", 0x0100, {{0x0100, 0x12}}, false},
+        {"12FFFFFF", 0xFFE8, {{0xFFE8, 0x12}}, true},
+        {"12FFFFFF", 0xFFEA, {{0xFFEA, 0x12}}, false},
+        {"FFFFFFFF", 0xFFE9, {{0xFFEB, 0xFF}, {0xFFEC, 0xFF}}, true},
+        {"FFFFFFFF", 0xFFE9, {}, false},
+        {"12", 0x0100, {{0x0100, 0x12}, {0x0101, 0x12}}, false},
+        {"12", 0x0100, {{0x0100, 0x13}}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(test::ecartsAvecLEntree(test::imageDeLEntree(c.entree, c.debut), c.debut, c.objet)
+                      .empty(),
+                  c.accepte)
+            << c.entree << " at " << c.debut;
+}
 
 TEST_F(AllerRetour, EveryInstructionInEveryModeAssemblesBackIntoItsBytes) {
     QByteArray entree;
@@ -133,6 +136,11 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          "2345",
          u"FFEB"_s},
         {"one byte before", "01F000", u"FFEF"_s},
+        // A tag or an open tag first at the vectors: the listing still starts with its ORG.
+        {"tag at the vectors", "{-12}}{=1234}}", u"FFF0"_s},
+        {"comment then tag at the vectors", "{;ab}}{-12}}", u"FFF0"_s},
+        {"open tag at the vectors", "{-12", u"FFF0"_s},
+        {"text at the vectors", "{_41}}12", u"FFF0"_s},
         // Texts that FCC cannot hold as they are.
         {"texts",
          "{_48454C4C4F}}"
@@ -142,6 +150,9 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          "{_30313233343536373839303132333435363738393031323334353637383930313233343536373839}}"
          "39",
          u"3000"_s},
+        // An empty text where a branch lands: its line takes no label.
+        {"empty text at a target", "{_}}20FE", u"0200"_s},
+        {"empty text after a target", "2000{_}}12", u"0200"_s},
         // Targets inside an instruction and outside the range.
         {"targets",
          "20018E1234"
@@ -218,6 +229,24 @@ TEST_F(AllerRetour, LargeListingsStayWithinWhatTheAssemblerTakes) {
     const QStringList lignes = resultat();
     EXPECT_LT(lignes.filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
     EXPECT_TRUE(lignes[0].startsWith(u"|    "_s));
+    // 3 001 bytes no table holds: the error table keeps the first 3 000, and says so; the
+    // listing keeps every error line and every byte.
+    f.chk_AvecImpEnsembleErreurFinListing.Value = 1;
+    EXPECT_TRUE(allerRetour(QByteArray("87").repeated(3001), u"1000"_s));
+    f.chk_AvecImpEnsembleErreurFinListing.Value = 0;
+    const QStringList erreurs = resultat();
+    EXPECT_EQ(erreurs.filter(u"|--->"_s).size(), 3001);
+    EXPECT_EQ(erreurs.filter(QRegularExpression(u"^\\|\\d{5}  err S0401"_s)).size(), 3000);
+    EXPECT_EQ(erreurs
+                  .filter(u"|  Note : la table des erreurs est pleine (3000 erreurs) : les "_s
+                          u"erreurs suivantes (1 de plus) sont dans le listing, mais pas dans "_s
+                          u"cette table."_s)
+                  .size(),
+              1);
+    EXPECT_EQ(erreurs.back(), u"|D058 : Fin du désassemblage AVEC 3001 erreurs."_s);
+    // 110 000 empty texts, which hold no byte: their lines are comments alone as well.
+    EXPECT_TRUE(allerRetour(QByteArray("{_}}").repeated(110000) + "12", u"1000"_s));
+    EXPECT_LT(resultat().filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
 }
 
 // Without tags, data decodes as odd instructions, branches into other instructions and

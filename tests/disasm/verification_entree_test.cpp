@@ -1,6 +1,8 @@
 #include "DesassemblageTest.h"
 #include "shell/ModuleCommun.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -19,6 +21,7 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
         QString paire = {}; // at fault, the last one read
     };
     const QString neuf = QString(9, u' ');
+    const QRegularExpression Controle(u"[\\x00-\\x1F]"_s);
     const Cas cas[] = {
         {"1234567", u"D062 : (Vérification globale du fichier)"_s,
          u"       Le fichier sélectionné comporte 7 caractères."_s, false},
@@ -38,8 +41,13 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
          u"a{"_s},
         {"12G1", u"D063 : (Vérification globale du fichier)"_s,
          neuf + u"Ces caractères sont \"G1\""_s, true},
+        // Line ends and NUL are quoted by their display characters.
         {"1234\r\n", u"D063 : (Vérification globale du fichier)"_s,
-         neuf + u"Ces caractères sont \"\r\n\""_s, true},
+         neuf + u"Ces caractères sont \"¯¯\""_s, true},
+        {QByteArray("12", 2) + '\0' + '1', u"D063 : (Vérification globale du fichier)"_s,
+         neuf + u"Les derniers caractères lus sont 12¯1"_s, true},
+        {"12{\n", u"D052 : (Vérification globale du fichier)"_s,
+         neuf + u"La balise trouvée est \"{¯\""_s, true, u"{\n"_s},
         // A byte is two digits: the loose hexadecimal test would let these through.
         {"12  ", u"D063 : (Vérification globale du fichier)"_s,
          neuf + u"Ces caractères sont \"  \""_s, true},
@@ -56,13 +64,15 @@ TEST_F(VerificationEntree, EachFaultRefusesTheInputWithItsMessageAndTheTrail) {
         EXPECT_EQ(lignes.front(), c.premiereLigne) << c.entree.constData();
         EXPECT_TRUE((lastBox().text + u"\r\n"_s).contains(c.ligneDuDefaut + u"\r\n"_s))
             << c.entree.constData();
+        EXPECT_TRUE(lignes.filter(Controle).isEmpty()) << c.entree.constData();
         EXPECT_EQ(lastBox().style, 16);
         EXPECT_EQ(lastBox().title, u"OLBRASK v2.12  : Désassembleur"_s);
         EXPECT_EQ(f.MessageFenetre, lastBox().text);
         EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Visible, c.caseOrange) << c.entree.constData();
         EXPECT_EQ(f.lbl_AffTrenteDerniersCarLue.Visible, c.caseOrange);
         if (c.caseOrange) {
-            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text, f.DerniersCarLus.texte());
+            EXPECT_EQ(f.txt_AffTrenteDerniersCarLue.Text,
+                      QString(f.DerniersCarLus.texte()).replace(Controle, u"¯"_s));
             EXPECT_TRUE(f.DerniersCarLus.texte().endsWith(
                 c.paire.isEmpty() ? QString::fromLatin1(c.entree.right(2)) : c.paire));
         }
@@ -117,6 +127,23 @@ TEST_F(VerificationEntree, TheCountSkipsTagsAndCommentsAndMustFitBelow10000) {
               u"on dépasse l'adresse $FFFF\r\n\r\n"_s
               u"   ====> Arrêt du désassemblage !"_s);
     EXPECT_FALSE(f.txt_AffTrenteDerniersCarLue.Visible);
+}
+
+// Comments do not count as bytes, so a valid input has no exact bound; one of 16 MB is still
+// read, one beyond is refused before a byte of it is held in memory.
+TEST_F(VerificationEntree, AFileFarBeyondTheLargestInputIsRefusedBeforeItIsRead) {
+    constexpr qsizetype Borne = 16 * 1024 * 1024;
+    desassembler("{;" + QByteArray(Borne - 6, 'x') + "}}12", u"0000"_s);
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    // Sparse: the file takes no room on the disk.
+    desassembler("12", u"0000"_s);
+    ASSERT_TRUE(QFile::resize(drives.host('C', u"SRC/PROG.HEX"_s), Borne + 2));
+    ui.boxes.clear();
+    f.cmdLancementDésassemblage_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(lastBox().text, u"D065 : Erreur n° 7\r\nMémoire insuffisante\r\n"_s
+                              u"Fichier concerné : C:\\SRC\\PROG.HEX"_s);
+    EXPECT_EQ(lastBox().style, 16);
 }
 
 TEST_F(VerificationEntree, TheTrailKeepsTheLast30CharactersRead) {

@@ -3,6 +3,7 @@
 #include "disasm/frm_Affich_Desassembleur.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
+#include "platform/widgets/Decoration.h"
 #include "platform/widgets/FileListWidgets.h"
 #include "platform/widgets/HandlerBoundary.h"
 #include "platform/widgets/Polices.h"
@@ -65,25 +66,12 @@ Place enDessous(Place p, int haut) {
     return p;
 }
 
-// A fixed text of the window.
+// A fixed text of the window, on as many lines as its place needs.
 QLabel* texteFixe(QWidget* parent, const QString& texte, Place place, platform::Rgb couleur,
                   const QFont& police) {
-    auto* label = new QLabel(texte, parent);
-    label->setGeometry(place.rect());
-    label->setFont(police);
+    QLabel* label = platform::fixedText(parent, texte, place.rect(), couleur, police);
     label->setWordWrap(true);
-    platform::applyColours(*label, couleur, SarcelleSombre);
-    label->setAutoFillBackground(false);
     return label;
-}
-
-QFrame* cadre(QWidget* parent, Place place) {
-    auto* frame = new QFrame(parent);
-    frame->setGeometry(place.rect());
-    frame->setStyleSheet(
-        u"QFrame { border: 1px solid %1; }"_s.arg(platform::colourOf(Cyan).name()));
-    frame->lower();
-    return frame;
 }
 
 } // namespace
@@ -124,23 +112,14 @@ void DesassembleurView::closeEvent(QCloseEvent* event) {
 }
 
 void DesassembleurView::buildLists() {
-    auto* lecteurs = refreshers_.follow(new platform::DriveListWidget(form_.drvChoixLecteur, this));
-    lecteurs->setObjectName(u"drvChoixLecteur"_s);
-    lecteurs->setGeometry(Lecteurs.rect());
-    auto* repertoires =
-        refreshers_.follow(new platform::DirectoryListWidget(form_.dirChoixRépertoire, this));
-    repertoires->setObjectName(u"dirChoixRépertoire"_s);
-    repertoires->setGeometry(Repertoires.rect());
-    auto* fichiers = refreshers_.follow(new platform::FileListWidget(form_.filChoixFichier, this));
-    fichiers->setObjectName(u"filChoixFichier"_s);
-    fichiers->setGeometry(Fichiers.rect());
-    fichiers->setFont(policeFixe(8.25));
-    for (QWidget* liste : std::initializer_list<QWidget*>{lecteurs, repertoires, fichiers})
-        platform::applyColours(*liste, Jaune, SarcelleSombre);
-    // The lists' own events ran the handlers already; the window redraws after them.
-    lecteurs->Handled = [this] { refresh(); };
-    repertoires->Handled = [this] { refresh(); };
-    fichiers->Handled = [this] { refresh(); };
+    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
+        this, form_.drvChoixLecteur, form_.dirChoixRépertoire, form_.filChoixFichier,
+        {Lecteurs.rect(), Repertoires.rect(), Fichiers.rect()}, Jaune, SarcelleSombre, refreshers_,
+        [this] { refresh(); });
+    listes.drive->setObjectName(u"drvChoixLecteur"_s);
+    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
+    listes.files->setObjectName(u"filChoixFichier"_s);
+    listes.files->setFont(policeFixe(8.25));
 }
 
 void DesassembleurView::buildAddressAndCommands() {
@@ -166,10 +145,7 @@ void DesassembleurView::buildAddressAndCommands() {
     retour->Clicked = [this] { handle([this] { form_.cmdRetourFrmPrinc_Click(); }); };
     for (QWidget* bouton : std::initializer_list<QWidget*>{lancement, retour}) {
         bouton->setFont(policeSansSerif(8.25));
-        QPalette palette = bouton->palette();
-        palette.setColor(QPalette::Button, platform::colourOf(GrisClair));
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        bouton->setPalette(palette);
+        platform::greyButton(*bouton);
     }
     auto* image3 =
         refreshers_.follow(new platform::ImageWidget(form_.Image3, icone(u"retour"_s), this));
@@ -228,7 +204,7 @@ void DesassembleurView::buildProgress() {
                                   &form_.lbl_Texte_Phase3};
     for (int i = 0; i < 3; ++i) {
         const int haut = HautCadresLampes + i * PasLampes;
-        cadre(this, enDessous(CadreLampe, haut));
+        platform::frameBehind(this, enDessous(CadreLampe, haut).rect(), Cyan);
         auto* lampe = refreshers_.follow(new platform::ShapeWidget(*lampes[i], this));
         lampe->setObjectName(u"Led_Phase_"_s + QString::number(i + 1));
         lampe->setGeometry(enDessous(Lampe, haut).rect());
@@ -240,13 +216,9 @@ void DesassembleurView::buildProgress() {
 }
 
 void DesassembleurView::buildDecoration() {
-    QFont titre(u"ISOCPEUR"_s);
-    titre.setStyleHint(QFont::SansSerif);
-    titre.setPixelSize(platform::pointsEnPixels(20));
-    titre.setBold(true);
-    texteFixe(this, u"OLBRASK"_s, {10440, 0, 2600, 600}, Cyan, titre);
-    titre.setPixelSize(platform::pointsEnPixels(14));
-    texteFixe(this, u"Désassembleur"_s, {10440, 600, 2600, 480}, Cyan, titre);
+    texteFixe(this, u"OLBRASK"_s, {10440, 0, 2600, 600}, Cyan, platform::policeTitre(20, true));
+    texteFixe(this, u"Désassembleur"_s, {10440, 600, 2600, 480}, Cyan,
+              platform::policeTitre(14, true));
     const QFont normal = policeSansSerif(8.25);
     texteFixe(this, u"Adresse d'Implantation"_s, TitreAdresse, GrisClair, normal);
     texteFixe(this, u"En cours de traitement"_s, TitreProgression, GrisClair, normal);

@@ -26,4 +26,12 @@ QFont policeSansSerif(double points, bool gras) {
     return font;
 }
 
+QFont policeTitre(double points, bool gras) {
+    QFont font(u"ISOCPEUR"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pointsEnPixels(points));
+    font.setBold(gras);
+    return font;
+}
+
 } // namespace olbrask::platform

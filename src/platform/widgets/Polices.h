@@ -12,5 +12,7 @@ int pointsEnPixels(double points);
 QFont policeFixe(double points, bool gras = false);
 // "MS Sans Serif", or a narrow sans-serif font when the host lacks it.
 QFont policeSansSerif(double points, bool gras = false);
+// "ISOCPEUR", the titles' font, or the host's sans-serif font when it lacks it.
+QFont policeTitre(double points, bool gras = false);
 
 } // namespace olbrask::platform
