@@ -510,7 +510,6 @@ void Passe3::traiterCodeCondition() {
 void Passe3::traiterAvecOperande() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
-    const ZonesLigne& z = f_.Zones;
     if (!envoyerOpcode()) return;
     const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
     if (!longueur) return;
