@@ -71,7 +71,7 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
     } else if (ligne && ligne->direct.empty() && // so are their rows: the others skip the list
                estDans(mnemo, ToujoursImmediats)) {
         m.ModeAdressage = mode::Immediat;
-    } else if (const qsizetype p = texte::position(op, u",");
+    } else if (const qsizetype p = texte::indexDe(op, u',') + 1; // from 1, 0 for none
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
         // A comma written as a quoted character does not separate an index register.
         m.ModeAdressage = mode::Indexe;

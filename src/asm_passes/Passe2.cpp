@@ -169,6 +169,8 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
 }
 
 std::optional<std::int32_t> Passe2::traiterMnemonique() {
+    // No directive is a row of the opcode table: an instruction goes straight to its size.
+    if (ligneCodes_) return traiterInstruction();
     const QString& mnemonique = f_.Zones.TxMnemonique;
     if (texte::egal(mnemonique, u"END")) {
         f_.LigneEnCours.AdresseHexa = QStringView();
