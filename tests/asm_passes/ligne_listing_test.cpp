@@ -1,3 +1,4 @@
+#include "asm_passes/ChampFixe.h"
 #include "asm_passes/FormatLigne.h"
 #include "asm_passes/LigneListing.h"
 #include "asm_passes/TableauSymboles.h"
@@ -6,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -28,6 +30,34 @@ TEST(DispositionZones, ColumnsFollowTheWidths) {
         // A blank count after a 5-character number reaches its column.
         EXPECT_EQ(5 + d.NbEspacesAvantCommentaire + 1, c.commentaire);
     }
+}
+
+// A field written over and over, as the cells of the passes' lines are: each text
+// replaces the one before whole, blanks included, however it came.
+TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
+    ChampFixe<5> champ;
+    EXPECT_EQ(champ.texte(), u"     "_s);
+    EXPECT_EQ(ChampFixe<5>(QStringView()).texte(), u"     "_s);
+    for (const auto& [texte, attendu] : {std::pair{u""_s, u"     "_s},
+                                         {u"12"_s, u"12   "_s},
+                                         {u""_s, u"     "_s},
+                                         {u""_s, u"     "_s},
+                                         {u"123456"_s, u"12345"_s},
+                                         {u"   "_s, u"     "_s},
+                                         {u""_s, u"     "_s},
+                                         {u"A"_s, u"A    "_s}}) {
+        champ = texte;
+        EXPECT_EQ(champ.texte(), attendu) << texte.toStdString();
+    }
+    // A copy kept elsewhere keeps its text when the field is blanked.
+    const QString garde = champ.texte();
+    champ = QStringView();
+    EXPECT_EQ(garde, u"A    "_s);
+    EXPECT_EQ(champ.texte(), u"     "_s);
+    // The field's own characters, moved within it.
+    champ = u"XY"_s;
+    champ = QStringView(champ.texte()).sliced(1);
+    EXPECT_EQ(champ.texte(), u"Y    "_s);
 }
 
 TEST(CompleteEspaces, PadsTheTrimmedTextOrKeepsItWhole) {
