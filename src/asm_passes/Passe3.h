@@ -64,7 +64,7 @@ private:
     void ecrireRepertoires();
     void ecrireVersion();
     void fermerFichiers();
-    void copieDeSauvegarde();
+    QString cheminDeSauvegarde() const;
     void suppressions();
     void messageDeFin();
 
