@@ -48,11 +48,12 @@ const LigneOption lignesOptions[] = {
 } // namespace
 
 void Passe3::blocFinal() {
-    // The backup copy shares no file with the end of the listing: it is made meanwhile,
-    // and a failure is told in its turn, after those of the listing and the object code.
+    // The backup copy shares no file with the end of the listing: it is made meanwhile
+    // (or, when no thread can be had, in its turn), and a failure is told in its turn,
+    // after those of the listing and the object code.
     const QString copie = cheminDeSauvegarde();
-    std::future<platform::FileError> sauvegarde =
-        std::async(std::launch::async, platform::copyFile, f_.ChemFicSource, copie);
+    std::future<platform::FileError> sauvegarde = std::async(
+        std::launch::async | std::launch::deferred, platform::copyFile, f_.ChemFicSource, copie);
     if (!f_.Options.SansLesCommentairesFinListing) ecrireRapport();
     fermerFichiers();
     const platform::FileError erreurCopie = sauvegarde.get();
