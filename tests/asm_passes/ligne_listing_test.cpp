@@ -1,6 +1,7 @@
 #include "asm_passes/ChampFixe.h"
 #include "asm_passes/FormatLigne.h"
 #include "asm_passes/LigneListing.h"
+#include "asm_passes/NumeroListing.h"
 #include "asm_passes/TableauSymboles.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
@@ -58,6 +59,25 @@ TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
     champ = u"XY"_s;
     champ = QStringView(champ.texte()).sliced(1);
     EXPECT_EQ(champ.texte(), u"Y    "_s);
+}
+
+// Every digit in its place, whichever part of the number it comes from; the listing's
+// numbers past 99999 keep their last five digits.
+TEST(NumeroListing, FiveDigitsWithLeadingZeros) {
+    ChampFixe<5> champ;
+    for (const auto& [numero, attendu] : {std::pair{0, u"00000"_s},
+                                          {7, u"00007"_s},
+                                          {42, u"00042"_s},
+                                          {305, u"00305"_s},
+                                          {10203, u"10203"_s},
+                                          {98765, u"98765"_s},
+                                          {99999, u"99999"_s},
+                                          {100000, u"00000"_s},
+                                          {123456, u"23456"_s},
+                                          {-5, u"000-5"_s}}) {
+        S_NumeroDansChamp(champ, numero);
+        EXPECT_EQ(champ.texte(), attendu) << numero;
+    }
 }
 
 TEST(CompleteEspaces, PadsTheTrimmedTextOrKeepsItWhole) {
