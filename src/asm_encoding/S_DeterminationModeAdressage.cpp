@@ -46,12 +46,17 @@ void erreurDePrefixe(QStringView code, QStringView adr, QStringView mnemo, QStri
 
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande) {
+    S_DeterminationModeAdressage(adresse, mnemonique, operande,
+                                 F_LigneCodesOperation(texte::sansBlancs(mnemonique)));
+}
+
+void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
+                                  const QString& operande, const LigneCodesOperation* ligne) {
     ModuleCommun& m = commun();
     m.ModeAdressage.clear();
     const QStringView adr = texte::sansBlancs(adresse);
     const QStringView mnemo = texte::sansBlancs(mnemonique);
     const QStringView op = texte::sansBlancs(operande);
-    const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemo);
     const bool aDirect = ligne && !ligne->direct.empty();
     const bool aImmediat = ligne && !ligne->immediat.empty();
 
@@ -63,9 +68,10 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
         m.ModeAdressage = mode::DirectiveAssemblage;
     } else if (ligne && !ligne->inherent.empty()) {
         m.ModeAdressage = mode::Inherent;
-    } else if (estDans(mnemo, ToujoursImmediats)) {
+    } else if (ligne && ligne->direct.empty() && // so are their rows: the others skip the list
+               estDans(mnemo, ToujoursImmediats)) {
         m.ModeAdressage = mode::Immediat;
-    } else if (const qsizetype p = texte::position(op, u",");
+    } else if (const qsizetype p = texte::indexDe(op, u',') + 1; // from 1, 0 for none
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
         // A comma written as a quoted character does not separate an index register.
         m.ModeAdressage = mode::Indexe;

@@ -4,6 +4,8 @@
 
 namespace olbrask {
 
+struct LigneCodesOperation;
+
 // The addressing mode of a line from its mnemonic and operand, into ModeAdressage
 // (emptied on entry). A prefix the mnemonic does not allow records S1301 ("#"),
 // S1302 ("<") or S1303 (">"); an operand the evaluator refuses leaves its error.
@@ -12,5 +14,8 @@ namespace olbrask {
 // byte against PageDirecte decides between "Direct" and "Etendu".
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande);
+// The same for a line that holds its mnemonic's row already (nullptr: no row).
+void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
+                                  const QString& operande, const LigneCodesOperation* ligne);
 
 } // namespace olbrask

@@ -11,10 +11,16 @@ using namespace Qt::Literals::StringLiterals;
 
 void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
                               const QString& adresse) {
+    S_RechercheCodeOperation(mnemonique, mode, adresse,
+                             F_LigneCodesOperation(texte::sansBlancs(mnemonique)));
+}
+
+void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
+                              const QString& adresse, const LigneCodesOperation* ligne) {
     ModuleCommun& m = commun();
     const QStringView mnemo = texte::sansBlancs(mnemonique);
     const QStringView nomMode = texte::sansBlancs(mode);
-    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(mnemo, nomMode);
+    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(ligne, nomMode);
     if (trouve) {
         m.CodeOperation = trouve->code;
         m.CodeLongueurInstr = trouve->longueur;

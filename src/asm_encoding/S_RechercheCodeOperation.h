@@ -4,10 +4,15 @@
 
 namespace olbrask {
 
+struct LigneCodesOperation;
+
 // The opcode and size code of a mnemonic in an addressing mode, into CodeOperation and
 // CodeLongueurInstr. Both slots are emptied on entry; an empty mnemonic records S0201,
 // a pair that the table does not hold (LEAX in "Etendu", for one) records S0202.
 void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
                               const QString& adresse);
+// The same for a line that holds its mnemonic's row already (nullptr: no row).
+void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
+                              const QString& adresse, const LigneCodesOperation* ligne);
 
 } // namespace olbrask

@@ -301,7 +301,11 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
 } // namespace
 
 const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode) {
-    const LigneCodesOperation* ligne = F_LigneCodesOperation(mnemonique);
+    return F_CodeOperationDansTable(F_LigneCodesOperation(mnemonique), mode);
+}
+
+const CodeOperationTrouve* F_CodeOperationDansTable(const LigneCodesOperation* ligne,
+                                                    QStringView mode) {
     const Colonne* c = ligne ? colonne(mode) : nullptr;
     if (!c) return nullptr;
     const std::optional<CodeOperationTrouve>& r = reponse(*ligne, *c);

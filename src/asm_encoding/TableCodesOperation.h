@@ -38,6 +38,9 @@ struct CodeOperationTrouve {
 // The table's answer for a mnemonic and a mode, as the table keeps it; nullptr when the
 // pair is not in it.
 const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode);
+// The same for the row a line already looked up (nullptr: no row).
+const CodeOperationTrouve* F_CodeOperationDansTable(const LigneCodesOperation* ligne,
+                                                    QStringView mode);
 
 // The modes in the order of the table's columns, for the callers that go through them.
 std::span<const QString> F_ModesDeLaTable();

@@ -56,10 +56,9 @@ bool erreur(const QString& message) {
 class Controles {
 public:
     Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d,
-              std::optional<int> ligneDansFichier)
+              std::optional<int> ligneDansFichier, const LigneCodesOperation* ligne)
         : z_(z), numLigne_(numLigne), ligneDansFichier_(ligneDansFichier),
-          O_(static_cast<std::int16_t>(d.TailleZoneOperande)),
-          ligne_(F_LigneCodesOperation(z.TxMnemonique)) {}
+          O_(static_cast<std::int16_t>(d.TailleZoneOperande)), ligne_(ligne) {}
 
     void executer() {
         (void)(mnemonique() && operandePresent() && formeOperande() && registres() &&
@@ -293,7 +292,14 @@ bool estTexteNumerique(QStringView Texte) {
 
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition, std::optional<int> LigneDansFichier) {
-    Controles(Zones, NumLigne, Disposition, LigneDansFichier).executer();
+    S_ControlesLigne(Zones, NumLigne, Disposition, LigneDansFichier,
+                     F_LigneCodesOperation(Zones.TxMnemonique));
+}
+
+void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
+                      const DispositionZones& Disposition, std::optional<int> LigneDansFichier,
+                      const LigneCodesOperation* LigneCodes) {
+    Controles(Zones, NumLigne, Disposition, LigneDansFichier, LigneCodes).executer();
 }
 
 } // namespace olbrask

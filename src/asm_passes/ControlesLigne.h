@@ -7,6 +7,8 @@
 
 namespace olbrask {
 
+struct LigneCodesOperation;
+
 // Pass 1's checks of a split line, in their fixed order: the mnemonic, the form of
 // the operand, the label; then the line's EQU constant or label joins its table,
 // known to the forward-reference rule by LigneDansFichier (the ordinal of the line
@@ -15,6 +17,10 @@ namespace olbrask {
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition,
                       std::optional<int> LigneDansFichier = std::nullopt);
+// The same for a line whose mnemonic's row the split looked up already (nullptr: no row).
+void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
+                      const DispositionZones& Disposition, std::optional<int> LigneDansFichier,
+                      const LigneCodesOperation* LigneCodes);
 
 // A text that reads as a decimal number: a sign, digits with a decimal point, an
 // exponent ("12", "-1.5", "1E3").

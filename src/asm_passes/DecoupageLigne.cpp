@@ -37,7 +37,7 @@ ResultatDecoupage ligneCommentaire(const QString& NumLigne, int blancs, QStringV
     ligne += NumLigne;
     ligne.resize(NumLigne.size() + blancs, u' ');
     ligne += texte;
-    return {ResultatDecoupage::Genre::LigneCommentaire, ligne};
+    return {ResultatDecoupage::Genre::LigneCommentaire, ligne, {}};
 }
 
 QString messageA100(const QString& etiquette, int E) {
@@ -126,16 +126,17 @@ void restaurerFormesProtegees(ZonesLigne& z) {
     }
 }
 
-} // namespace
+using Genre = ResultatDecoupage::Genre;
 
-bool estMnemoniqueInherent(QStringView Mnemonique) {
-    const LigneCodesOperation* ligne = F_LigneCodesOperation(Mnemonique);
-    return ligne != nullptr && !ligne->inherent.empty();
+// An error the split recorded already.
+ResultatDecoupage enErreur() {
+    return {Genre::Erreur, {}, {}};
 }
 
-namespace {
-
-using Genre = ResultatDecoupage::Genre;
+// The zones to check, with the mnemonic's row when the split looked it up.
+ResultatDecoupage enZones(std::optional<const LigneCodesOperation*> ligne = {}) {
+    return {Genre::Zones, {}, ligne};
+}
 
 // The label zone of a line that has none; false after an error.
 bool sansEtiquette(const DispositionZones& d, ZonesLigne& Zones) {
@@ -187,8 +188,10 @@ bool decouperOperandeFCC(QStringView R, const DispositionZones& d, ZonesLigne& Z
 
 // Step 6: R is the text after the mnemonic, from its first non-blank character;
 // false after an error.
-bool decouperOperandeEtCommentaire(QStringView R, const DispositionZones& d, ZonesLigne& Zones) {
-    if (estMnemoniqueInherent(Zones.TxMnemonique)) {
+bool decouperOperandeEtCommentaire(QStringView R, const DispositionZones& d, ZonesLigne& Zones,
+                                   const LigneCodesOperation* ligne) {
+    // The 35 mnemonics after which no operand is read.
+    if (ligne != nullptr && !ligne->inherent.empty()) {
         // Text written after an inherent mnemonic is comment.
         operandeVide(Zones, d);
         commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
@@ -210,18 +213,21 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
         q = texte::premierNonBlanc(S, p);
         if (S[q] == u';') {
             commentaireSeul(S.sliced(q), d, Zones);
-            return {Genre::Zones, {}};
+            return enZones();
         }
     }
     const qsizetype r = lireMnemonique(S, q, Zones);
+    // The mnemonic's row, looked up once for the split and the checks.
+    const LigneCodesOperation* ligne = F_LigneCodesOperation(Zones.TxMnemonique);
     if (r == m - 1) {
         operandeVide(Zones, d);
         texte::assignerTexte(Zones.ZoneCommentaire, u";");
-    } else if (!decouperOperandeEtCommentaire(S.sliced(texte::premierNonBlanc(S, r)), d, Zones)) {
-        return {Genre::Erreur, {}};
+    } else if (!decouperOperandeEtCommentaire(S.sliced(texte::premierNonBlanc(S, r)), d, Zones,
+                                              ligne)) {
+        return enErreur();
     }
     restaurerFormesProtegees(Zones);
-    return {Genre::Zones, {}};
+    return enZones(ligne);
 }
 
 // The zones of S, the text from the label column on.
@@ -235,20 +241,20 @@ ResultatDecoupage depuisEtiquette(QStringView S, const QString& NumLigne, const 
     const qsizetype blanc = texte::indexDe(S, u' ');
     const qsizetype p = blanc < 0 ? m - 1 : blanc;
     if (S.startsWith(u' ')) {
-        if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+        if (!sansEtiquette(d, Zones)) return enErreur();
         return apresEtiquette(S, p, d, Zones);
     }
     const QStringView etiquette = S.left(p + (blanc < 0 ? 1 : 0));
     if (etiquette.size() > E) {
         encodage::enregistrerErreur(u"    "_s, messageA100(etiquette.toString(), E));
-        return {Genre::Erreur, {}};
+        return enErreur();
     }
     S_CompleteEspacesADroiteDans(Zones.ZoneEtiquette, etiquette, static_cast<std::int16_t>(E),
                                  false);
     // The label holds no blank: it is its zone trimmed.
     texte::assignerTexte(Zones.TxEtiquette, etiquette);
     S_VerifNomEtiquetteNonReserve(Zones.TxEtiquette);
-    if (messageEnCours()) return {Genre::Erreur, {}};
+    if (messageEnCours()) return enErreur();
     return apresEtiquette(S, p, d, Zones);
 }
 
@@ -260,9 +266,9 @@ ResultatDecoupage formeEnColonnes(QStringView L, const QString& NumLigne, int c,
         return ligneCommentaire(NumLigne, d.NbEspacesAvantEtiquette, commentaireOuPointVirgule(L));
     if (n > c) return depuisEtiquette(L.sliced(c - 1), NumLigne, d, Zones);
     // Shorter than the label column: blanks up to the comment column, then the comment.
-    if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+    if (!sansEtiquette(d, Zones)) return enErreur();
     commentaireSeul(commentaireOuPointVirgule(L), d, Zones);
-    return {Genre::Zones, {}};
+    return enZones();
 }
 
 // Step 1 in the free form (c = 1): a line that begins with a blank is read as
@@ -273,7 +279,7 @@ ResultatDecoupage formeLibre(QStringView L, const QString& NumLigne, const Dispo
     if (!L.startsWith(u' ')) return depuisEtiquette(L, NumLigne, d, Zones);
     const QStringView T = texte::sansBlancs(L);
     if (T.startsWith(u';')) return ligneCommentaire(NumLigne, d.NbEspacesAvantCommentaire, T);
-    if (!sansEtiquette(d, Zones)) return {Genre::Erreur, {}};
+    if (!sansEtiquette(d, Zones)) return enErreur();
     return apresEtiquette(T, 0, d, Zones);
 }
 

@@ -3,8 +3,11 @@
 #include "LigneListing.h"
 
 #include <QString>
+#include <optional>
 
 namespace olbrask {
+
+struct LigneCodesOperation;
 
 // What the split of a source line gave: a comment line to write as it stands, the
 // zones to check, or an error already recorded (A100, A129, S1401).
@@ -12,6 +15,9 @@ struct ResultatDecoupage {
     enum class Genre { LigneCommentaire, Zones, Erreur };
     Genre genre = Genre::Zones;
     QString ligne; // the comment line, for LigneCommentaire
+    // The opcode-table row of the mnemonic read, when the split looked it up (nullptr:
+    // no row); the checks take it on.
+    std::optional<const LigneCodesOperation*> LigneCodes;
 };
 
 // Pass 1: moves the line so that the source's label column becomes the label
@@ -20,8 +26,5 @@ struct ResultatDecoupage {
 ResultatDecoupage S_DecoupageLigneSource(const QString& Ligne, const QString& NumLigne,
                                          int ColonneEtiquetteSource,
                                          const DispositionZones& Disposition, ZonesLigne& Zones);
-
-// The 35 mnemonics after which no operand is read.
-bool estMnemoniqueInherent(QStringView Mnemonique);
 
 } // namespace olbrask

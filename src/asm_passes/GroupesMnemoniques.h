@@ -10,6 +10,8 @@
 
 namespace olbrask {
 
+struct LigneCodesOperation;
+
 // How pass 3 encodes a line, by its mnemonic.
 enum class GroupeMnemonique {
     Aucun, // "", END, RMB and any other text: no code
@@ -28,6 +30,8 @@ enum class GroupeMnemonique {
 
 // The group of a mnemonic, compared exactly.
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
+// The same for a line that holds its mnemonic's row already (nullptr: no row).
+GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique, const LigneCodesOperation* Ligne);
 
 // The data directives, the group Donnees.
 inline constexpr std::u16string_view DirectivesDonnees[] = {u"FCB", u"FDB", u"FCC"};

@@ -5,7 +5,9 @@
 #include "shell/ModuleCommun.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace olbrask {
 
@@ -18,11 +20,20 @@ inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
         return;
     }
     Numero %= 100000;
+    // The first digit, then two pairs from the table of the hundred pairs.
+    static constexpr auto paires = [] {
+        std::array<char16_t, 200> p{};
+        for (int i = 0; i < 100; ++i) {
+            p[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+            p[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+        }
+        return p;
+    }();
+    const int reste = Numero % 10000;
     char16_t chiffres[5];
-    for (int i = 4; i >= 0; --i) {
-        chiffres[i] = static_cast<char16_t>(u'0' + Numero % 10);
-        Numero /= 10;
-    }
+    chiffres[0] = static_cast<char16_t>(u'0' + Numero / 10000);
+    std::memcpy(chiffres + 1, &paires[2 * static_cast<std::size_t>(reste / 100)], 4);
+    std::memcpy(chiffres + 3, &paires[2 * static_cast<std::size_t>(reste % 100)], 4);
     Champ = QStringView(chiffres, 5);
 }
 

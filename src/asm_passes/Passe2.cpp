@@ -13,6 +13,7 @@
 #include "asm_encoding/S_DeterminationModeAdressage.h"
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
+#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/Texte.h"
@@ -157,7 +158,7 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     const ModuleCommun& m = commun();
     const ZonesLigne& z = f_.Zones;
     const QString& adresse = f_.LigneEnCours.AdresseHexa;
-    S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse);
+    S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse, ligneCodes_);
     if (messageEnCours()) return std::nullopt;
     const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
     if (!longueur) return std::nullopt;
@@ -168,6 +169,8 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
 }
 
 std::optional<std::int32_t> Passe2::traiterMnemonique() {
+    // No directive is a row of the opcode table: an instruction goes straight to its size.
+    if (ligneCodes_) return traiterInstruction();
     const QString& mnemonique = f_.Zones.TxMnemonique;
     if (texte::egal(mnemonique, u"END")) {
         f_.LigneEnCours.AdresseHexa = QStringView();
@@ -228,7 +231,9 @@ void Passe2::traiterLigne(const QString& Lue) {
         return copier(ligne);
     if (!z.TxEtiquette.isEmpty() && !texte::egal(z.TxMnemonique, u"EQU")) adresserEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) return copier(ligne);
-    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
+    // The row of the mnemonic, looked up once for the line's steps.
+    ligneCodes_ = F_LigneCodesOperation(z.TxMnemonique);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, ligneCodes_);
     if (!messageEnCours())
         if (const auto taille = traiterMnemonique()) avancerCompteur(*taille);
     if (messageEnCours()) return S_EcritureBlocErreur(sortie_, l.NumLigne, z);

@@ -10,6 +10,7 @@
 namespace olbrask {
 
 class frm_Affich_Assembleur;
+struct LigneCodesOperation;
 
 // Pass 2: reads the pass-1 file, gives every line and label its address, sizes
 // every instruction and datum, and writes the pass-2 file for pass 3.
@@ -43,6 +44,7 @@ private:
     platform::TextWriter sortie_;
     CadenceEvenements cadence_;
     std::int32_t compteurLignes_ = 0;
+    const LigneCodesOperation* ligneCodes_ = nullptr;
 };
 
 } // namespace olbrask

@@ -14,6 +14,7 @@
 #include "asm_encoding/S_DeterminationModeAdressage.h"
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
+#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
 #include "platform/Couleurs.h"
@@ -139,6 +140,8 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
         return Suite::Continuer;
     }
     S_LectureAutresZones(Lue, f_.Disposition, z, Relecture::SurPlace);
+    // The row of the mnemonic, looked up once for the line's steps.
+    ligneCodes_ = F_LigneCodesOperation(z.TxMnemonique);
     numeroterEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) {
         ecrireLigneTelleQuelle(Lue);
@@ -202,7 +205,7 @@ Passe3::Suite Passe3::encoderLigne() {
     const std::int64_t octetsAvant = objet_.octetsRecus();
 
     determinerMode();
-    const GroupeMnemonique groupe = F_GroupeMnemonique(f_.Zones.TxMnemonique);
+    const GroupeMnemonique groupe = F_GroupeMnemonique(f_.Zones.TxMnemonique, ligneCodes_);
     if (!messageEnCours() && envoieDuCode(groupe) &&
         verifierRepriseApresReservation(adresse) == Suite::Abandon)
         return Suite::Abandon;
@@ -220,7 +223,7 @@ Passe3::Suite Passe3::encoderLigne() {
 void Passe3::determinerMode() {
     const ZonesLigne& z = f_.Zones;
     const EnregLigneEnCours& l = f_.LigneEnCours;
-    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, ligneCodes_);
     if (messageEnCours() || texte::egal(z.TxMnemonique, u"END") ||
         commun().ModeAdressage == mode::Inherent || !z.TxOperande.isEmpty())
         return;
@@ -427,10 +430,10 @@ void Passe3::traiterDonnees() {
 
 // ---- instructions ----
 
-bool Passe3::envoyerOpcode(const QString& Mnemonique) {
+bool Passe3::envoyerOpcode() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
-    S_RechercheCodeOperation(Mnemonique, m.ModeAdressage, l.AdresseHexa);
+    S_RechercheCodeOperation(f_.Zones.TxMnemonique, m.ModeAdressage, l.AdresseHexa, ligneCodes_);
     if (messageEnCours()) return false;
     l.MnemoniqueHexa = m.CodeOperation;
     f_.SD_InsertionCodesHexaDansFichierObjet(l.MnemoniqueHexa, 0);
@@ -454,7 +457,7 @@ void Passe3::traiterBranchement() {
                u"l'opérande."_s);
         return;
     }
-    if (!envoyerOpcode(z.TxMnemonique)) return;
+    if (!envoyerOpcode()) return;
     S_EvaluationOperande(z.TxOperande, adresse, z.TxMnemonique);
     if (messageEnCours()) return;
     if (!f_.Options.SansAdrsBranchDansListing)
@@ -490,13 +493,13 @@ void Passe3::traiterBranchement() {
 }
 
 void Passe3::traiterInherent() {
-    envoyerOpcode(f_.Zones.TxMnemonique);
+    envoyerOpcode();
 }
 
 void Passe3::traiterCodeCondition() {
     EnregLigneEnCours& l = f_.LigneEnCours;
     const ZonesLigne& z = f_.Zones;
-    if (!envoyerOpcode(z.TxMnemonique)) return;
+    if (!envoyerOpcode()) return;
     const QString masque =
         F_MasqueCodeCondition(z.TxOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
     if (messageEnCours()) return;
@@ -507,13 +510,12 @@ void Passe3::traiterCodeCondition() {
 void Passe3::traiterAvecOperande() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
-    const ZonesLigne& z = f_.Zones;
-    if (!envoyerOpcode(z.TxMnemonique)) return;
+    if (!envoyerOpcode()) return;
     const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
     if (!longueur) return;
     if (longueur->indexe) return traiterIndexe(longueur->octets);
 
-    S_EvaluationOperande(z.TxOperande, l.AdresseHexa, z.TxMnemonique);
+    evaluerOperande();
     if (messageEnCours()) return;
     const int k = longueur->octets - static_cast<int>(m.CodeOperation.size() / 2);
     if (k == 1) {
@@ -534,6 +536,15 @@ void Passe3::traiterAvecOperande() {
                    u"|     Mettre le signe  <  devant l'opérande et relancer l'assemblage."_s);
         }
     }
+}
+
+// The value of the line's operand. The mode's determination may have evaluated it
+// already, which leaves its digits (the line starts without any): that value stands,
+// since the operand, the symbols and the counter are the same.
+void Passe3::evaluerOperande() {
+    const ZonesLigne& z = f_.Zones;
+    if (commun().ValeurOperandeHexa.isEmpty())
+        S_EvaluationOperande(z.TxOperande, f_.LigneEnCours.AdresseHexa, z.TxMnemonique);
 }
 
 // N: the bytes of the opcode and the postbyte.

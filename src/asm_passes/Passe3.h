@@ -47,8 +47,10 @@ private:
     void traiterInherent();
     void traiterCodeCondition();
     void traiterAvecOperande();
+    void evaluerOperande();
     void traiterIndexe(int N);
-    bool envoyerOpcode(const QString& Mnemonique);
+    // The line's opcode, from the row of its mnemonic.
+    bool envoyerOpcode();
     void erreur(const QString& Message);
     void ecrireSortieDeLigne(GroupeMnemonique Groupe);
     void finDuFichier();
@@ -62,7 +64,7 @@ private:
     void ecrireRepertoires();
     void ecrireVersion();
     void fermerFichiers();
-    void copieDeSauvegarde();
+    QString cheminDeSauvegarde() const;
     void suppressions();
     void messageDeFin();
 
@@ -75,6 +77,7 @@ private:
     CadenceEvenements cadence_;
 
     QString ligneLue_;
+    const LigneCodesOperation* ligneCodes_ = nullptr;
     bool premierOrgEnAttente_ = true;
     std::int32_t derniereAdresseCalculee_ = 0;
     QString dernierMnemonique_;

@@ -11,6 +11,8 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
+#include <future>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,9 +48,16 @@ const LigneOption lignesOptions[] = {
 } // namespace
 
 void Passe3::blocFinal() {
+    // The backup copy shares no file with the end of the listing: it is made meanwhile
+    // (or, when no thread can be had, in its turn), and a failure is told in its turn,
+    // after those of the listing and the object code.
+    const QString copie = cheminDeSauvegarde();
+    std::future<platform::FileError> sauvegarde = std::async(
+        std::launch::async | std::launch::deferred, platform::copyFile, f_.ChemFicSource, copie);
     if (!f_.Options.SansLesCommentairesFinListing) ecrireRapport();
     fermerFichiers();
-    copieDeSauvegarde();
+    const platform::FileError erreurCopie = sauvegarde.get();
+    if (erreurCopie.failed()) S_BoiteEchecEcriture(f_, u"A360"_s, erreurCopie, copie);
     suppressions();
     platform::ui().setHourglass(false);
     messageDeFin();
@@ -172,11 +181,11 @@ void Passe3::fermerFichiers() {
     if (erreurObjet.failed()) S_BoiteEchecEcriture(f_, u"A351"_s, erreurObjet, f_.ChemFicObjet);
 }
 
-// The source copied beside itself under a name that holds its date: only the file
+// The source is copied beside itself under a name that holds its date: only the file
 // name is split at its last ".", so a folder named A.B keeps the copy in place. The
 // copy is named after the trimmed path, as every output; the date and the bytes are
 // those of the file pass 1 read, a blank at the end of its name included.
-void Passe3::copieDeSauvegarde() {
+QString Passe3::cheminDeSauvegarde() const {
     const QString source = texte::sansBlancs(f_.ChemFicSource).toString();
     const platform::FileDate date = platform::fileDateTime(f_.ChemFicSource);
     QString texteDate =
@@ -186,10 +195,8 @@ void Passe3::copieDeSauvegarde() {
     const QString nom = source.mid(source.lastIndexOf(u'\\') + 1);
     const qsizetype point = nom.lastIndexOf(u'.');
     const QString extension = point < 0 ? u"txt"_s : nom.mid(point + 1);
-    const QString copie = platform::outputPathBeside(
-        source, u" ["_s + commun().NumVersion + u"Version-du-"_s + texteDate + u"]."_s + extension);
-    const platform::FileError erreur = platform::copyFile(f_.ChemFicSource, copie);
-    if (erreur.failed()) S_BoiteEchecEcriture(f_, u"A360"_s, erreur, copie);
+    return platform::outputPathBeside(source, u" ["_s + commun().NumVersion + u"Version-du-"_s +
+                                                  texteDate + u"]."_s + extension);
 }
 
 void Passe3::suppressions() {

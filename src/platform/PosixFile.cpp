@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -31,13 +32,21 @@ bool isFolder(const QByteArray& path) {
 }
 
 // Temporary files that could not be deleted when dropped (a folder made read-only).
+// Files may be replaced from more than one thread: the list is used under its lock.
 std::vector<QByteArray>& leftovers() {
     static std::vector<QByteArray> paths;
     return paths;
 }
 
+std::mutex& leftoversLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void dropTemporary(const QByteArray& path) {
-    if (::unlink(path.constData()) != 0 && errno != ENOENT) leftovers().push_back(path);
+    if (::unlink(path.constData()) == 0 || errno == ENOENT) return;
+    const std::lock_guard<std::mutex> held(leftoversLock());
+    leftovers().push_back(path);
 }
 
 // A hidden name that is never longer than the target's own: a name the folder
@@ -55,6 +64,7 @@ QByteArray temporaryName(qsizetype targetLength) {
 } // namespace
 
 void removeLeftoverTemporaries() {
+    const std::lock_guard<std::mutex> held(leftoversLock());
     std::erase_if(leftovers(), [](const QByteArray& path) {
         return ::unlink(path.constData()) == 0 || errno == ENOENT;
     });
@@ -114,6 +124,7 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
             // A name dropped earlier and taken again is this file's now.
+            const std::lock_guard<std::mutex> held(leftoversLock());
             std::erase(leftovers(), candidate);
             temporary = candidate;
             return FileError::none();

@@ -1,11 +1,14 @@
+#include "asm_passes/ChampFixe.h"
 #include "asm_passes/FormatLigne.h"
 #include "asm_passes/LigneListing.h"
+#include "asm_passes/NumeroListing.h"
 #include "asm_passes/TableauSymboles.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +30,53 @@ TEST(DispositionZones, ColumnsFollowTheWidths) {
         EXPECT_EQ(d.NbEspacesAvantCommentaire, 35 + c.E + c.O);
         // A blank count after a 5-character number reaches its column.
         EXPECT_EQ(5 + d.NbEspacesAvantCommentaire + 1, c.commentaire);
+    }
+}
+
+// A field written over and over, as the cells of the passes' lines are: each text
+// replaces the one before whole, blanks included, however it came.
+TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
+    ChampFixe<5> champ;
+    EXPECT_EQ(champ.texte(), u"     "_s);
+    EXPECT_EQ(ChampFixe<5>(QStringView()).texte(), u"     "_s);
+    for (const auto& [texte, attendu] : {std::pair{u""_s, u"     "_s},
+                                         {u"12"_s, u"12   "_s},
+                                         {u""_s, u"     "_s},
+                                         {u""_s, u"     "_s},
+                                         {u"123456"_s, u"12345"_s},
+                                         {u"   "_s, u"     "_s},
+                                         {u""_s, u"     "_s},
+                                         {u"A"_s, u"A    "_s}}) {
+        champ = texte;
+        EXPECT_EQ(champ.texte(), attendu) << texte.toStdString();
+    }
+    // A copy kept elsewhere keeps its text when the field is blanked.
+    const QString garde = champ.texte();
+    champ = QStringView();
+    EXPECT_EQ(garde, u"A    "_s);
+    EXPECT_EQ(champ.texte(), u"     "_s);
+    // The field's own characters, moved within it.
+    champ = u"XY"_s;
+    champ = QStringView(champ.texte()).sliced(1);
+    EXPECT_EQ(champ.texte(), u"Y    "_s);
+}
+
+// Every digit in its place, whichever part of the number it comes from; the listing's
+// numbers past 99999 keep their last five digits.
+TEST(NumeroListing, FiveDigitsWithLeadingZeros) {
+    ChampFixe<5> champ;
+    for (const auto& [numero, attendu] : {std::pair{0, u"00000"_s},
+                                          {7, u"00007"_s},
+                                          {42, u"00042"_s},
+                                          {305, u"00305"_s},
+                                          {10203, u"10203"_s},
+                                          {98765, u"98765"_s},
+                                          {99999, u"99999"_s},
+                                          {100000, u"00000"_s},
+                                          {123456, u"23456"_s},
+                                          {-5, u"000-5"_s}}) {
+        S_NumeroDansChamp(champ, numero);
+        EXPECT_EQ(champ.texte(), attendu) << numero;
     }
 }
 

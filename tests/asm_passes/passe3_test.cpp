@@ -697,6 +697,30 @@ TEST_F(Passe3, AnOutputThatCannotBeWrittenWholeIsReportedAndTheRunNeverEndsWitho
     EXPECT_FALSE(sortieExiste(u"Assemblage"_s));
 }
 
+// The backup copy is made while the listing ends: its failure is still told after the
+// listing's, and the intermediate files go once it is made.
+TEST_F(Passe3, FailedOutputsAreToldInTheirOrderWhateverEndsFirst) {
+    QByteArray texte = source({"         ORG  $1000"});
+    for (int i = 0; i < 30; ++i)
+        texte += "L" + QByteArray::number(i) + "       NOP\r\n";
+    texte += "         END\r\n";
+    drives.writeBytes('C', u"SRC/PROG.ASM"_s, texte);
+    const QString date =
+        platform::generalDateTimeText(platform::fileDateTime(u"C:\\SRC\\PROG.ASM"_s).dateTime)
+            .replace(u'/', u'-')
+            .replace(u':', u'-');
+    drives.makeFolder('C', u"SRC/PROG [OLBRASK v2.12 Version-du-"_s + date + u"].ASM"_s);
+    std::optional<TailleLimitee> limite;
+    f.Redessiner = [&] {
+        if (!limite && f.lampeAllumee(2)) limite.emplace(1100);
+    };
+    assembler(texte);
+    limite.reset();
+    EXPECT_EQ(codesDesBoites(), (QStringList{u"A052"_s, u"A350"_s, u"A360"_s}));
+    EXPECT_FALSE(sortieExiste(u"Ass01"_s));
+    EXPECT_FALSE(sortieExiste(u"Ass02"_s));
+}
+
 TEST_F(Passe3, ARecordFileThatCannotBeOpenedIsReportedAndTheRunNeverEndsWithoutError) {
     for (const QString& tag : {u"Tab-Constantes"_s, u"Tab-Etiquettes"_s}) {
         ui.boxes.clear();
