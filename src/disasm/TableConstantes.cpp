@@ -10,7 +10,7 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
-    std::fill(parValeur_.begin(), parValeur_.end(), std::int16_t{0});
+    presentes_.vider();
     autres_.clear();
     adresses_.clear();
     noms_.clear();
@@ -33,10 +33,12 @@ bool TableConstantes::ajouter(QStringView Adresse) {
     noms_.push_back(u"Const_"_s + adresse);
     adresses_.push_back(adresse);
     const int valeur = paire::motMajuscule(net);
-    if (valeur >= 0)
+    if (valeur >= 0) {
+        presentes_.ajouter(valeur);
         parValeur_[static_cast<std::size_t>(valeur)] = static_cast<std::int16_t>(NbConst());
-    else
+    } else {
         autres_.insert(adresse, NbConst());
+    }
     return true;
 }
 

@@ -9,14 +9,15 @@
 namespace olbrask {
 
 void TablesBranchement::vider() {
-    std::fill(index_.begin(), index_.end(), 0);
+    cibles_.vider();
     entrees_.clear();
     viderReferences();
 }
 
 void TablesBranchement::ajouter(std::int32_t Adresse, QStringView Prefixe) {
     const std::int32_t a = Adresse & 0xFFFF;
-    if (index_[static_cast<std::size_t>(a)] != 0) return;
+    if (cibles_.contient(a)) return;
+    cibles_.ajouter(a);
     entrees_.push_back({a, Prefixe});
     index_[static_cast<std::size_t>(a)] = NbAdrBranch();
 }
