@@ -5,9 +5,9 @@
 
 namespace olbrask {
 
-// A set of addresses of memory, a bit for each: its 8 KB stay in the cache, where an
-// index of 64 K entries, looked up at every line, would not. A table asks it first and
-// reads its own index only for an address it holds.
+// A set of addresses of memory, a bit for each: its 8 KB stay in the cache, where a table
+// of 64 K entries, looked up at every line, would not. A table with an index by address
+// asks it first and reads its index only for an address it holds.
 class EnsembleAdresses {
 public:
     bool contient(std::int32_t Adresse) const {

@@ -200,7 +200,7 @@ bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
 }
 
 void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
-    f_.AdressesDesLignes[static_cast<std::size_t>(Adresse & 0xFFFF)] = true;
+    f_.AdressesDesLignes.ajouter(Adresse);
 }
 
 QString Passe1Desassemblage::chiffresDeLItem() const {

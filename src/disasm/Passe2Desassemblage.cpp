@@ -106,7 +106,7 @@ void Passe2Desassemblage::placerEtiquettes() {
     int placees = 0;
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
         const std::int32_t a = b.adresseBranchement(i);
-        if (!f_.AdressesDesLignes[static_cast<std::size_t>(a)]) continue;
+        if (!f_.AdressesDesLignes.contient(a)) continue;
         if (placees == etiquettesPossibles()) {
             ++f_.EtiquettesNonPlacees;
             continue;
