@@ -10,7 +10,7 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
-    presentes_.vider();
+    parValeur_.vider();
     autres_.clear();
     adresses_.clear();
     noms_.clear();
@@ -24,7 +24,9 @@ int TableConstantes::indexDAutre(QStringView Adresse) const {
 bool TableConstantes::ajouter(QStringView Adresse) {
     const QStringView net = texte::sansBlancs(Adresse);
     if (net.size() != 4) return false;
-    if (indexDe(net) != 0) return true;
+    const int valeur = paire::motMajuscule(net);
+    // Whether it is held, without the lookup of its entry, which pass 2 makes.
+    if (valeur >= 0 ? parValeur_.contient(valeur) : indexDAutre(net) != 0) return true;
     if (NbConst() >= Capacite) {
         refuse_ = true;
         return true;
@@ -32,13 +34,10 @@ bool TableConstantes::ajouter(QStringView Adresse) {
     QString adresse = net.toString();
     noms_.push_back(u"Const_"_s + adresse);
     adresses_.push_back(adresse);
-    const int valeur = paire::motMajuscule(net);
-    if (valeur >= 0) {
-        presentes_.ajouter(valeur);
-        parValeur_[static_cast<std::size_t>(valeur)] = static_cast<std::int16_t>(NbConst());
-    } else {
+    if (valeur >= 0)
+        parValeur_.ajouter(valeur, NbConst());
+    else
         autres_.insert(adresse, NbConst());
-    }
     return true;
 }
 

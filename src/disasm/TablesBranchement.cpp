@@ -9,17 +9,16 @@
 namespace olbrask {
 
 void TablesBranchement::vider() {
-    cibles_.vider();
+    index_.vider();
     entrees_.clear();
     viderReferences();
 }
 
 void TablesBranchement::ajouter(std::int32_t Adresse, QStringView Prefixe) {
     const std::int32_t a = Adresse & 0xFFFF;
-    if (cibles_.contient(a)) return;
-    cibles_.ajouter(a);
+    if (index_.contient(a)) return;
     entrees_.push_back({a, Prefixe});
-    index_[static_cast<std::size_t>(a)] = NbAdrBranch();
+    index_.ajouter(a, NbAdrBranch());
 }
 
 QString TablesBranchement::TabAdrBranch(int i) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnsembleAdresses.h"
+#include "IndexAdresses.h"
 #include "TexteCourt.h"
 
 #include <QString>
@@ -21,9 +21,7 @@ public:
     void vider();
 
     // The index (from 1) of a target; 0 when it is not in the table.
-    int indexDe(std::int32_t Adresse) const {
-        return cibles_.contient(Adresse) ? index_[static_cast<std::size_t>(Adresse & 0xFFFF)] : 0;
-    }
+    int indexDe(std::int32_t Adresse) const { return index_.entree(Adresse); }
     // The target entered the first time it is met, its name the prefix (a text that stays
     // for the whole program) and its digits.
     void ajouter(std::int32_t Adresse, QStringView Prefixe);
@@ -51,9 +49,7 @@ private:
     };
     const Entree& entree(int i) const { return entrees_.at(static_cast<std::size_t>(i - 1)); }
 
-    // The targets in the table; the index of an address is read only when it is one.
-    EnsembleAdresses cibles_;
-    std::vector<std::int32_t> index_ = std::vector<std::int32_t>(65536, 0);
+    IndexAdresses index_;
     std::vector<Entree> entrees_;
     // The entry of a reference, or 0 and its text for a target the table lacks.
     struct Reference {
