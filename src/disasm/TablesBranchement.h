@@ -51,13 +51,15 @@ private:
 
     IndexAdresses index_;
     std::vector<Entree> entrees_;
-    // The entry of a reference, or 0 and its text for a target the table lacks.
+    // The entry of a reference, or 0 and the rank of its text among those of the targets
+    // the table lacks: a reference takes 12 bytes, and the lines are many.
     struct Reference {
         int entree;
-        QString cible;
+        int horsTable;
         std::int32_t ligne;
     };
     std::vector<Reference> references_;
+    std::vector<QString> ciblesHorsTable_;
 };
 
 } // namespace olbrask
