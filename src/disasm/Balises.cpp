@@ -79,7 +79,8 @@ FinItem Balises::contenu() {
     const bool refuse = estDonnees() && !paire::estOctet(paire);
     DonneesBalise += paire;
     if (estDonnees()) {
-        TexteBalise += paire::enMajuscules(paire);
+        for (QChar c : paire)
+            TexteBalise += paire::majuscule(c);
         p_.lecteur().NbOctetsLigne = 1;
     } else {
         TexteBalise += paire;

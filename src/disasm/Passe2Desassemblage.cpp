@@ -90,7 +90,9 @@ void Passe2Desassemblage::lignesDesConstantes() {
         l.poser(Champ::AdresseBranchementHexa, valeur);
         l.poser(Champ::Etiquette, nom);
         l.poser(Champ::Mnemonique, u"EQU");
-        l.poser(Champ::Operande, u'$' + valeur);
+        TexteCourt operande;
+        operande << u'$' << valeur;
+        l.poser(Champ::Operande, operande);
         formes::ligneCode(sortie_, l, u";");
     };
     for (int i = 1; i <= t.NbConst(); ++i)

@@ -3,11 +3,9 @@
 #include "PaireHexa.h"
 #include "platform/Texte.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace olbrask {
-
-using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
     parValeur_.vider();
@@ -32,7 +30,11 @@ bool TableConstantes::ajouter(QStringView Adresse) {
         return true;
     }
     QString adresse = net.toString();
-    noms_.push_back(u"Const_"_s + adresse);
+    QString nom;
+    nom.reserve(6 + adresse.size());
+    nom += u"Const_";
+    nom += adresse;
+    noms_.push_back(std::move(nom));
     adresses_.push_back(adresse);
     if (valeur >= 0)
         parValeur_.ajouter(valeur, NbConst());
