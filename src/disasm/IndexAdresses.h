@@ -2,7 +2,6 @@
 
 #include "EnsembleAdresses.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
