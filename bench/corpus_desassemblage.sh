@@ -38,6 +38,7 @@ hexa() { head -c "$1" /dev/urandom | od -An -v -tx1 | tr -d ' \n'; }
 hexa 3000 >"$dir/hasard@0000.hex"
 hexa 3000 | tr 'a-f' 'A-F' >"$dir/hasard_maj@4000.hex"
 hexa 20 >"$dir/hasard_court@FFE0.hex"
+hexa 65536 >"$dir/hasard_64k@0000.hex"
 head -c 2000 /dev/urandom >"$dir/octets@0000.hex"
 head -c 2001 /dev/urandom >"$dir/impair@0000.hex"
 python3 - "$dir" <<'EOF'
@@ -74,6 +75,8 @@ for nom, t in fautes.items():
     open(f"{d}/{nom}@0000.hex", "w").write(t)
 open(f"{d}/trop_long@0001.hex", "w").write("12" * 65536)
 open(f"{d}/plein@0000.hex", "w").write("12" * 65536)
+# More errors than the error table holds.
+open(f"{d}/erreurs_3001@0000.hex", "w").write("87" * 3001)
 EOF
 
 # The fuzz targets' inputs: the first byte gives the start, as the target reads it.

@@ -7,6 +7,7 @@
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
+#include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -26,10 +27,25 @@ bool tientDansFCC(int octet) {
 
 constexpr int CaracteresParLigneFCC = 38;
 
-QString texteTaille(qsizetype octets) {
+// The comment of a data tag's lines: its size, then its digits as read after the label.
+// Built in one text of the size it takes: the tags may be long.
+QString commentaireTaille(qsizetype octets, QStringView libelle, QStringView donnees) {
+    TexteCourt nombre;
+    nombre.decimal(static_cast<std::int32_t>(octets));
     const QString hexa = QString::number(octets, 16).toUpper();
-    return u" +"_s + QString::number(octets) + (octets == 1 ? u" octet  ($"_s : u" octets ($"_s) +
-           hexa + u")"_s;
+    const QStringView unite = octets == 1 ? u" octet  ($" : u" octets ($";
+    QString c;
+    c.reserve(3 + QStringView(nombre).size() + unite.size() + hexa.size() + 1 + libelle.size() +
+              donnees.size() + 1);
+    c += u"; +";
+    c += QStringView(nombre);
+    c += unite;
+    c += hexa;
+    c += u')';
+    c += libelle;
+    c += donnees;
+    c += u')';
+    return c;
 }
 
 } // namespace
@@ -63,7 +79,8 @@ FinItem Balises::contenu() {
     const bool refuse = estDonnees() && !paire::estOctet(paire);
     DonneesBalise += paire;
     if (estDonnees()) {
-        TexteBalise += paire::enMajuscules(paire);
+        for (QChar c : paire)
+            TexteBalise += paire::majuscule(c);
         p_.lecteur().NbOctetsLigne = 1;
     } else {
         TexteBalise += paire;
@@ -103,16 +120,16 @@ FinItem Balises::fin() {
     }
     p_.numeroSuivant();
     p_.afficherProgression();
-    const QString taille = u";"_s + texteTaille(DonneesBalise.size() / 2);
+    const qsizetype octets = DonneesBalise.size() / 2;
     CommentaireEnAttente.clear();
     switch (TypeBalise) {
     case Genre::FCB:
     case Genre::FDB:
         ligneDeDonnees(AdresseBalise, TypeBalise == Genre::FCB ? u"FCB" : u"FDB",
-                       u'$' + TexteBalise, taille + u" (data="_s + DonneesBalise + u')');
+                       u'$' + TexteBalise, commentaireTaille(octets, u" (data=", DonneesBalise));
         break;
     case Genre::FCC:
-        lignesFCC(taille + u" (Data = "_s + DonneesBalise + u')');
+        lignesFCC(commentaireTaille(octets, u" (Data = ", DonneesBalise));
         break;
     case Genre::CommEtiquette:
         l.poser(Champ::Etiquette, u';' + F_TexteAffichable(TexteBalise));

@@ -98,7 +98,7 @@ private:
         f_.CompteurLignesDesass = 0;
         f_.Registres.blanchir();
         f_.AdresseDeDepart = f_.txt_SaisieAdresseImplantation.Text;
-        std::fill(f_.AdressesDesLignes.begin(), f_.AdressesDesLignes.end(), false);
+        f_.AdressesDesLignes.vider();
         f_.NbLignesRetour = 0;
         f_.EtiquettesNonPlacees = 0;
     }

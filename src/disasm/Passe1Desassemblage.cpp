@@ -125,9 +125,20 @@ FinItem Passe1Desassemblage::instruction() {
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
-        f_.Commentaire.prepend(u"; "_s + l.contenu(Champ::Mnemonique).toString() + u' ' +
-                               l.contenu(Champ::Operande).toString() +
-                               u"  (en FCB : l'assembleur ne reprend pas cette forme)"_s);
+        static constexpr QStringView enFCB =
+            u"  (en FCB : l'assembleur ne reprend pas cette forme)";
+        const QStringView mnemonique = l.contenu(Champ::Mnemonique);
+        const QStringView operande = l.contenu(Champ::Operande);
+        QString nommee;
+        nommee.reserve(2 + mnemonique.size() + 1 + operande.size() + enFCB.size() +
+                       f_.Commentaire.size());
+        nommee += u"; ";
+        nommee += mnemonique;
+        nommee += u' ';
+        nommee += operande;
+        nommee += enFCB;
+        nommee += f_.Commentaire;
+        f_.Commentaire = std::move(nommee);
         l.poser(Champ::Mnemonique, u"FCB");
         l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
     }
@@ -200,13 +211,15 @@ bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
 }
 
 void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
-    f_.AdressesDesLignes[static_cast<std::size_t>(Adresse & 0xFFFF)] = true;
+    f_.AdressesDesLignes.ajouter(Adresse);
 }
 
 QString Passe1Desassemblage::chiffresDeLItem() const {
     QString chiffres;
+    chiffres.reserve(2 * lecteur_.NbOctetsLigne);
     for (int i = 0; i < lecteur_.NbOctetsLigne; ++i)
-        chiffres += paire::enMajuscules(lecteur_.paireA(debutItem_ + 2 * i));
+        for (QChar c : lecteur_.paireA(debutItem_ + 2 * i))
+            chiffres += paire::majuscule(c);
     return chiffres;
 }
 

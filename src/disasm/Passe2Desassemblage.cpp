@@ -90,7 +90,9 @@ void Passe2Desassemblage::lignesDesConstantes() {
         l.poser(Champ::AdresseBranchementHexa, valeur);
         l.poser(Champ::Etiquette, nom);
         l.poser(Champ::Mnemonique, u"EQU");
-        l.poser(Champ::Operande, u'$' + valeur);
+        TexteCourt operande;
+        operande << u'$' << valeur;
+        l.poser(Champ::Operande, operande);
         formes::ligneCode(sortie_, l, u";");
     };
     for (int i = 1; i <= t.NbConst(); ++i)
@@ -106,7 +108,7 @@ void Passe2Desassemblage::placerEtiquettes() {
     int placees = 0;
     for (int i = 1; i <= b.NbAdrBranch(); ++i) {
         const std::int32_t a = b.adresseBranchement(i);
-        if (!f_.AdressesDesLignes[static_cast<std::size_t>(a)]) continue;
+        if (!f_.AdressesDesLignes.contient(a)) continue;
         if (placees == etiquettesPossibles()) {
             ++f_.EtiquettesNonPlacees;
             continue;

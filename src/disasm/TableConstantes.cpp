@@ -3,14 +3,12 @@
 #include "PaireHexa.h"
 #include "platform/Texte.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace olbrask {
 
-using namespace Qt::Literals::StringLiterals;
-
 void TableConstantes::vider() {
-    std::fill(parValeur_.begin(), parValeur_.end(), std::int16_t{0});
+    parValeur_.vider();
     autres_.clear();
     adresses_.clear();
     noms_.clear();
@@ -24,17 +22,22 @@ int TableConstantes::indexDAutre(QStringView Adresse) const {
 bool TableConstantes::ajouter(QStringView Adresse) {
     const QStringView net = texte::sansBlancs(Adresse);
     if (net.size() != 4) return false;
-    if (indexDe(net) != 0) return true;
+    const int valeur = paire::motMajuscule(net);
+    // Whether it is held, without the lookup of its entry, which pass 2 makes.
+    if (valeur >= 0 ? parValeur_.contient(valeur) : indexDAutre(net) != 0) return true;
     if (NbConst() >= Capacite) {
         refuse_ = true;
         return true;
     }
     QString adresse = net.toString();
-    noms_.push_back(u"Const_"_s + adresse);
+    QString nom;
+    nom.reserve(6 + adresse.size());
+    nom += u"Const_";
+    nom += adresse;
+    noms_.push_back(std::move(nom));
     adresses_.push_back(adresse);
-    const int valeur = paire::motMajuscule(net);
     if (valeur >= 0)
-        parValeur_[static_cast<std::size_t>(valeur)] = static_cast<std::int16_t>(NbConst());
+        parValeur_.ajouter(valeur, NbConst());
     else
         autres_.insert(adresse, NbConst());
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndexAdresses.h"
 #include "PaireHexa.h"
 
 #include <QHash>
@@ -31,7 +32,7 @@ public:
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
     int indexDe(QStringView Adresse) const {
         if (const int valeur = paire::motMajuscule(Adresse); valeur >= 0)
-            return parValeur_[static_cast<std::size_t>(valeur)];
+            return parValeur_.entree(valeur);
         return indexDAutre(Adresse);
     }
     bool aRefuse() const { return refuse_; }
@@ -41,7 +42,7 @@ private:
 
     // The addresses are four upper-case digits, found by their value; any other text of
     // four characters by its text.
-    std::vector<std::int16_t> parValeur_ = std::vector<std::int16_t>(65536, 0);
+    IndexAdresses parValeur_;
     QHash<QString, int> autres_;
     std::vector<QString> adresses_;
     std::vector<QString> noms_;

@@ -9,16 +9,16 @@
 namespace olbrask {
 
 void TablesBranchement::vider() {
-    std::fill(index_.begin(), index_.end(), 0);
+    index_.vider();
     entrees_.clear();
     viderReferences();
 }
 
 void TablesBranchement::ajouter(std::int32_t Adresse, QStringView Prefixe) {
     const std::int32_t a = Adresse & 0xFFFF;
-    if (index_[static_cast<std::size_t>(a)] != 0) return;
+    if (index_.contient(a)) return;
     entrees_.push_back({a, Prefixe});
-    index_[static_cast<std::size_t>(a)] = NbAdrBranch();
+    index_.ajouter(a, NbAdrBranch());
 }
 
 QString TablesBranchement::TabAdrBranch(int i) const {
@@ -34,6 +34,7 @@ TablesBranchement::NomEtiquette TablesBranchement::nomEtiquette(int i) const {
 
 void TablesBranchement::viderReferences() {
     references_.clear();
+    ciblesHorsTable_.clear();
 }
 
 void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne) {
@@ -42,13 +43,15 @@ void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne
         ligne = ligne * 10 + (c.isDigit() ? c.unicode() - u'0' : 0);
     const int adresse = paire::motMajuscule(Cible);
     const int i = adresse >= 0 ? indexDe(adresse) : 0;
-    references_.push_back({i, i ? QString() : Cible.toString(), ligne});
+    if (i == 0) ciblesHorsTable_.push_back(Cible.toString());
+    references_.push_back({i, i ? 0 : static_cast<int>(ciblesHorsTable_.size()) - 1, ligne});
 }
 
 QString TablesBranchement::TabRefBranch(int i) const {
     const Reference& r = references_.at(static_cast<std::size_t>(i - 1));
-    return (r.entree ? TabAdrBranch(r.entree) : r.cible) + QStringLiteral("--") +
-           numeroSurCinqChiffres(r.ligne);
+    return (r.entree ? TabAdrBranch(r.entree)
+                     : ciblesHorsTable_[static_cast<std::size_t>(r.horsTable)]) +
+           QStringLiteral("--") + numeroSurCinqChiffres(r.ligne);
 }
 
 std::vector<std::vector<std::int32_t>> TablesBranchement::lignesParEntree() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndexAdresses.h"
 #include "TexteCourt.h"
 
 #include <QString>
@@ -20,9 +21,7 @@ public:
     void vider();
 
     // The index (from 1) of a target; 0 when it is not in the table.
-    int indexDe(std::int32_t Adresse) const {
-        return index_[static_cast<std::size_t>(Adresse & 0xFFFF)];
-    }
+    int indexDe(std::int32_t Adresse) const { return index_.entree(Adresse); }
     // The target entered the first time it is met, its name the prefix (a text that stays
     // for the whole program) and its digits.
     void ajouter(std::int32_t Adresse, QStringView Prefixe);
@@ -50,15 +49,17 @@ private:
     };
     const Entree& entree(int i) const { return entrees_.at(static_cast<std::size_t>(i - 1)); }
 
-    std::vector<std::int32_t> index_ = std::vector<std::int32_t>(65536, 0);
+    IndexAdresses index_;
     std::vector<Entree> entrees_;
-    // The entry of a reference, or 0 and its text for a target the table lacks.
+    // The entry of a reference, or 0 and the rank of its text among those of the targets
+    // the table lacks: a reference takes 12 bytes, and the lines are many.
     struct Reference {
         int entree;
-        QString cible;
+        int horsTable;
         std::int32_t ligne;
     };
     std::vector<Reference> references_;
+    std::vector<QString> ciblesHorsTable_;
 };
 
 } // namespace olbrask

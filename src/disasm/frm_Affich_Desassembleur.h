@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DerniersCaracteres.h"
+#include "EnsembleAdresses.h"
 #include "LigneDesassemblage.h"
 #include "ListingDesassemblage.h"
 #include "Registres.h"
@@ -111,7 +112,7 @@ public:
     QString Horodatage;
     QString DateLisible;
     // The addresses at which pass 1 wrote a line: the lines a label can stand on.
-    std::vector<bool> AdressesDesLignes = std::vector<bool>(65536, false);
+    EnsembleAdresses AdressesDesLignes;
     // The RTS and RTI lines of pass 1, each followed by its separator in pass 2.
     std::int32_t NbLignesRetour = 0;
     // Pass 2 numbers only the statements when numbering every line would go beyond what
