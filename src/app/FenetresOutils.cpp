@@ -12,7 +12,6 @@
 #include "file_tools/view/TraitSurFichiersView.h"
 #include "help/frm_Affich_Fichier_Aide.h"
 #include "help/view/AideView.h"
-#include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 
 namespace olbrask {
@@ -20,8 +19,7 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 void enregistrerFenetresOutils(ToolWindows& fenetres) {
-    // One line per tool window: the window's name and the factory of its view. A
-    // window not built yet opens as the shared frame.
+    // One line per tool window: the window's name and the factory of its view.
     fenetres.enregistrer(u"frm_Affich_Fic_En_Hexa"_s,
                          fabriqueFenetreOutil<frm_Affich_Fic_En_Hexa, AffichHexaView>());
     fenetres.enregistrer(u"frm_Affich_Trait_Fic_S1S9"_s,

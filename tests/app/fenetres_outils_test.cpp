@@ -2,6 +2,10 @@
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
 #include "disasm/view/DesassembleurView.h"
+#include "file_tools/view/AffichHexaView.h"
+#include "file_tools/view/S1S9View.h"
+#include "file_tools/view/TraitSurFichiersView.h"
+#include "help/view/AideView.h"
 #include "shell/FichierIni.h"
 #include "shell/view/ToolWindows.h"
 #include "support/TestSupport.h"
@@ -28,18 +32,32 @@ protected:
     ToolWindows fenetres{principale};
 };
 
+template <typename Vue>
+bool estUne(QWidget* fenetre) {
+    return dynamic_cast<Vue*>(fenetre) != nullptr;
+}
+
 } // namespace
 
 TEST_F(FenetresOutilsTest, EveryToolWindowOfTheMainWindowHasAView) {
-    for (const QString& nom : {u"frm_Affich_Fic_En_Hexa"_s, u"frm_Affich_Trait_Fic_S1S9"_s,
-                               u"frm_Affich_Désassembleur"_s, u"frm_Affich_Assembleur"_s,
-                               u"frm_Trait_Sur_Fichiers"_s, u"frm_Affich_Fichier_Aide"_s}) {
-        fenetres.Show(nom);
-        EXPECT_NE(fenetres.fenetreChargee(nom), nullptr) << nom.toStdString();
+    // Each window opens as its own view, none as the shared frame.
+    const struct {
+        QString nom;
+        bool (*saVue)(QWidget*);
+    } cas[] = {
+        {u"frm_Affich_Fic_En_Hexa"_s, &estUne<AffichHexaView>},
+        {u"frm_Affich_Trait_Fic_S1S9"_s, &estUne<S1S9View>},
+        {u"frm_Affich_Désassembleur"_s, &estUne<DesassembleurView>},
+        {u"frm_Affich_Assembleur"_s, &estUne<AssembleurView>},
+        {u"frm_Trait_Sur_Fichiers"_s, &estUne<TraitSurFichiersView>},
+        {u"frm_Affich_Fichier_Aide"_s, &estUne<AideView>},
+    };
+    for (const auto& c : cas) {
+        fenetres.Show(c.nom);
+        QWidget* fenetre = fenetres.fenetreChargee(c.nom);
+        EXPECT_NE(fenetre, nullptr) << c.nom.toStdString();
+        EXPECT_TRUE(c.saVue(fenetre)) << c.nom.toStdString();
     }
-    EXPECT_NE(
-        dynamic_cast<DesassembleurView*>(fenetres.fenetreChargee(u"frm_Affich_Désassembleur"_s)),
-        nullptr);
     EXPECT_TRUE(ui.boxes.empty());
 }
 

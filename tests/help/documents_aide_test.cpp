@@ -23,7 +23,7 @@ protected:
         if (l.last().isEmpty()) l.removeLast();
         return l;
     }
-    // The line that follows the first line equal to texte; empty when there is none.
+    // The line that follows the first line equal to texte; "(absente)" when there is none.
     static QString ligneSous(const QStringList& lignes, const QString& texte) {
         const qsizetype i = lignes.indexOf(texte);
         return i >= 0 && i + 1 < lignes.size() ? lignes[i + 1] : u"(absente)"_s;
