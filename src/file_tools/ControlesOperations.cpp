@@ -66,28 +66,10 @@ constexpr Controle ControlesI[] = {
 };
 // clang-format on
 
-std::span<const Controle> controles(QChar Lettre) {
-    switch (Lettre.unicode()) {
-    case u'A':
-        return ControlesA;
-    case u'B':
-        return ControlesB;
-    case u'C':
-        return ControlesC;
-    case u'D':
-        return ControlesD;
-    case u'E':
-        return ControlesE;
-    case u'F':
-        return ControlesF;
-    case u'G':
-        return ControlesG;
-    case u'H':
-        return ControlesH;
-    default:
-        return ControlesI;
-    }
-}
+// The lists of the operations A to I, in the order of their letters.
+constexpr std::span<const Controle> Controles[] = {ControlesA, ControlesB, ControlesC,
+                                                   ControlesD, ControlesE, ControlesF,
+                                                   ControlesG, ControlesH, ControlesI};
 
 bool echoue(const Controle& c, bool Fichier, const SaisiesOperation& s) {
     const SaisieNombre& boite = s[static_cast<std::size_t>(c.boite)];
@@ -122,7 +104,7 @@ QString texteRefus(const Controle& c) {
 
 std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
                                              const SaisiesOperation& Saisies) {
-    for (const Controle& c : controles(Lettre))
+    for (const Controle& c : Controles[Lettre.unicode() - u'A'])
         if (echoue(c, Fichier, Saisies)) return texteRefus(c);
     return std::nullopt;
 }

@@ -40,10 +40,6 @@ QString refusCaractere(unsigned char Octet, qint64 Position) {
            QString::number(Position) + u" n'en est pas un."_s;
 }
 
-} // namespace
-
-namespace {
-
 // The input's digits, every one of them looked at, those that can fit in memory from
 // the address kept (upper-case); or the box that refuses the input.
 struct Chiffres {

@@ -15,7 +15,7 @@ namespace {
 int valeur(QStringView Chiffres) {
     int v = 0;
     for (QChar c : Chiffres)
-        v = 16 * v + (c <= u'9' ? c.unicode() - u'0' : c.unicode() - u'A' + 10);
+        v = 16 * v + static_cast<int>(valeurChiffreMajuscule(c.unicode()));
     return v;
 }
 

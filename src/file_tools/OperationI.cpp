@@ -24,9 +24,13 @@ private:
     int x_, y_;
 };
 
-QString refusLongueur(const QString& Debut, qsizetype Longueur) {
-    return Debut + commun().CRLF + u"        fichier traité, qui est de "_s +
-           QString::number(Longueur) + u" caractères !"_s;
+// Debut: the code and the column's name ("TI10 : X").
+ResultatTraitement refusLongueur(const QString& Debut, qsizetype Longueur) {
+    return {Debut + u" ne peut pas supérieur à la longueur de la plus longue ligne du"_s +
+                commun().CRLF + u"        fichier traité, qui est de "_s +
+                QString::number(Longueur) + u" caractères !"_s,
+            platform::StyleExclamation,
+            {}};
 }
 
 } // namespace
@@ -43,18 +47,8 @@ ResultatTraitement operationI(const QString& Entree, int X, int Y) {
             plusLongue = std::max(plusLongue, texte::sansBlancs(ligne).size());
         if (lecteur.error().failed()) return refusLectureOperation(lecteur.error(), Entree);
     }
-    if (plusLongue < X)
-        return {refusLongueur(u"TI10 : X ne peut pas supérieur à la longueur de la plus longue "_s
-                              u"ligne du"_s,
-                              plusLongue),
-                platform::StyleExclamation,
-                {}};
-    if (plusLongue < Y)
-        return {refusLongueur(u"TI11 : Y ne peut pas supérieur à la longueur de la plus longue "_s
-                              u"ligne du"_s,
-                              plusLongue),
-                platform::StyleExclamation,
-                {}};
+    if (plusLongue < X) return refusLongueur(u"TI10 : X"_s, plusLongue);
+    if (plusLongue < Y) return refusLongueur(u"TI11 : Y"_s, plusLongue);
     SansColonnesXaY operation(X, Y);
     const QString complement = u" X="_s + QString::number(X) + u" Y="_s + QString::number(Y);
     return traiterLignes(Entree, cheminSortieOperation(Entree, u'I', complement), operation);
