@@ -137,10 +137,7 @@ bool AssembleurView::fermetureRefusee() const {
 }
 
 void AssembleurView::closeEvent(QCloseEvent* event) {
-    if (fermetureRefusee())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    traiterFermeture(event);
 }
 
 void AssembleurView::buildLists() {

@@ -105,10 +105,7 @@ bool DesassembleurView::fermetureRefusee() const {
 }
 
 void DesassembleurView::closeEvent(QCloseEvent* event) {
-    if (fermetureRefusee())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    traiterFermeture(event);
 }
 
 void DesassembleurView::buildLists() {

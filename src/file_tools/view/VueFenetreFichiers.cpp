@@ -34,10 +34,7 @@ bool VueFenetreFichiers::fermetureRefusee() const {
 }
 
 void VueFenetreFichiers::closeEvent(QCloseEvent* event) {
-    if (fermetureRefusee())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    traiterFermeture(event);
 }
 
 void VueFenetreFichiers::handle(const std::function<void()>& handler) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCloseEvent>
+
 namespace olbrask::platform {
 
 // A window that may refuse to be closed for a while (an assembly running in it):
@@ -8,6 +10,13 @@ class RefusFermeture {
 public:
     virtual ~RefusFermeture() = default;
     virtual bool fermetureRefusee() const = 0;
+    // The title bar's close goes on only while the window does not refuse it.
+    void traiterFermeture(QCloseEvent* event) const {
+        if (fermetureRefusee())
+            event->ignore();
+        else
+            event->accept();
+    }
 };
 
 } // namespace olbrask::platform
