@@ -120,10 +120,12 @@ TEST_F(VuesFichiers, EachWindowFitsBesideTheNavigationWithEveryTextWhole) {
             if (enfant->isHidden()) continue;
             EXPECT_TRUE(vue->rect().contains(enfant->geometry()))
                 << qPrintable(enfant->objectName());
-            if (const auto* label = qobject_cast<QLabel*>(enfant))
+            if (const auto* label = qobject_cast<QLabel*>(enfant)) {
                 EXPECT_TRUE(texteEntier(*label)) << qPrintable(label->text());
-            if (const auto* bouton = qobject_cast<QPushButton*>(enfant))
+            }
+            if (const auto* bouton = qobject_cast<QPushButton*>(enfant)) {
                 EXPECT_TRUE(texteEntier(*bouton)) << qPrintable(bouton->text());
+            }
         }
     }
 }
