@@ -105,15 +105,7 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     posix::Replacement replacement;
     int out = -1;
     error = replacement.begin(target, out);
-    if (!error.failed()) {
-        error = copyBytes(in, out);
-        const FileError closing = posix::closeFd(out);
-        if (!error.failed()) error = closing;
-        if (error.failed())
-            replacement.abandon();
-        else
-            error = replacement.commit();
-    }
+    if (!error.failed()) error = replacement.finish(out, copyBytes(in, out));
     posix::closeFd(in);
     return error;
 }
