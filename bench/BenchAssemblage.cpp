@@ -104,15 +104,19 @@ Moments lancer(frm_Affich_Assembleur& f) {
     return t;
 }
 
+qint64 mediane(std::vector<qint64> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 // Each moment's median over the runs: each figure is steadier than any one run.
-Moments medianes(std::vector<Moments> runs) {
+Moments medianes(const std::vector<Moments>& runs) {
     Moments m{};
     for (std::size_t i = 0; i < m.size(); ++i) {
         std::vector<qint64> v;
         for (const Moments& t : runs)
             v.push_back(i == 0 ? 0 : t[i] - t[i - 1]);
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        m[i] = v[v.size() / 2];
+        m[i] = mediane(std::move(v));
     }
     return m; // durations: [i] from moment i - 1 to moment i
 }
@@ -179,8 +183,7 @@ int assemble(const QStringList& arguments) {
     std::vector<qint64> totaux;
     for (const Moments& r : runs)
         totaux.push_back(r[6]);
-    std::nth_element(totaux.begin(), totaux.begin() + totaux.size() / 2, totaux.end());
-    const qint64 total = totaux[totaux.size() / 2];
+    const qint64 total = mediane(std::move(totaux));
     // A run that stopped on the way measured nothing: its rate would mislead.
     if (!finDeLAssemblage(f.MessageFenetre)) {
         std::printf("  stopped                %9.1f ms: %s\n", ms(total),

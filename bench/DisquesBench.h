@@ -1,21 +1,21 @@
 #pragma once
 
+#include "EnvironnementBench.h"
 #include "shell/ModuleCommun.h"
 
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace olbrask::bench {
 
-// The drives a job runs on: C: a temporary folder with its own settings file, D: the
-// folder of the file given, stored as the window's directory.
+// The drives of a job, as EnvironnementBench lays them out, with D: (the folder of the
+// file given) stored already as the window's directory.
 class DisquesBench {
 public:
     DisquesBench(const QFileInfo& Fichier, QString ModuleCommun::*Repertoire);
 
 private:
-    QTemporaryDir temporaire_;
+    EnvironnementBench environnement_;
 };
 
 } // namespace olbrask::bench

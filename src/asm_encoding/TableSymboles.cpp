@@ -116,14 +116,7 @@ const std::vector<int>* TableSymboles::IndexNoms::chercher(QStringView nom) cons
 
 // The name's place in noms_ and entrees_, or -1.
 std::int32_t TableSymboles::IndexNoms::rang(QStringView nom) const {
-    const std::uint32_t hache = hacher(nom);
-    const std::size_t masque = places_.size() - 1;
-    for (std::size_t k = hache & masque;; k = (k + 1) & masque) {
-        const Place& p = places_[k];
-        if (p.nom < 0) return -1;
-        if (p.hache == hache && texte::egal(noms_[static_cast<std::size_t>(p.nom)], nom))
-            return p.nom;
-    }
+    return places_[placeDe(nom, hacher(nom))].nom;
 }
 
 void TableSymboles::vider() {

@@ -69,10 +69,6 @@ const std::pair<std::u16string_view, GroupeMnemonique>* autreDirective(QStringVi
 
 } // namespace
 
-GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique) {
-    return F_GroupeMnemonique(Mnemonique, F_LigneCodesOperation(Mnemonique));
-}
-
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique, const LigneCodesOperation* ligne) {
     if (ligne)
         return groupesParLigne()[static_cast<std::size_t>(ligne - F_TableCodesOperation().data())];

@@ -28,9 +28,8 @@ enum class GroupeMnemonique {
     AvecOperande,
 };
 
-// The group of a mnemonic, compared exactly.
-GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique);
-// The same for a line that holds its mnemonic's row already (nullptr: no row).
+// The group of a mnemonic, compared exactly, given the row of the opcode table the line
+// looked up for it (nullptr: no row).
 GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique, const LigneCodesOperation* Ligne);
 
 // The data directives, the group Donnees.

@@ -22,6 +22,7 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/NotationSignee.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ bool dansUnOctet(std::int32_t v) {
 // The distance from one address to another as the processor counts it: addresses wrap
 // around 64 KB, so a target near $FFFF is a few bytes behind a program at $0000.
 std::int32_t distanceSur16Bits(std::int32_t cible, std::int32_t depuis) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(cible - depuis));
+    return motSigne((cible - depuis) & 0xFFFF);
 }
 
 QString decimal(std::int32_t v) {

@@ -129,12 +129,7 @@ void RecordFile::putRange(qint64 first, QStringView records) {
 
 FileError RecordFile::close() {
     if (fd_ < 0) return error_;
-    const FileError closing = posix::closeFd(fd_);
-    if (!error_.failed()) error_ = closing;
-    if (error_.failed())
-        replacement_.abandon();
-    else
-        error_ = replacement_.commit();
+    error_ = replacement_.finish(fd_, error_);
     return error_;
 }
 

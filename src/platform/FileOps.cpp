@@ -18,6 +18,13 @@ bool statOf(const QString& drivePath, struct stat& st) {
     return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
 }
 
+// The host paths of a source and a target, or the first error of their resolution.
+FileError hostPaths(const QString& sourceDrivePath, const QString& targetDrivePath,
+                    QByteArray& source, QByteArray& target) {
+    const FileError error = posix::hostPath(sourceDrivePath, source);
+    return error.failed() ? error : posix::hostPath(targetDrivePath, target);
+}
+
 // The bytes of in after out's: by the kernel where it offers it, through a buffer
 // otherwise (another file system, an old kernel) or from where it stopped.
 FileError copyBytes(int in, int out) {
@@ -85,8 +92,7 @@ FileError deleteFile(const QString& drivePath) {
 FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
     QByteArray source;
     QByteArray target;
-    FileError error = posix::hostPath(sourceDrivePath, source);
-    if (!error.failed()) error = posix::hostPath(targetDrivePath, target);
+    const FileError error = hostPaths(sourceDrivePath, targetDrivePath, source, target);
     if (error.failed()) return error;
     if (::rename(source.constData(), target.constData()) == 0) return {};
     if (errno == ENOENT) return probeForReading(sourceDrivePath); // 53 or 76
@@ -96,8 +102,7 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
     QByteArray source;
     QByteArray target;
-    FileError error = posix::hostPath(sourceDrivePath, source);
-    if (!error.failed()) error = posix::hostPath(targetDrivePath, target);
+    FileError error = hostPaths(sourceDrivePath, targetDrivePath, source, target);
     if (error.failed()) return error;
     int in = -1;
     error = posix::openForReading(source, in);
@@ -105,15 +110,7 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     posix::Replacement replacement;
     int out = -1;
     error = replacement.begin(target, out);
-    if (!error.failed()) {
-        error = copyBytes(in, out);
-        const FileError closing = posix::closeFd(out);
-        if (!error.failed()) error = closing;
-        if (error.failed())
-            replacement.abandon();
-        else
-            error = replacement.commit();
-    }
+    if (!error.failed()) error = replacement.finish(out, copyBytes(in, out));
     posix::closeFd(in);
     return error;
 }

@@ -144,6 +144,14 @@ FileError Replacement::commit() {
     return error;
 }
 
+FileError Replacement::finish(int& fd, const FileError& writing) {
+    const FileError closing = closeFd(fd);
+    const FileError& error = writing.failed() ? writing : closing;
+    if (!error.failed()) return commit();
+    abandon();
+    return error;
+}
+
 void Replacement::abandon() {
     if (active()) dropTemporary(temporary);
     temporary.clear();

@@ -29,6 +29,9 @@ struct Replacement {
     FileError begin(const QByteArray& host, int& fd, bool readable = false);
     // Renames the temporary file over the target.
     FileError commit();
+    // Closes fd, the file written, then commits the temporary file, or abandons it when
+    // the writing (its error given) or the closing failed; the first failure is returned.
+    FileError finish(int& fd, const FileError& writing);
     // Forgets the temporary file; the target stays as it was.
     void abandon();
     // Called by the owner's destructor: when an exception (the end of the program)

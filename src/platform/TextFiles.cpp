@@ -282,12 +282,7 @@ void TextWriter::discard() {
 FileError TextWriter::close() {
     if (fd_ < 0) return error_;
     flush();
-    const FileError closing = posix::closeFd(fd_);
-    if (!error_.failed()) error_ = closing;
-    if (error_.failed())
-        replacement_.abandon();
-    else
-        error_ = replacement_.commit();
+    error_ = replacement_.finish(fd_, error_);
     return error_;
 }
 

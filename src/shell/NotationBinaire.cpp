@@ -3,6 +3,7 @@
 #include "ModuleCommun.h"
 #include "NotationHexa.h"
 #include "NotationOutils.h"
+#include "NotationSignee.h"
 #include "platform/Texte.h"
 
 namespace olbrask {
@@ -135,7 +136,7 @@ std::int16_t F_OctetHexaEnDecimalSigne(const QString& Texte, const QString& Adre
     std::int32_t valeur = 0;
     for (QChar c : octet)
         valeur = valeur * 16 + poidsChiffreHexa(c);
-    return static_cast<std::int16_t>(valeur >= 128 ? valeur - 256 : valeur);
+    return static_cast<std::int16_t>(octetSigne(valeur));
 }
 
 std::int16_t F_CodeCaractereApostrophe(const QString& Constante, const QString& Adresse) {

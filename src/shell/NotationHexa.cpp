@@ -2,6 +2,7 @@
 
 #include "ModuleCommun.h"
 #include "NotationOutils.h"
+#include "NotationSignee.h"
 #include "platform/Texte.h"
 
 namespace olbrask {
@@ -128,7 +129,7 @@ std::int16_t F_MotHexaEnDecimalSigne(const QString& Texte) {
     retireEnTete(reste, u'$');
     // Fewer than 4 characters are padded on the left, which leaves the value as it is.
     const std::int32_t mot = valeurHexa(reste.left(4));
-    return static_cast<std::int16_t>(mot >= 32768 ? mot - 65536 : mot);
+    return static_cast<std::int16_t>(motSigne(mot));
 }
 
 QString F_SupprimeEspacesEtTirets(const QString& Texte) {

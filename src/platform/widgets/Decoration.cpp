@@ -1,6 +1,7 @@
 #include "Decoration.h"
 
 #include "ControlWidgets.h"
+#include "platform/Couleurs.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -32,7 +33,7 @@ QFrame* frameBehind(QWidget* parent, QRect place, Rgb colour) {
 
 void greyButton(QWidget& button) {
     QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, QColor(192, 192, 192));
+    palette.setColor(QPalette::Button, colourOf(couleurs::GrisClair));
     palette.setColor(QPalette::ButtonText, Qt::black);
     button.setPalette(palette);
 }
