@@ -40,7 +40,8 @@ bool OctetsFF::traiter(FinItem& Fin, bool DansBalise) {
         const QStringView troisieme = lecteur.paireA(lecteur.PositionLecture + 4);
         if (estFF(deuxieme) && estFF(troisieme)) {
             lecteur.PositionLecture += 4;
-            p_.fenetre().SE_CumulDernierCarLue(deuxieme.toString() + troisieme.toString());
+            p_.fenetre().SE_CumulDernierCarLue(deuxieme);
+            p_.fenetre().SE_CumulDernierCarLue(troisieme);
             ++NbBlocsFF;
             lecteur.NbOctetsLigne = 3;
             Fin = FinItem::SansLigne;

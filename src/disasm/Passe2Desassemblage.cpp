@@ -64,9 +64,12 @@ void Passe2Desassemblage::executer() {
     f_.Branchements.viderReferences();
     placerEtiquettes();
 
-    CadenceEvenements cadence([this] {
+    const auto montrerLigne = [this] {
         f_.lbl_Affich_Ligne_Traitée.Caption = u"Insertion des étiquettes, ligne n°"_s +
                                               f_.LigneEnCours.champ(Champ::NumLigne).toString();
+    };
+    CadenceEvenements cadence([this, &montrerLigne] {
+        montrerLigne();
         if (f_.Redessiner) f_.Redessiner();
     });
     LecteurLignes entree(listingPasse1_);
@@ -75,8 +78,7 @@ void Passe2Desassemblage::executer() {
         relireLigne(sansBlancsADroite(ligne));
         cadence.parLigne();
     }
-    f_.lbl_Affich_Ligne_Traitée.Caption =
-        u"Insertion des étiquettes, ligne n°"_s + f_.LigneEnCours.champ(Champ::NumLigne).toString();
+    montrerLigne();
 }
 
 // One EQU line for each constant; a listing without constant gets one for its start

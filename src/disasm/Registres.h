@@ -15,8 +15,6 @@ struct RegistresSimules {
     QString DPReference;
 
     void blanchir() { *this = RegistresSimules(); }
-    // DP as its two digits; blank before the first instruction.
-    QString texteDP() const;
 };
 
 } // namespace olbrask

@@ -16,10 +16,6 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString RegistresSimules::texteDP() const {
-    return vides ? u"  "_s : F_ValeurEnHexa2(DP);
-}
-
 namespace {
 
 // What an instruction does to the registers the tracker follows.
