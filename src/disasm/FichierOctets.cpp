@@ -23,12 +23,7 @@ void FichierOctets::write(QByteArrayView Octets) {
 
 platform::FileError FichierOctets::close() {
     if (fd_ < 0) return erreur_;
-    const platform::FileError fermeture = platform::posix::closeFd(fd_);
-    if (!erreur_.failed()) erreur_ = fermeture;
-    if (erreur_.failed())
-        replacement_.abandon();
-    else
-        erreur_ = replacement_.commit();
+    erreur_ = replacement_.finish(fd_, erreur_);
     return erreur_;
 }
 
