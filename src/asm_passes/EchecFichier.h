@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileError.h"
+#include "shell/TexteEchecFichier.h"
 
 #include <QString>
 
@@ -8,10 +9,6 @@ namespace olbrask {
 
 class frm_Affich_Assembleur;
 
-// "Code : Erreur n° " and the number, the description, "Fichier concerné : " and the
-// file: the form of A150 (a pass's file that cannot be opened or read).
-QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
-                            const QString& Chemin);
 // "Code : " and the description, "Erreur n°  " and the number: the form of A250 and
 // A350 (an output that cannot be opened), and of A053 (a drive that cannot be read).
 QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur);

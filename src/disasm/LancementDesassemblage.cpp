@@ -1,4 +1,3 @@
-#include "EchecFichierDesassemblage.h"
 #include "ErreursDesassemblage.h"
 #include "FichierOctets.h"
 #include "PaireHexa.h"
@@ -13,6 +12,7 @@
 #include "shell/Horodatage.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/TexteEchecFichier.h"
 
 #include <algorithm>
 #include <optional>
@@ -160,8 +160,7 @@ private:
     }
 
     bool echecFichier(const platform::FileError& erreur, const QString& chemin) {
-        f_.afficherMessage(F_TexteEchecFichierDesassemblage(erreur, chemin),
-                           platform::StyleCritique);
+        f_.afficherMessage(F_TexteEchecFichier(u"D065"_s, erreur, chemin), platform::StyleCritique);
         return false;
     }
 

@@ -1,4 +1,3 @@
-#include "EchecFichierDesassemblage.h"
 #include "LectureFichierEntree.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
@@ -9,6 +8,7 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/TexteEchecFichier.h"
 
 #include <QStringList>
 
@@ -142,7 +142,7 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     CheminFicEntree = lblChemFicADésassembler.Caption;
     const platform::FileError erreur = F_LectureFichierEntree(CheminFicEntree, TexteEntree);
     if (erreur.failed()) {
-        afficherMessage(F_TexteEchecFichierDesassemblage(erreur, CheminFicEntree),
+        afficherMessage(F_TexteEchecFichier(u"D065"_s, erreur, CheminFicEntree),
                         platform::StyleCritique);
         return;
     }

@@ -1,0 +1,16 @@
+#include "TexteEchecFichier.h"
+
+#include "ModuleCommun.h"
+
+namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
+                            const QString& Chemin) {
+    const QString& crlf = commun().CRLF;
+    return Code + u" : Erreur n° "_s + QString::number(Erreur.numero) + crlf + Erreur.description +
+           crlf + u"Fichier concerné : "_s + Chemin;
+}
+
+} // namespace olbrask
