@@ -213,7 +213,16 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
     used_ = 0;
-    flushAt_ = mode == Mode::Retenir ? std::numeric_limits<qsizetype>::max() : kChunk;
+    holding_ = mode == Mode::Retenir;
+    flushAt_ = holding_ ? std::numeric_limits<qsizetype>::max() : kChunk;
+    // The buffer in use is the one of this mode.
+    if (holding_) {
+        data_ = heldMemory_.data();
+        size_ = heldMemory_.size();
+    } else {
+        data_ = buffer_.data();
+        size_ = buffer_.size();
+    }
     if (mode != Mode::Ajouter) {
         error_ = replacement_.begin(target_, fd_);
     } else {
@@ -229,13 +238,17 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
 }
 
 char* TextWriter::growRoom(qsizetype n) {
-    const bool holding = flushAt_ > kChunk;
-    if (!holding && (used_ >= kChunk || used_ + n > 2 * kChunk)) flush();
-    // Bytes held grow by doubling; others never pass two chunks.
-    if (used_ + n > buffer_.size())
-        buffer_.resize(std::max({used_ + n, 2 * kChunk, holding ? 2 * buffer_.size() : 0}));
-    data_ = buffer_.data();
-    size_ = buffer_.size();
+    if (holding_) {
+        heldMemory_.grow(used_ + n);
+        data_ = heldMemory_.data();
+        size_ = heldMemory_.size();
+    } else {
+        // Written out, the bytes never pass two chunks.
+        if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
+        if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
+        data_ = buffer_.data();
+        size_ = buffer_.size();
+    }
     char* at = data_ + used_;
     used_ += n;
     return at;
@@ -294,11 +307,7 @@ void TextWriter::flush() {
 
 void TextWriter::discard() {
     if (fd_ < 0 && heldFd_ < 0) return;
-    if (flushAt_ > kChunk) {
-        buffer_ = QByteArray();
-        data_ = nullptr;
-        size_ = 0;
-    }
+    releaseHeld();
     used_ = 0;
     posix::closeFd(fd_);
     posix::closeFd(heldFd_);
@@ -307,7 +316,7 @@ void TextWriter::discard() {
 
 FileError TextWriter::close() {
     if (fd_ < 0) return error_;
-    if (flushAt_ > kChunk) {
+    if (holding_) {
         std::swap(fd_, heldFd_);
         return error_;
     }
@@ -316,10 +325,19 @@ FileError TextWriter::close() {
     return error_;
 }
 
+void TextWriter::releaseHeld() {
+    if (!holding_) return;
+    heldMemory_.release();
+    data_ = nullptr;
+    size_ = 0;
+    used_ = 0;
+}
+
 FileError TextWriter::commit() {
     close();
     if (heldFd_ < 0) return FileError::none();
-    error_ = replacement_.finish(heldFd_, posix::writeAll(heldFd_, buffer_.constData(), used_));
+    error_ = replacement_.finish(heldFd_, posix::writeAll(heldFd_, data_, used_));
+    releaseHeld();
     return error_;
 }
 

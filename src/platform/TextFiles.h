@@ -84,9 +84,10 @@ public:
 
     // Held bytes (Retenir): closed, waiting for commit() or discard().
     bool pending() const { return heldFd_ >= 0; }
-    QByteArrayView held() const { return {buffer_.constData(), used_}; }
-    // Writes the held bytes into the temporary file and renames it over the target;
-    // returns the first failure. Nothing to do when nothing is pending.
+    QByteArrayView held() const { return {data_, holding_ ? used_ : 0}; }
+    // Writes the held bytes into the temporary file and renames it over the target, and
+    // lets their memory go; returns the first failure. Nothing to do when nothing is
+    // pending.
     FileError commit();
 
 private:
@@ -99,14 +100,17 @@ private:
     }
     char* growRoom(qsizetype n);
     void flush();
+    void releaseHeld();
 
     int fd_ = -1;
     int heldFd_ = -1;       // the temporary file of bytes held once closed
+    bool holding_ = false;  // opened with Retenir
     qsizetype flushAt_ = 0; // bytes in the buffer that are written out
     QByteArray target_;
     posix::Replacement replacement_;
     QByteArray buffer_;
-    char* data_ = nullptr; // buffer_'s bytes and their number
+    posix::HeldMemory heldMemory_; // the buffer of bytes held
+    char* data_ = nullptr;         // the buffer's bytes and their number
     qsizetype size_ = 0;
     qsizetype used_ = 0; // bytes of buffer_ waiting to be written
     FileError error_;

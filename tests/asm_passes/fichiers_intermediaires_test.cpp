@@ -119,14 +119,17 @@ TEST_F(Intermediaires, EveryStopLeavesTheFilesOnDiskBeforeItsBox) {
         const Vu ass01 = boites.ass01.front();
         const Vu ass02 = boites.ass02.front();
         ASSERT_TRUE(ass01.existe);
-        if (c.ass01 && !c.ass01->isEmpty())
+        if (c.ass01 && !c.ass01->isEmpty()) {
             EXPECT_TRUE(test::memesLignes(test::lignesDe(ass01.octets), lignesFixture(*c.ass01)));
-        if (c.ass01 && c.ass01->isEmpty()) EXPECT_EQ(ass01.octets, QByteArray());
+        } else if (c.ass01) {
+            EXPECT_EQ(ass01.octets, QByteArray());
+        }
         ASSERT_TRUE(ass02.existe);
-        if (c.ass02)
+        if (c.ass02) {
             EXPECT_TRUE(test::memesLignes(test::lignesDe(ass02.octets), lignesFixture(*c.ass02)));
-        else
+        } else {
             EXPECT_EQ(ass02.octets, anterieur);
+        }
         EXPECT_TRUE(sansFichierTemporaire());
     }
 }
@@ -193,9 +196,10 @@ TEST_F(Intermediaires, AFileThatCannotBeWrittenWholeIsToldWithItsPassCode) {
         EXPECT_TRUE(boites.boxes.front().text.endsWith(
             u"\r\nFichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 Ass01].txt"_s))
             << qPrintable(boites.boxes.front().text);
-        if (c.codes.size() > 1)
+        if (c.codes.size() > 1) {
             EXPECT_TRUE(boites.boxes[1].text.startsWith(u"A250 : "_s))
                 << qPrintable(boites.boxes[1].text);
+        }
         for (const auto& b : boites.boxes)
             EXPECT_EQ(b.style, 16);
         EXPECT_FALSE(boites.hourglass);
