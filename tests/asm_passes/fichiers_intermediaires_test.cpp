@@ -53,10 +53,16 @@ protected:
         platform::setUi(&boites);
         avecPasse3 = true;
     }
-    // The option F start address given, pass 3 stops before its first line.
-    void arreterEnPasse3() {
-        f.chk_AvecContinuitéAdresseCodeObjet.Value = 1;
-        f.txt_AdresseDébutAssemblage.Text = u"C100"_s;
+    // A case from scratch: no box yet, the files of an earlier run beside the source;
+    // with enPasse3, an option F start address that stops pass 3 before its first line.
+    void preparer(bool enPasse3) {
+        boites.boxes.clear();
+        boites.ass01.clear();
+        boites.ass02.clear();
+        drives.writeBytes('C', nomAss01, anterieur);
+        drives.writeBytes('C', nomAss02, anterieur);
+        f.chk_AvecContinuitéAdresseCodeObjet.Value = enPasse3 ? 1 : 0;
+        f.txt_AdresseDébutAssemblage.Text = enPasse3 ? u"C100"_s : QString();
     }
     // The files of the source's folder, temporary files included.
     QStringList fichiersDuDossier() const {
@@ -75,8 +81,7 @@ protected:
 
 // Held in memory, they never reach the disk; those of an earlier run go.
 TEST_F(Intermediaires, ACompleteAssemblyLeavesNeitherFileNorATemporaryOne) {
-    drives.writeBytes('C', nomAss01, anterieur);
-    drives.writeBytes('C', nomAss02, anterieur);
+    preparer(false);
     assembler(fixture(u"simple.asm"_s));
     ASSERT_EQ(boites.codes(), QStringList{u"A355"_s});
     EXPECT_FALSE(sortieExiste(u"Ass01"_s));
@@ -106,14 +111,7 @@ TEST_F(Intermediaires, EveryStopLeavesTheFilesOnDiskBeforeItsBox) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        boites.boxes.clear();
-        boites.ass01.clear();
-        boites.ass02.clear();
-        drives.writeBytes('C', nomAss01, anterieur);
-        drives.writeBytes('C', nomAss02, anterieur);
-        f.chk_AvecContinuitéAdresseCodeObjet.Value = 0;
-        f.txt_AdresseDébutAssemblage.Text.clear();
-        if (c.enPasse3) arreterEnPasse3();
+        preparer(c.enPasse3);
         assembler(c.source);
         ASSERT_EQ(boites.codes(), QStringList{c.code});
         const Vu ass01 = boites.ass01.front();
@@ -143,8 +141,7 @@ TEST_F(Intermediaires, AnEndOfTheProgramMidRunLeavesTheFilesFinishedBeforeIt) {
     } cas[] = {{1, false}, {2, true}, {3, true}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lampe);
-        drives.writeBytes('C', nomAss01, anterieur);
-        drives.writeBytes('C', nomAss02, anterieur);
+        preparer(false);
         bool fini = false;
         f.Redessiner = [&] {
             if (fini || !f.lampeAllumee(c.lampe)) return;
@@ -179,12 +176,7 @@ TEST_F(Intermediaires, AFileThatCannotBeWrittenWholeIsToldWithItsPassCode) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        boites.boxes.clear();
-        drives.writeBytes('C', nomAss01, anterieur);
-        drives.writeBytes('C', nomAss02, anterieur);
-        f.chk_AvecContinuitéAdresseCodeObjet.Value = 0;
-        f.txt_AdresseDébutAssemblage.Text.clear();
-        if (c.enPasse3) arreterEnPasse3();
+        preparer(c.enPasse3);
         std::optional<test::TailleLimitee> limite;
         f.Redessiner = [&] {
             if (!limite) limite.emplace(200);
