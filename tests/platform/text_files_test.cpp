@@ -394,6 +394,31 @@ TEST(TextWriter, HeldBytesReachTheFileOnlyWhenCommitted) {
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), bytes);
 }
 
+// Megabytes held: their memory grows, moved or not, and the bytes keep their order.
+TEST(TextWriter, HeldBytesStayWholeAsTheirMemoryGrows) {
+    test::TempDrives drives;
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\big.txt"_s, TextWriter::Mode::Retenir).failed());
+    QByteArray expected;
+    for (int i = 0; i < 45000; ++i) {
+        const QByteArray line =
+            QByteArray::number(i) + QByteArray(200 + i % 61, char('a' + i % 26));
+        writer.writeLine(QString::fromLatin1(line));
+        expected += line + "\r\n";
+    }
+    ASSERT_GT(expected.size(), 8 << 20);
+    writer.close();
+    EXPECT_TRUE(writer.held() == expected);
+    TextReader reader;
+    reader.openBytes(writer.held());
+    QString line;
+    for (int i : {0, 1, 2})
+        ASSERT_TRUE(reader.readLine(line)) << i;
+    EXPECT_EQ(line, u"2"_s + QString(202, u'c'));
+    EXPECT_FALSE(writer.commit().failed());
+    EXPECT_TRUE(drives.readBytes('C', u"big.txt"_s) == expected);
+}
+
 TEST(TextWriter, HeldBytesDiscardedLeaveTheEarlierFileOrNone) {
     test::TempDrives drives;
     drives.writeBytes('C', u"out.txt"_s, "earlier");
