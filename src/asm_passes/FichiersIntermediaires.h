@@ -14,8 +14,11 @@ struct FichiersIntermediaires {
     platform::TextWriter Lect02;
 
     // What is still held goes to disk, without a word: the end of a run that no
-    // step of its own ended (the end of the program while it runs).
+    // step of its own ended (the end of the program while it runs). A file its pass
+    // had not finished is dropped, the earlier one kept.
     void ecrireEnAttente();
+    // The file, once its pass finished it, put on disk; one still open is dropped.
+    static platform::FileError ecrire(platform::TextWriter& Fichier);
     // A complete assembly: the temporary files go, nothing reaches the disk.
     void abandonner();
 };

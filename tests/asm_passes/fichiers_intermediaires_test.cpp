@@ -1,4 +1,5 @@
 #include "AssemblageTest.h"
+#include "asm_passes/FichiersIntermediaires.h"
 #include "support/TailleLimitee.h"
 
 #include <QDir>
@@ -199,4 +200,23 @@ TEST_F(Intermediaires, AFileThatCannotBeWrittenWholeIsToldWithItsPassCode) {
         EXPECT_EQ(drives.readBytes('C', nomAss02), anterieur);
         EXPECT_TRUE(sansFichierTemporaire());
     }
+}
+
+// The end of the program while pass 2 writes its file: the pass-1 file, finished, goes
+// to disk; the pass-2 file, cut short, does not, and the earlier one stays.
+TEST_F(Intermediaires, AnEndOfTheProgramKeepsOnlyTheFilesTheirPassesFinished) {
+    preparer(false);
+    olbrask::FichiersIntermediaires fichiers;
+    using Mode = platform::TextWriter::Mode;
+    ASSERT_FALSE(
+        fichiers.Lect01.open(u"C:\\SRC\\PROG [OLBRASK v2.12 Ass01].txt"_s, Mode::Retenir).failed());
+    fichiers.Lect01.writeLine(u"pass 1"_s);
+    fichiers.Lect01.close();
+    ASSERT_FALSE(
+        fichiers.Lect02.open(u"C:\\SRC\\PROG [OLBRASK v2.12 Ass02].txt"_s, Mode::Retenir).failed());
+    fichiers.Lect02.writeLine(u"half of pass 2"_s);
+    fichiers.ecrireEnAttente();
+    EXPECT_EQ(drives.readBytes('C', nomAss01), QByteArray("pass 1\r\n"));
+    EXPECT_EQ(drives.readBytes('C', nomAss02), anterieur);
+    EXPECT_TRUE(sansFichierTemporaire());
 }
