@@ -6,10 +6,11 @@
 #
 #   bench/compare-sorties.sh BEFORE_BENCH AFTER_BENCH [WORK_FOLDER]
 #
-# The corpus: the assembler's test fixtures, generated sources, the all-modes source, and
-# copies of some of them with deterministic mutations (lower case, tabulations, cut and
-# doubled characters, stray operands, other line ends, code-page characters), each under
-# options none, A, D, F, G, H, all of them, F with a start address, and other zone widths.
+# The corpus: the assembler's test fixtures, generated sources, the all-modes source, runs
+# that stop in each pass (their intermediate files compared), and copies of some of them
+# with deterministic mutations (lower case, tabulations, cut and doubled characters, stray
+# operands, other line ends, code-page characters), each under options none, A, D, F, G,
+# H, all of them, F with a start address, and other zone widths.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -102,6 +103,11 @@ tr -d '\n' < "$corpus/avant.asm" > "$corpus/fins_cr.asm"
 grep -v "END" "$corpus/tous_modes.asm" > "$corpus/sans_end.asm"
 printf 'VAL\xe9     EQU  5 ; caf\xe9 \x80\x81\x9d\r\n        LDA  #VAL\xe9 ; %0300d\r\n        END\r\n' 0 \
   > "$corpus/page_code.asm"
+# Runs that stop: in pass 1 before any line (no EQU: an empty pass-1 file stays), and in
+# pass 3 on a gap no fill covers under option F (both intermediate files stay).
+printf '; sans constante\r\n        ORG  $1000\r\n        NOP\r\n        END\r\n' > "$corpus/sans_equ.asm"
+printf 'DEBUT   EQU  $1000\r\n        ORG  DEBUT\r\n        NOP\r\n        ORG  $F000\r\n        NOP\r\n        END\r\n' \
+  > "$corpus/ecart_org.asm"
 touch -d "2024-03-01 10:20:30" "$corpus"/*.asm
 
 # ---- the runs ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FichiersIntermediaires.h"
 #include "platform/FileError.h"
 #include "shell/TexteEchecFichier.h"
 
@@ -27,10 +28,11 @@ void S_BoiteEchecSortie(frm_Affich_Assembleur& Fenetre, const QString& Message);
 // A pass that cannot go on: the pointer back to normal, the message in a critical box.
 void S_BoiteArret(frm_Affich_Assembleur& Fenetre, const QString& Message);
 
-// The same, once the pass's files are closed.
+// The same, once the pass's files are closed and the intermediate files written.
 template <typename... Fichiers>
 void S_ArretPasse(frm_Affich_Assembleur& Fenetre, const QString& Message, Fichiers&... Ouverts) {
     (static_cast<void>(Ouverts.close()), ...);
+    S_EcritureFichiersIntermediaires(Fenetre);
     S_BoiteArret(Fenetre, Message);
 }
 

@@ -56,7 +56,8 @@ int colonneEtiquetteDeLaLigne(const QString& Ligne) {
     return i < 0 ? 1 : static_cast<int>(i + 2);
 }
 
-Passe1::Passe1(frm_Affich_Assembleur& Fenetre) : f_(Fenetre), cadence_(Fenetre.Redessiner) {}
+Passe1::Passe1(frm_Affich_Assembleur& Fenetre)
+    : f_(Fenetre), sortie_(Fenetre.Intermediaires.Lect01), cadence_(Fenetre.Redessiner) {}
 
 void Passe1::arret(const QString& Message) {
     S_ArretPasse(f_, Message, source_, sortie_);
@@ -70,7 +71,7 @@ bool Passe1::ouvrirFichiers() {
         return false;
     }
     f_.ChemFicLect01 = f_.cheminSortie(u"Ass01"_s);
-    erreur = sortie_.open(f_.ChemFicLect01);
+    erreur = sortie_.open(f_.ChemFicLect01, platform::TextWriter::Mode::Retenir);
     if (erreur.failed()) {
         arret(F_TexteEchecFichier(u"A151"_s, erreur, f_.ChemFicLect01));
         return false;
@@ -276,9 +277,10 @@ void Passe1::executer() {
     if (commun().NbErreurs == 0) {
         f_.S_AllumeLampe(1);
         cadence_.maintenant();
-        f_.SB_Lecture02duFicAAssembler(f_.ChemFicLect01);
+        f_.SB_Lecture02duFicAAssembler(sortie_.held());
         return;
     }
+    if (!S_EcritureFichiersIntermediaires(f_)) return;
     f_.afficherMessage(messageFinAvecErreurs(u"A155"_s, u"première"_s, u"1 / 3"_s, false),
                        platform::StyleCritique);
 }

@@ -36,7 +36,8 @@ private:
 
     frm_Affich_Assembleur& f_;
     platform::TextReader source_;
-    platform::TextWriter sortie_;
+    // The pass-1 file, held by the window for the passes after this one.
+    platform::TextWriter& sortie_;
     CadenceEvenements cadence_;
     std::int32_t compteurLignes_ = 0;
     // The listing's data lines dropped so far: the lines after them come that much

@@ -25,21 +25,19 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-Passe2::Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect01)
-    : f_(Fenetre), cheminLect01_(ChemNomFicVenantDeLect01), cadence_(Fenetre.Redessiner) {}
+Passe2::Passe2(frm_Affich_Assembleur& Fenetre, QByteArrayView FicVenantDeLect01)
+    : f_(Fenetre), lect01_(FicVenantDeLect01), sortie_(Fenetre.Intermediaires.Lect02),
+      cadence_(Fenetre.Redessiner) {}
 
 void Passe2::arret(const QString& Message) {
     S_ArretPasse(f_, Message, entree_, sortie_);
 }
 
 bool Passe2::ouvrirFichiers() {
-    platform::FileError erreur = entree_.open(cheminLect01_);
-    if (erreur.failed()) {
-        arret(F_TexteEchecFichier(u"A252"_s, erreur, cheminLect01_));
-        return false;
-    }
+    entree_.openBytes(lect01_);
     f_.ChemFicLect02 = f_.cheminSortie(u"Ass02"_s);
-    erreur = sortie_.open(f_.ChemFicLect02);
+    const platform::FileError erreur =
+        sortie_.open(f_.ChemFicLect02, platform::TextWriter::Mode::Retenir);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A250"_s, erreur));
         return false;
@@ -283,16 +281,17 @@ void Passe2::executer() {
     if (commun().NbErreurs == 0) {
         f_.S_AllumeLampe(2);
         cadence_.maintenant();
-        f_.SC_Lecture03duFicAAssembler(f_.ChemFicLect02);
+        f_.SC_Lecture03duFicAAssembler(sortie_.held());
         return;
     }
     platform::ui().setHourglass(false);
+    if (!S_EcritureFichiersIntermediaires(f_)) return;
     f_.afficherMessage(messageFinAvecErreurs(u"A251"_s, u"seconde"_s, u"2 / 3"_s, true),
                        platform::StyleCritique);
 }
 
-void frm_Affich_Assembleur::SB_Lecture02duFicAAssembler(const QString& ChemNomFicVenantDeLect01) {
-    Passe2(*this, ChemNomFicVenantDeLect01).executer();
+void frm_Affich_Assembleur::SB_Lecture02duFicAAssembler(QByteArrayView FicVenantDeLect01) {
+    Passe2(*this, FicVenantDeLect01).executer();
 }
 
 } // namespace olbrask

@@ -3,6 +3,7 @@
 #include "platform/CadenceEvenements.h"
 #include "platform/TextFiles.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ struct LigneCodesOperation;
 // every instruction and datum, and writes the pass-2 file for pass 3.
 class Passe2 {
 public:
-    Passe2(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect01);
+    Passe2(frm_Affich_Assembleur& Fenetre, QByteArrayView FicVenantDeLect01);
     void executer();
 
 private:
@@ -39,9 +40,10 @@ private:
     void arret(const QString& Message);
 
     frm_Affich_Assembleur& f_;
-    QString cheminLect01_;
+    QByteArrayView lect01_;
     platform::TextReader entree_;
-    platform::TextWriter sortie_;
+    // The pass-2 file, held by the window for pass 3.
+    platform::TextWriter& sortie_;
     CadenceEvenements cadence_;
     std::int32_t compteurLignes_ = 0;
     const LigneCodesOperation* ligneCodes_ = nullptr;

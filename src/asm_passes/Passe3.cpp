@@ -63,8 +63,8 @@ bool envoieDuCode(GroupeMnemonique Groupe) {
 
 } // namespace
 
-Passe3::Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02)
-    : f_(Fenetre), cheminLect02_(ChemNomFicVenantDeLect02), cadence_(Fenetre.Redessiner) {}
+Passe3::Passe3(frm_Affich_Assembleur& Fenetre, QByteArrayView FicVenantDeLect02)
+    : f_(Fenetre), lect02_(FicVenantDeLect02), cadence_(Fenetre.Redessiner) {}
 
 // A pass that stops leaves the outputs of earlier runs as they were: the listing
 // and the object code it began are dropped.
@@ -75,13 +75,9 @@ void Passe3::arret(const QString& Message) {
 }
 
 bool Passe3::ouvrirFichiers() {
-    platform::FileError erreur = entree_.open(cheminLect02_);
-    if (erreur.failed()) {
-        arret(F_TexteEchecFichier(u"A359"_s, erreur, cheminLect02_));
-        return false;
-    }
+    entree_.openBytes(lect02_);
     f_.ChemFicListing = f_.cheminSortie(u"Assemblage"_s);
-    erreur = listing_.open(f_.ChemFicListing);
+    platform::FileError erreur = listing_.open(f_.ChemFicListing);
     if (erreur.failed()) {
         arret(F_TexteEchecAcces(u"A350"_s, erreur));
         return false;
@@ -646,8 +642,8 @@ void Passe3::finDuFichier() {
         u"| >>>>>>>>>>>>> A358 : Abscence de directive END à la fin de ce programme !"_s);
 }
 
-void frm_Affich_Assembleur::SC_Lecture03duFicAAssembler(const QString& ChemNomFicVenantDeLect02) {
-    Passe3(*this, ChemNomFicVenantDeLect02).executer();
+void frm_Affich_Assembleur::SC_Lecture03duFicAAssembler(QByteArrayView FicVenantDeLect02) {
+    Passe3(*this, FicVenantDeLect02).executer();
 }
 
 } // namespace olbrask

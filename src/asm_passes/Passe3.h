@@ -5,6 +5,7 @@
 #include "platform/CadenceEvenements.h"
 #include "platform/TextFiles.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -17,7 +18,7 @@ class frm_Affich_Assembleur;
 // record files, the backup copy of the source and the closing message.
 class Passe3 {
 public:
-    Passe3(frm_Affich_Assembleur& Fenetre, const QString& ChemNomFicVenantDeLect02);
+    Passe3(frm_Affich_Assembleur& Fenetre, QByteArrayView FicVenantDeLect02);
     void executer();
 
 private:
@@ -69,7 +70,7 @@ private:
     void messageDeFin();
 
     frm_Affich_Assembleur& f_;
-    QString cheminLect02_;
+    QByteArrayView lect02_;
     platform::TextReader entree_;
     platform::TextWriter listing_;
     platform::TextWriter fichierObjet_;

@@ -200,6 +200,8 @@ QString Passe3::cheminDeSauvegarde() const {
 }
 
 void Passe3::suppressions() {
+    // Held in memory, they never reach the disk; those of an earlier run go.
+    f_.Intermediaires.abandonner();
     platform::deleteFile(f_.ChemFicLect01);
     platform::deleteFile(f_.ChemFicLect02);
     if (!fichiersSymbolesEcrits_ || f_.Options.AvecCreatFicConstantesEtEtiquettes) return;

@@ -250,11 +250,15 @@ void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
     struct Deverrouillage {
         frm_Affich_Assembleur& f;
         ~Deverrouillage() {
+            // Ended by the end of the program, a run leaves what it held on disk.
+            f.Intermediaires.ecrireEnAttente();
             f.verrouillerPendantAssemblage(false);
             platform::ui().setHourglass(false);
         }
     } deverrouillage{*this};
     SA_Lecture01duFicAAssembler();
+    // Every ending writes or drops what is held; a file left held is still told.
+    S_EcritureFichiersIntermediaires(*this);
     // The list shows what the run wrote beside the source.
     filChoixFichier.Refresh();
 }

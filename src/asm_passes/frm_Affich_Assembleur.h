@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FichiersIntermediaires.h"
 #include "LigneListing.h"
 #include "TableauSymboles.h"
 #include "platform/BinaryFiles.h"
@@ -7,6 +8,7 @@
 #include "platform/FileLists.h"
 #include "platform/TextFiles.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -54,9 +56,10 @@ public:
     // ---- public procedures ----
     void S_CalculPositionsZonesListing();
     void SA_Lecture01duFicAAssembler();
-    void SB_Lecture02duFicAAssembler(const QString& ChemNomFicVenantDeLect01);
+    // Each pass reads the file of the one before from the bytes it holds.
+    void SB_Lecture02duFicAAssembler(QByteArrayView FicVenantDeLect01);
     // Pass 3: the one place where pass 2 hands its file on.
-    void SC_Lecture03duFicAAssembler(const QString& ChemNomFicVenantDeLect02);
+    void SC_Lecture03duFicAAssembler(QByteArrayView FicVenantDeLect02);
 
     // A lamp lit or off: 1 to 5.
     void S_AllumeLampe(int Phase);
@@ -122,6 +125,8 @@ public:
     QString ChemFicSource;
     QString ChemFicLect01;
     QString ChemFicLect02;
+    // The files at those paths while the run holds them.
+    FichiersIntermediaires Intermediaires;
     QString AdresseSuivante;
     std::int32_t ValAdresseSuivante = 0;
     CellulesTableau Cellules;

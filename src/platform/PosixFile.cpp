@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -163,6 +166,57 @@ void Replacement::abandonWhenUnwinding(int& fd) {
         closeFd(fd);
         abandon();
     }
+}
+
+namespace {
+
+constexpr qsizetype kHugePage = qsizetype(2) << 20;
+
+qsizetype roundedToHugePages(qsizetype n) {
+    return (n + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// A mapping that starts on a huge-page boundary, so that it can be made of huge pages.
+char* mapAligned(qsizetype size) {
+    const qsizetype mapped = size + kHugePage;
+    void* at = ::mmap(nullptr, static_cast<size_t>(mapped), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    char* const start = static_cast<char*>(at);
+    char* const aligned = reinterpret_cast<char*>(
+        (reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1));
+    if (aligned > start) ::munmap(start, static_cast<size_t>(aligned - start));
+    const qsizetype after = mapped - (aligned - start) - size;
+    if (after > 0) ::munmap(aligned + size, static_cast<size_t>(after));
+    return aligned;
+}
+
+} // namespace
+
+void HeldMemory::grow(qsizetype atLeast) {
+    if (atLeast <= size_) return;
+    const qsizetype size = roundedToHugePages(std::max({atLeast, 2 * size_, 2 * kHugePage}));
+    void* at = nullptr;
+    if (data_ == nullptr) {
+        at = mapAligned(size);
+    } else {
+        // In place when the addresses after it are free, else moved: never copied.
+        at = ::mremap(data_, static_cast<size_t>(size_), static_cast<size_t>(size), 0);
+        if (at == MAP_FAILED)
+            at = ::mremap(data_, static_cast<size_t>(size_), static_cast<size_t>(size),
+                          MREMAP_MAYMOVE);
+        if (at == MAP_FAILED) throw std::bad_alloc();
+    }
+    // A hint only: where huge pages cannot be had, small ones serve.
+    ::madvise(at, static_cast<size_t>(size), MADV_HUGEPAGE);
+    data_ = static_cast<char*>(at);
+    size_ = size;
+}
+
+void HeldMemory::release() {
+    if (data_ != nullptr) ::munmap(data_, static_cast<size_t>(size_));
+    data_ = nullptr;
+    size_ = 0;
 }
 
 FileError writeAll(int fd, const char* data, qsizetype size) {

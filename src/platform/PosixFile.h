@@ -43,6 +43,27 @@ private:
     int exceptionsAtBegin_ = 0;
 };
 
+// Memory for bytes held in a file's stead: anonymous memory that grows in place or moves
+// without a copy, in huge pages where the system grants them, so that megabytes cost a
+// few page faults rather than one every 4 KiB. Out of memory, it throws std::bad_alloc.
+class HeldMemory {
+public:
+    HeldMemory() = default;
+    HeldMemory(const HeldMemory&) = delete;
+    HeldMemory& operator=(const HeldMemory&) = delete;
+    ~HeldMemory() { release(); }
+
+    char* data() const { return data_; }
+    qsizetype size() const { return size_; }
+    // Room for at least the given number of bytes, those held kept.
+    void grow(qsizetype atLeast);
+    void release();
+
+private:
+    char* data_ = nullptr;
+    qsizetype size_ = 0;
+};
+
 // Deletes the temporary files that could not be deleted when they were dropped, as far
 // as their folders now allow it.
 void removeLeftoverTemporaries();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,14 @@ FileError TextReader::open(const QString& drivePath) {
     return error_;
 }
 
+void TextReader::openBytes(QByteArrayView bytes) {
+    close();
+    error_ = {};
+    inMemory_ = true;
+    data_ = bytes.data();
+    size_ = bytes.size();
+}
+
 void TextReader::setBounds(qint64 maxBytes, qsizetype maxLine) {
     maxBytes_ = maxBytes;
     maxLine_ = maxLine;
@@ -115,7 +124,10 @@ bool TextReader::tooLong(qsizetype lineBytes) {
 
 void TextReader::close() {
     posix::closeFd(fd_);
+    inMemory_ = false;
     buffer_.clear();
+    data_ = nullptr;
+    size_ = 0;
     pos_ = 0;
 }
 
@@ -127,6 +139,8 @@ bool TextReader::fill() {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) error_ = FileError::fromErrno(errno);
         buffer_.resize(got > 0 ? got : 0);
+        data_ = buffer_.constData();
+        size_ = buffer_.size();
         pos_ = 0;
         return got > 0;
     }
@@ -134,8 +148,8 @@ bool TextReader::fill() {
 
 bool TextReader::readLine(QString& line) {
     // Most lines lie whole in the block in hand, their end included: decoded from it.
-    const char* data = buffer_.constData();
-    const qsizetype size = buffer_.size();
+    const char* data = data_;
+    const qsizetype size = size_;
     if (pos_ < size) {
         const qsizetype end = lineEnd(data, pos_, size);
         if ((end + 1 < size || (end < size && data[end] == '\n')) &&
@@ -154,13 +168,13 @@ bool TextReader::readLineAcrossBlocks(QString& line) {
     QByteArray pending;
     bool any = false;
     for (;;) {
-        if (pos_ >= buffer_.size() && !fill()) {
+        if (pos_ >= size_ && !fill()) {
             if (!any) return false;
             decodeCp1252Into(line, pending.constData(), pending.size());
             return true;
         }
-        const char* data = buffer_.constData();
-        const qsizetype size = buffer_.size();
+        const char* data = data_;
+        const qsizetype size = size_;
         const qsizetype end = lineEnd(data, pos_, size);
         if (end == size) {
             pending.append(data + pos_, size - pos_);
@@ -179,7 +193,7 @@ bool TextReader::readLineAcrossBlocks(QString& line) {
         pos_ = end + 1;
         if (data[end] == '\r') {
             if (pos_ >= size) fill();
-            if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n') ++pos_;
+            if (pos_ < size_ && data_[pos_] == '\n') ++pos_;
         }
         return true;
     }
@@ -188,8 +202,9 @@ bool TextReader::readLineAcrossBlocks(QString& line) {
 // ---- TextWriter ----
 
 TextWriter::~TextWriter() {
-    replacement_.abandonWhenUnwinding(fd_);
-    close();
+    // Open or held, the file has one descriptor at a time.
+    replacement_.abandonWhenUnwinding(heldFd_ >= 0 ? heldFd_ : fd_);
+    commit();
 }
 
 FileError TextWriter::open(const QString& drivePath, Mode mode) {
@@ -197,6 +212,17 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
     error_ = {};
     error_ = posix::hostPath(drivePath, target_);
     if (error_.failed()) return error_;
+    used_ = 0;
+    holding_ = mode == Mode::Retenir;
+    flushAt_ = holding_ ? std::numeric_limits<qsizetype>::max() : kChunk;
+    // The buffer in use is the one of this mode.
+    if (holding_) {
+        data_ = heldMemory_.data();
+        size_ = heldMemory_.size();
+    } else {
+        data_ = buffer_.data();
+        size_ = buffer_.size();
+    }
     if (mode != Mode::Ajouter) {
         error_ = replacement_.begin(target_, fd_);
     } else {
@@ -212,10 +238,17 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
 }
 
 char* TextWriter::growRoom(qsizetype n) {
-    if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
-    if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
-    data_ = buffer_.data();
-    size_ = buffer_.size();
+    if (holding_) {
+        heldMemory_.grow(used_ + n);
+        data_ = heldMemory_.data();
+        size_ = heldMemory_.size();
+    } else {
+        // Written out, the bytes never pass two chunks.
+        if (used_ >= kChunk || used_ + n > 2 * kChunk) flush();
+        if (used_ + n > buffer_.size()) buffer_.resize(std::max(used_ + n, 2 * kChunk));
+        data_ = buffer_.data();
+        size_ = buffer_.size();
+    }
     char* at = data_ + used_;
     used_ += n;
     return at;
@@ -224,7 +257,7 @@ char* TextWriter::growRoom(qsizetype n) {
 void TextWriter::write(QStringView text) {
     if (fd_ < 0) return;
     encodeCp1252Into(room(text.size()), text);
-    if (used_ >= kChunk) flush();
+    if (used_ >= flushAt_) flush();
 }
 
 void TextWriter::writeLine(QStringView text) {
@@ -233,7 +266,7 @@ void TextWriter::writeLine(QStringView text) {
     encodeCp1252Into(at, text);
     at[text.size()] = '\r';
     at[text.size() + 1] = '\n';
-    if (used_ >= kChunk) flush();
+    if (used_ >= flushAt_) flush();
 }
 
 void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
@@ -264,7 +297,7 @@ void TextWriter::writeLine(std::initializer_list<QStringView> parts) {
 #endif
     at[0] = '\r';
     at[1] = '\n';
-    if (used_ >= kChunk) flush();
+    if (used_ >= flushAt_) flush();
 }
 
 void TextWriter::flush() {
@@ -273,16 +306,38 @@ void TextWriter::flush() {
 }
 
 void TextWriter::discard() {
-    if (fd_ < 0) return;
+    if (fd_ < 0 && heldFd_ < 0) return;
+    releaseHeld();
     used_ = 0;
     posix::closeFd(fd_);
+    posix::closeFd(heldFd_);
     replacement_.abandon();
 }
 
 FileError TextWriter::close() {
     if (fd_ < 0) return error_;
+    if (holding_) {
+        std::swap(fd_, heldFd_);
+        return error_;
+    }
     flush();
     error_ = replacement_.finish(fd_, error_);
+    return error_;
+}
+
+void TextWriter::releaseHeld() {
+    if (!holding_) return;
+    heldMemory_.release();
+    data_ = nullptr;
+    size_ = 0;
+    used_ = 0;
+}
+
+FileError TextWriter::commit() {
+    close();
+    if (heldFd_ < 0) return FileError::none();
+    error_ = replacement_.finish(heldFd_, posix::writeAll(heldFd_, data_, used_));
+    releaseHeld();
     return error_;
 }
 

@@ -2,13 +2,12 @@
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "shell/ModuleCommun.h"
+#include "support/TailleLimitee.h"
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -652,29 +651,7 @@ TEST_F(Passe3, AnObjectCodeThatCannotBeOpenedKeepsTheEarlierListing) {
               dossierSource.entryList(QDir::Files));
 }
 
-namespace {
-
-// Files of the process cannot grow past a size while it lives, as on a full disk.
-class TailleLimitee {
-public:
-    explicit TailleLimitee(rlim_t octets) {
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~TailleLimitee() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
-
-} // namespace
+using test::TailleLimitee;
 
 TEST_F(Passe3, AnOutputThatCannotBeWrittenWholeIsReportedAndTheRunNeverEndsWithoutError) {
     QByteArray texte = source({"         ORG  $1000"});

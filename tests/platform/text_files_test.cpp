@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFiles.h"
+#include "support/TailleLimitee.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -16,14 +17,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList readAll(const QString& path) {
-    TextReader reader;
-    EXPECT_FALSE(reader.open(path).failed());
+QStringList readAll(TextReader& reader) {
     QStringList lines;
     QString line;
     while (reader.readLine(line))
         lines.append(line);
     return lines;
+}
+
+QStringList readAll(const QString& path) {
+    TextReader reader;
+    EXPECT_FALSE(reader.open(path).failed());
+    return readAll(reader);
+}
+
+// The files of a folder, hidden ones (temporary files) included.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -173,7 +183,8 @@ TEST(TextWriter, AppendsToTheEndOfAFile) {
 TEST(TextWriter, TellsWhyAFileCannotBeWritten) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
-    for (const auto mode : {TextWriter::Mode::Remplacer, TextWriter::Mode::Ajouter}) {
+    for (const auto mode :
+         {TextWriter::Mode::Remplacer, TextWriter::Mode::Ajouter, TextWriter::Mode::Retenir}) {
         TextWriter writer;
         EXPECT_EQ(writer.open(u"C:\\nofolder\\x.txt"_s, mode).numero, 76);
         EXPECT_EQ(writer.open(u"C:\\dir"_s, mode).numero, 75);
@@ -326,4 +337,155 @@ TEST(TextWriter, ATemporaryFileTheFolderKeptGoesOnceTheFolderAllows) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     posix::removeLeftoverTemporaries();
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Bytes in memory are cut into lines by the rules a file is: each case read both ways.
+TEST(TextReader, ReadsBytesInMemoryAsItReadsAFile) {
+    test::TempDrives drives;
+    const QByteArray cases[] = {
+        "",
+        "a",
+        "a\r\nb\r\n",
+        "a\nb",
+        "a\rb\r",
+        "a\r\n\r\n\n\rb",
+        "\r",
+        QByteArray("x\0y\xE9\r\n", 6),
+        QByteArray(70000, 'a') + "\r\n" + QByteArray(100000, 'b') + "\rc\r",
+    };
+    for (const QByteArray& bytes : cases) {
+        drives.writeBytes('C', u"t.txt"_s, bytes);
+        TextReader reader;
+        reader.openBytes(bytes);
+        EXPECT_TRUE(reader.isOpen());
+        EXPECT_EQ(readAll(reader), readAll(u"C:\\t.txt"_s)) << bytes.left(12).toHex().constData();
+        EXPECT_FALSE(reader.error().failed());
+        reader.close();
+        EXPECT_FALSE(reader.isOpen());
+    }
+}
+
+// Held, the bytes are readable at once but reach the file only when committed: until
+// then the earlier file stays as it was, beside the temporary file made at open.
+TEST(TextWriter, HeldBytesReachTheFileOnlyWhenCommitted) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, TextWriter::Mode::Retenir).failed());
+    // More than the chunks a writer that does not hold writes out on the way.
+    const QString longue(300000, u'x');
+    writer.writeLine(u"é€"_s);
+    writer.writeLine({longue, u"y"_s});
+    writer.write(u"z"_s);
+    const QByteArray bytes = "\xE9\x80\r\n" + QByteArray(300000, 'x') + "y\r\nz";
+    EXPECT_FALSE(writer.close().failed());
+    EXPECT_TRUE(writer.pending());
+    EXPECT_EQ(writer.held(), bytes);
+    writer.writeLine(u"after its close"_s);
+    EXPECT_EQ(writer.held(), bytes);
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(filesIn(drives.host('C')).size(), 2);
+
+    EXPECT_FALSE(writer.commit().failed());
+    EXPECT_FALSE(writer.pending());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), bytes);
+    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    EXPECT_FALSE(writer.commit().failed());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), bytes);
+}
+
+// Megabytes held: their memory grows, moved or not, and the bytes keep their order.
+TEST(TextWriter, HeldBytesStayWholeAsTheirMemoryGrows) {
+    test::TempDrives drives;
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\big.txt"_s, TextWriter::Mode::Retenir).failed());
+    QByteArray expected;
+    for (int i = 0; i < 45000; ++i) {
+        const QByteArray line =
+            QByteArray::number(i) + QByteArray(200 + i % 61, char('a' + i % 26));
+        writer.writeLine(QString::fromLatin1(line));
+        expected += line + "\r\n";
+    }
+    ASSERT_GT(expected.size(), 8 << 20);
+    writer.close();
+    EXPECT_TRUE(writer.held() == expected);
+    TextReader reader;
+    reader.openBytes(writer.held());
+    QString line;
+    for (int i : {0, 1, 2})
+        ASSERT_TRUE(reader.readLine(line)) << i;
+    EXPECT_EQ(line, u"2"_s + QString(202, u'c'));
+    EXPECT_FALSE(writer.commit().failed());
+    EXPECT_TRUE(drives.readBytes('C', u"big.txt"_s) == expected);
+}
+
+TEST(TextWriter, HeldBytesDiscardedLeaveTheEarlierFileOrNone) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    // One writer for every case: what it dropped never shows in what it holds next.
+    TextWriter writer;
+    for (const QString& path : {u"C:\\out.txt"_s, u"C:\\new.txt"_s})
+        for (const bool closedFirst : {false, true}) {
+            ASSERT_FALSE(writer.open(path, TextWriter::Mode::Retenir).failed());
+            writer.writeLine(QString(200000, u'x'));
+            if (closedFirst) writer.close();
+            writer.discard();
+            EXPECT_FALSE(writer.pending());
+            EXPECT_TRUE(writer.held().isEmpty());
+            EXPECT_FALSE(writer.commit().failed());
+        }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    ASSERT_FALSE(writer.open(u"C:\\new.txt"_s, TextWriter::Mode::Retenir).failed());
+    writer.writeLine(u"again"_s);
+    EXPECT_EQ(writer.held(), "again\r\n");
+    EXPECT_FALSE(writer.commit().failed());
+    EXPECT_EQ(drives.readBytes('C', u"new.txt"_s), QByteArray("again\r\n"));
+}
+
+// As any replacement: committed when it goes out of scope, dropped when an exception
+// (the end of the program) unwinds it, open or held.
+TEST(TextWriter, HeldBytesOutOfScopeAreCommittedUnlessAnExceptionUnwindsThem) {
+    test::TempDrives drives;
+    for (const bool closedFirst : {false, true}) {
+        drives.writeBytes('C', u"out.txt"_s, "earlier");
+        try {
+            TextWriter writer;
+            ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, TextWriter::Mode::Retenir).failed());
+            writer.writeLine(u"half"_s);
+            if (closedFirst) writer.close();
+            endProgram();
+        } catch (const ProgramExit&) {
+        }
+        EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+        EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+        {
+            TextWriter writer;
+            ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, TextWriter::Mode::Retenir).failed());
+            writer.writeLine(u"whole"_s);
+            if (closedFirst) writer.close();
+        }
+        EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("whole\r\n"));
+        EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    }
+}
+
+// The bytes written at commit may not fit: the failure is told, the earlier file kept.
+TEST(TextWriter, ReportsHeldBytesThatCannotBeWrittenAtCommit) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    TextWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, TextWriter::Mode::Retenir).failed());
+    writer.writeLine(QString(5000, u'x'));
+    writer.close();
+    FileError error;
+    {
+        const test::TailleLimitee limite(1000);
+        error = writer.commit();
+    }
+    EXPECT_TRUE(error.failed());
+    EXPECT_FALSE(error.description.isEmpty());
+    EXPECT_FALSE(writer.pending());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
 }
