@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,20 +21,25 @@ inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
         return;
     }
     Numero %= 100000;
-    // The first digit, then two pairs from the table of the hundred pairs.
+    // The first digit, then two pairs from the table of the hundred pairs, gathered in
+    // a word and a character: the field reads them back at once in the same widths.
     static constexpr auto paires = [] {
-        std::array<char16_t, 200> p{};
-        for (int i = 0; i < 100; ++i) {
-            p[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-            p[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-        }
+        std::array<std::uint32_t, 100> p{};
+        for (int i = 0; i < 100; ++i)
+            p[i] = (u'0' + i / 10) | static_cast<std::uint32_t>(u'0' + i % 10) << 16;
         return p;
     }();
     const int reste = Numero % 10000;
+    const std::uint32_t centaines = paires[static_cast<std::size_t>(reste / 100)];
+    const std::uint32_t unites = paires[static_cast<std::size_t>(reste % 100)];
+    const std::uint64_t quatre = static_cast<std::uint64_t>(u'0' + Numero / 10000) |
+                                 static_cast<std::uint64_t>(centaines) << 16 |
+                                 static_cast<std::uint64_t>(unites & 0xFFFF) << 48;
+    const auto dernier = static_cast<char16_t>(unites >> 16);
+    static_assert(std::endian::native == std::endian::little);
     char16_t chiffres[5];
-    chiffres[0] = static_cast<char16_t>(u'0' + Numero / 10000);
-    std::memcpy(chiffres + 1, &paires[2 * static_cast<std::size_t>(reste / 100)], 4);
-    std::memcpy(chiffres + 3, &paires[2 * static_cast<std::size_t>(reste % 100)], 4);
+    std::memcpy(chiffres, &quatre, 8);
+    chiffres[4] = dernier;
     Champ = QStringView(chiffres, 5);
 }
 

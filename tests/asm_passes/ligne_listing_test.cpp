@@ -59,6 +59,12 @@ TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
     champ = u"XY"_s;
     champ = QStringView(champ.texte()).sliced(1);
     EXPECT_EQ(champ.texte(), u"Y    "_s);
+    // The same while a copy shares them: the copy keeps its text.
+    champ = u"ABCDE"_s;
+    const QString partage = champ.texte();
+    champ = QStringView(champ.texte()).sliced(2);
+    EXPECT_EQ(champ.texte(), u"CDE  "_s);
+    EXPECT_EQ(partage, u"ABCDE"_s);
 }
 
 // Every digit in its place, whichever part of the number it comes from; the listing's
