@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstring>
 
 namespace olbrask {
 
@@ -38,6 +39,12 @@ public:
     ChampFixe& operator=(const QString& texte) { return *this = QStringView(texte); }
 
     const QString& texte() const { return texte_; }
+    // The field's characters into another text, in one copy of the field's width: read
+    // back in the widths the field was just written in, they do not stall the processor.
+    void copierDans(QString& Cible) const {
+        if (Cible.size() != Largeur) texte::fixerLongueur(Cible, Largeur);
+        std::memcpy(Cible.data(), texte_.constData(), Largeur * sizeof(char16_t));
+    }
     operator const QString&() const { return texte_; }
 
 private:

@@ -48,7 +48,7 @@ inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
 // at every line.
 inline void S_NumeroLigneEnCours(ChampFixe<5>& Champ, std::int32_t Numero) {
     S_NumeroDansChamp(Champ, Numero);
-    texte::assignerTexte(commun().NumLigneEnCours, Champ.texte());
+    Champ.copierDans(commun().NumLigneEnCours);
 }
 
 } // namespace olbrask

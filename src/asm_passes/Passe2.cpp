@@ -214,7 +214,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     S_NumeroLigneEnCours(l.NumLigne, compteurLignes_);
     symboles().fixerLigneEnCours(l.NumLigne.texte());
     // A copy, not a share, as well.
-    texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
+    l.NumLigne.copierDans(f_.lblAffichNumLigneEnCoursTrait.Caption);
     cadence_.parLigne();
     // A line whose zones are not read: they saw the line before, which this one replaced.
     if (texte::commencePar(ligne, u'|')) return S_OubliZones(f_.Zones);

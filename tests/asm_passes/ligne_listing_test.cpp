@@ -65,6 +65,14 @@ TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
     champ = QStringView(champ.texte()).sliced(2);
     EXPECT_EQ(champ.texte(), u"CDE  "_s);
     EXPECT_EQ(partage, u"ABCDE"_s);
+    // Copied into other texts, whatever they held: each keeps its copy when the field
+    // changes.
+    QString vide, long_ = u"0123456789"_s, commun = champ.texte();
+    for (QString* cible : {&vide, &long_, &commun})
+        champ.copierDans(*cible);
+    champ = u"Z"_s;
+    for (const QString* cible : {&vide, &long_, &commun})
+        EXPECT_EQ(*cible, u"CDE  "_s);
 }
 
 // Every digit in its place, whichever part of the number it comes from; the listing's
