@@ -12,6 +12,11 @@
 
 namespace olbrask {
 
+// The number a field shows for a line number that is not negative: its last five digits.
+inline std::int32_t F_NumeroDuChamp(std::int32_t Numero) {
+    return Numero % 100000;
+}
+
 // A line number written into its field as "00000" gives it: five digits with leading
 // zeros. The field's room is used again. The listing counts its data lines too, so it
 // may pass 99999: the field then holds the number's last five digits.
@@ -20,7 +25,7 @@ inline void S_NumeroDansChamp(ChampFixe<5>& Champ, std::int32_t Numero) {
         Champ = QString::number(Numero).rightJustified(5, u'0');
         return;
     }
-    Numero %= 100000;
+    Numero = F_NumeroDuChamp(Numero);
     // The first digit, then two pairs from the table of the hundred pairs, gathered in
     // a word and a character: the field reads them back at once in the same widths.
     static constexpr auto paires = [] {

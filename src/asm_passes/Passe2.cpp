@@ -212,7 +212,7 @@ void Passe2::traiterLigne(const QString& Lue) {
     const QStringView ligne = texte::sansBlancsADroite(Lue);
     ++compteurLignes_;
     S_NumeroLigneEnCours(l.NumLigne, compteurLignes_);
-    symboles().fixerLigneEnCours(l.NumLigne.texte());
+    symboles().fixerLigneEnCours(F_NumeroDuChamp(compteurLignes_));
     // A copy, not a share, as well.
     l.NumLigne.copierDans(f_.lblAffichNumLigneEnCoursTrait.Caption);
     cadence_.parLigne();

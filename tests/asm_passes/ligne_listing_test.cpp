@@ -92,6 +92,8 @@ TEST(NumeroListing, FiveDigitsWithLeadingZeros) {
                                           {-5, u"000-5"_s}}) {
         S_NumeroDansChamp(champ, numero);
         EXPECT_EQ(champ.texte(), attendu) << numero;
+        // The number the field shows, as the forward-reference rule is given it.
+        if (numero >= 0) EXPECT_EQ(F_NumeroDuChamp(numero), champ.texte().toInt()) << numero;
     }
 }
 
