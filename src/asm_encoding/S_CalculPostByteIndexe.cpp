@@ -5,7 +5,6 @@
 #include "S_EvaluationOperande.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
-#include "shell/NotationHexa.h"
 
 #include <array>
 #include <cstdint>
@@ -87,12 +86,22 @@ struct Forme {
     int taille;
 };
 
-// The 256 postbytes as their 2-digit texts, made once and shared.
+// The 256 postbytes as their 2-digit texts, made once over characters of their own
+// that nothing counts: given to the module record at every indexed line, they are
+// shared without a count to keep.
 const QString& postbyteEnTexte(int postbyte) {
+    static constexpr auto chiffres = [] {
+        std::array<char16_t, 512> c{};
+        for (int i = 0; i < 256; ++i) {
+            c[static_cast<std::size_t>(2 * i)] = u"0123456789ABCDEF"[i >> 4];
+            c[static_cast<std::size_t>(2 * i + 1)] = u"0123456789ABCDEF"[i & 0xF];
+        }
+        return c;
+    }();
     static const auto textes = [] {
         std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[static_cast<std::size_t>(i)] = F_ValeurEnHexa2(i);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&chiffres[2 * i]), 2);
         return t;
     }();
     return textes[static_cast<std::size_t>(postbyte & 0xFF)];
@@ -128,7 +137,10 @@ public:
         if (indirect) op_ = op_.sliced(1, op_.size() - 2);
 
         if (const auto fixe = formeFixe(op_, indirect)) {
-            m.PostByteIndexe = *fixe == Refuse ? u"XX"_s : postbyteEnTexte(*fixe);
+            if (*fixe == Refuse)
+                m.PostByteIndexe = u"XX"_s;
+            else
+                texte::partagerTexte(m.PostByteIndexe, postbyteEnTexte(*fixe));
             return verifier();
         }
         if (const qsizetype virgule = texte::indexDe(op_, u','); virgule >= 0) {
@@ -156,7 +168,7 @@ public:
             if (c < -32768) c += 65536;
             const Forme forme = formeDeplacement(deplacement, c, *r, indirect);
             if (forme.postbyte != Inconnu) {
-                m.PostByteIndexe = postbyteEnTexte(forme.postbyte);
+                texte::partagerTexte(m.PostByteIndexe, postbyteEnTexte(forme.postbyte));
                 m.TailleDeplacementIndexe = static_cast<std::int16_t>(forme.taille);
             }
         }

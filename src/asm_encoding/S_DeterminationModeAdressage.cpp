@@ -61,40 +61,40 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
     const bool aImmediat = ligne && !ligne->immediat.empty();
 
     if (texte::commencePar(mnemo, u'B') && !texte::commencePar(mnemo, u"BIT")) {
-        m.ModeAdressage = mode::RelatifCourt;
+        texte::partagerTexte(m.ModeAdressage, mode::RelatifCourt);
     } else if (texte::commencePar(mnemo, u"LB")) {
-        m.ModeAdressage = mode::RelatifLong;
+        texte::partagerTexte(m.ModeAdressage, mode::RelatifLong);
     } else if (!ligne && estDans(mnemo, Directives)) { // no directive is a mnemonic of the table
-        m.ModeAdressage = mode::DirectiveAssemblage;
+        texte::partagerTexte(m.ModeAdressage, mode::DirectiveAssemblage);
     } else if (ligne && !ligne->inherent.empty()) {
-        m.ModeAdressage = mode::Inherent;
+        texte::partagerTexte(m.ModeAdressage, mode::Inherent);
     } else if (ligne && ligne->direct.empty() && // so are their rows: the others skip the list
                estDans(mnemo, ToujoursImmediats)) {
-        m.ModeAdressage = mode::Immediat;
+        texte::partagerTexte(m.ModeAdressage, mode::Immediat);
     } else if (const qsizetype p = texte::indexDe(op, u',') + 1; // from 1, 0 for none
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {
         // A comma written as a quoted character does not separate an index register.
-        m.ModeAdressage = mode::Indexe;
+        texte::partagerTexte(m.ModeAdressage, mode::Indexe);
     } else if (p == 0 && texte::commencePar(op, u'[') && texte::finitPar(op, u']')) {
-        m.ModeAdressage = mode::IndexeIndirectEtendu;
+        texte::partagerTexte(m.ModeAdressage, mode::IndexeIndirectEtendu);
     } else if (texte::commencePar(op, u'<')) {
         if (aDirect)
-            m.ModeAdressage = mode::Direct;
+            texte::partagerTexte(m.ModeAdressage, mode::Direct);
         else
             erreurDePrefixe(u"S1302", adr, mnemo, u"Direct (symbole <).");
     } else if (texte::commencePar(op, u'>')) {
         if (aDirect)
-            m.ModeAdressage = mode::Etendu;
+            texte::partagerTexte(m.ModeAdressage, mode::Etendu);
         else
             erreurDePrefixe(u"S1303", adr, mnemo, u"Etendu (symbole >).");
     } else if (texte::commencePar(op, u'#')) {
         if (aImmediat)
-            m.ModeAdressage = mode::Immediat;
+            texte::partagerTexte(m.ModeAdressage, mode::Immediat);
         else
             erreurDePrefixe(u"S1301", adr, mnemo, u"immédiat (symbole #).");
     } else if (F_ReferenceEnAvantOuNonPlacee(op)) {
         // Sized the same in pass 2 and pass 3, whatever the label's value turns out to be.
-        m.ModeAdressage = mode::Etendu;
+        texte::partagerTexte(m.ModeAdressage, mode::Etendu);
     } else {
         // The evaluator trims the operand and the mnemonic itself, not the address: the
         // address is trimmed here, in a text of its own only when it has blanks to lose.
@@ -107,7 +107,7 @@ void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemoni
         const bool pageDirecte = valeur.size() == 4
                                      ? texte::egal(QStringView(valeur).first(2), m.PageDirecte)
                                      : F_NormaliseHexa4(valeur).left(2) == m.PageDirecte;
-        m.ModeAdressage = pageDirecte ? mode::Direct : mode::Etendu;
+        texte::partagerTexte(m.ModeAdressage, pageDirecte ? mode::Direct : mode::Etendu);
     }
 }
 

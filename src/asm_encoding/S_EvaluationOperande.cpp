@@ -81,9 +81,11 @@ public:
     // "AAA", with the whole operand as its term.
     bool termeUnique() const {
         // The operators "(", ")", "*", "+", "-" and "/" hold the codes from "(" to "/"
-        // but for "," and ".".
+        // but for "," and ".": one bit each from "(" on.
+        constexpr unsigned operateurs = 0b1010'1111;
         for (QChar c : op_)
-            if (c >= u'(' && c <= u'/' && c != u',' && c != u'.') return false;
+            if (const unsigned d = c.unicode() - u'('; d < 8 && ((operateurs >> d) & 1u))
+                return false;
         return true;
     }
 

@@ -22,8 +22,8 @@ void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
     const QStringView nomMode = texte::sansBlancs(mode);
     const CodeOperationTrouve* trouve = F_CodeOperationDansTable(ligne, nomMode);
     if (trouve) {
-        m.CodeOperation = trouve->code;
-        m.CodeLongueurInstr = trouve->longueur;
+        texte::partagerTexte(m.CodeOperation, trouve->code);
+        texte::partagerTexte(m.CodeLongueurInstr, trouve->longueur);
         return;
     }
     // A line whose lookup fails never keeps an earlier opcode.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace olbrask {
@@ -272,11 +271,18 @@ const QString& codeLongueur(int octets, bool indexe) {
     return indexe ? indexes[octets - 2] : entiers[octets - 1];
 }
 
-// The answer of each row in each column, made once: the lookups then share its texts.
-const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& ligne,
-                                                  const Colonne& c) {
-    static const auto reponses = [] {
-        std::vector<std::array<std::optional<CodeOperationTrouve>, 7>> r(Table.size());
+// The answers the table gives, made once, and for each row and column the place of its
+// answer among them, or nothing: the lookups then share its texts, in little room.
+struct Reponses {
+    std::vector<CodeOperationTrouve> trouves;
+    std::vector<std::array<const CodeOperationTrouve*, 7>> places;
+};
+
+const CodeOperationTrouve* reponse(const LigneCodesOperation& ligne, const Colonne& c) {
+    static const Reponses reponses = [] {
+        Reponses r;
+        r.trouves.reserve(Table.size() * colonnes().size());
+        r.places.resize(Table.size());
         for (std::size_t i = 0; i < Table.size(); ++i) {
             for (std::size_t k = 0; k < colonnes().size(); ++k) {
                 const Colonne& col = colonnes()[k];
@@ -286,16 +292,17 @@ const std::optional<CodeOperationTrouve>& reponse(const LigneCodesOperation& lig
                 const int operande =
                     col.octetsOperande < 0 ? Table[i].octetsImmediat : col.octetsOperande;
                 const int octets = octetsCode + operande;
-                r[i][k] = CodeOperationTrouve{
+                r.trouves.push_back(CodeOperationTrouve{
                     QString::fromRawData(reinterpret_cast<const QChar*>(code.data()),
                                          static_cast<qsizetype>(code.size())),
-                    codeLongueur(octets, col.indexe)};
+                    codeLongueur(octets, col.indexe)});
+                r.places[i][k] = &r.trouves.back();
             }
         }
         return r;
     }();
-    return reponses[static_cast<std::size_t>(&ligne - Table.data())]
-                   [static_cast<std::size_t>(&c - colonnes().data())];
+    return reponses.places[static_cast<std::size_t>(&ligne - Table.data())]
+                          [static_cast<std::size_t>(&c - colonnes().data())];
 }
 
 } // namespace
@@ -308,8 +315,7 @@ const CodeOperationTrouve* F_CodeOperationDansTable(const LigneCodesOperation* l
                                                     QStringView mode) {
     const Colonne* c = ligne ? colonne(mode) : nullptr;
     if (!c) return nullptr;
-    const std::optional<CodeOperationTrouve>& r = reponse(*ligne, *c);
-    return r ? &*r : nullptr;
+    return reponse(*ligne, *c);
 }
 
 std::span<const QString> F_ModesDeLaTable() {

@@ -50,6 +50,8 @@ public:
     // drops a listing's extra data lines, so its own numbers may run ahead). Until a
     // pass sets it, NumLigneEnCours stands for it.
     void fixerLigneEnCours(QStringView numLigne);
+    // The same from the number itself, as the field shows it.
+    void fixerLigneEnCours(int numero) { ligneEnCours_ = numero; }
     // True when label i (constant i) is defined on a line after the line being assembled.
     bool etiquetteDefinieApres(int i);
     bool constanteDefinieApres(int i);

@@ -22,19 +22,29 @@ public:
         // Blanked again as it stands: the code cells of the many lines that have none.
         if (texte.isEmpty() && blanc_) return *this;
         const qsizetype pris = texte.size() < Largeur ? texte.size() : Largeur;
-        // The field keeps its room: blanks first, whole, then the text over them, laid out
-        // apart since the text may be the field's own; eight blanks go in one store.
-        char16_t champ[Largeur < 8 ? 8 : Largeur];
-        texte::blanchir(champ, sizeof champ / sizeof champ[0]);
-        texte::copier(champ, texte.utf16(), pris);
+        // The field keeps its room and is written in place, a character at a time: a text
+        // that is the field's own lies at or after its first character, so nothing is
+        // overwritten before it is read. A copy laid out apart first and read back at once
+        // in wider words would stall the processor at every line.
         if (texte_.size() != Largeur) texte_.resize(Largeur);
-        std::memcpy(texte_.data(), champ, Largeur * sizeof champ[0]);
+        char16_t* champ = reinterpret_cast<char16_t*>(texte_.data());
+        const char16_t* de = texte.utf16();
+        for (qsizetype i = 0; i < pris; ++i)
+            champ[i] = de[i];
+        for (qsizetype i = pris; i < Largeur; ++i)
+            champ[i] = u' ';
         blanc_ = pris == 0;
         return *this;
     }
     ChampFixe& operator=(const QString& texte) { return *this = QStringView(texte); }
 
     const QString& texte() const { return texte_; }
+    // The field's characters into another text, in one copy of the field's width: read
+    // back in the widths the field was just written in, they do not stall the processor.
+    void copierDans(QString& Cible) const {
+        if (Cible.size() != Largeur) texte::fixerLongueur(Cible, Largeur);
+        std::memcpy(Cible.data(), texte_.constData(), Largeur * sizeof(char16_t));
+    }
     operator const QString&() const { return texte_; }
 
 private:

@@ -85,7 +85,7 @@ void FichierObjet::reprendre() {
 }
 
 // The one writer of the object-code file; nothing is written when no file is open.
-void frm_Affich_Assembleur::SD_InsertionCodesHexaDansFichierObjet(const QString& CodeHexaATraiter,
+void frm_Affich_Assembleur::SD_InsertionCodesHexaDansFichierObjet(QStringView CodeHexaATraiter,
                                                                   std::int16_t code) {
     if (NumFicObjet) NumFicObjet->inserer(CodeHexaATraiter, code);
 }

@@ -168,10 +168,16 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
     const auto O = static_cast<std::int16_t>(Disposition.TailleZoneOperande);
     const qsizetype total = net.size() > O ? net.size() + 1 : O;
     // An operand zone read back is most often padded already: it is then seen as it is.
-    if (Mode == Relecture::SurPlace && net.data() == operande.data() && operande.size() == total) {
+    // The zone's own room, when it has one, waits aside while it sees the line.
+    const bool vue =
+        Mode == Relecture::SurPlace && net.data() == operande.data() && operande.size() == total;
+    if (vue) {
+        if (Zones.ZoneOperande.isDetached()) Zones.ZoneOperande.swap(Zones.PlaceOperandeRelue);
         prendre(Zones.ZoneOperande, operande, Mode);
     } else {
         // A zone that saw the line before is not written over: that line is gone.
+        if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached())
+            Zones.ZoneOperande.swap(Zones.PlaceOperandeRelue);
         if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached())
             Zones.ZoneOperande = QString();
         S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande, O, true);
@@ -186,6 +192,8 @@ void S_OubliZones(ZonesLigne& Zones) {
 }
 
 void S_ZonesEnPropre(ZonesLigne& Zones) {
+    // What waits aside may still see the last line: it is never read.
+    if (!Zones.PlaceOperandeRelue.isDetached()) Zones.PlaceOperandeRelue = QString();
     for (QString* zone : {&Zones.ZoneEtiquette, &Zones.ZoneOperande, &Zones.ZoneCommentaire,
                           &Zones.TxEtiquette, &Zones.TxMnemonique, &Zones.TxOperande})
         if (!zone->isDetached()) *zone = QString(zone->constData(), zone->size());

@@ -58,6 +58,9 @@ struct ZonesLigne {
     QString TxEtiquette;
     QString TxMnemonique;
     QString TxOperande;
+    // The room of an operand zone that was padded when read back in place, kept while
+    // the zone sees other lines, so that the next one padded does not take new room.
+    QString PlaceOperandeRelue;
 };
 
 // The columns and blank counts that follow from the label width E and the operand

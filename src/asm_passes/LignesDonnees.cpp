@@ -78,7 +78,7 @@ void frm_Affich_Assembleur::SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(
                                           u"  ", blancsSuite, u";"});
             adresseDuGroupe = F_HexaEnValeur(AdresseSuivante, AdresseSuivante);
         }
-        SD_InsertionCodesHexaDansFichierObjet(groupe.toString(), 0);
+        SD_InsertionCodesHexaDansFichierObjet(groupe, 0);
         // Past FFFF only the last 4 digits stay.
         texte::assignerTexte(AdresseSuivante,
                              hexa4(adresseDuGroupe + static_cast<int>(dansGroupe)));

@@ -170,8 +170,7 @@ bool Passe1::numeroter() {
     ++compteurLignes_;
     S_NumeroLigneEnCours(f_.LigneEnCours.NumLigne, compteurLignes_);
     // A copy, not a share, as well.
-    texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption,
-                         f_.LigneEnCours.NumLigne.texte());
+    f_.LigneEnCours.NumLigne.copierDans(f_.lblAffichNumLigneEnCoursTrait.Caption);
     cadence_.parLigne();
     return true;
 }

@@ -210,9 +210,9 @@ void Passe2::traiterLigne(const QString& Lue) {
     const QStringView ligne = texte::sansBlancsADroite(Lue);
     ++compteurLignes_;
     S_NumeroLigneEnCours(l.NumLigne, compteurLignes_);
-    symboles().fixerLigneEnCours(l.NumLigne.texte());
+    symboles().fixerLigneEnCours(F_NumeroDuChamp(compteurLignes_));
     // A copy, not a share, as well.
-    texte::assignerTexte(f_.lblAffichNumLigneEnCoursTrait.Caption, l.NumLigne.texte());
+    l.NumLigne.copierDans(f_.lblAffichNumLigneEnCoursTrait.Caption);
     cadence_.parLigne();
     // A line whose zones are not read: they saw the line before, which this one replaced.
     if (texte::commencePar(ligne, u'|')) return S_OubliZones(f_.Zones);

@@ -433,7 +433,8 @@ bool Passe3::envoyerOpcode() {
     S_RechercheCodeOperation(f_.Zones.TxMnemonique, m.ModeAdressage, l.AdresseHexa, ligneCodes_);
     if (messageEnCours()) return false;
     l.MnemoniqueHexa = m.CodeOperation;
-    f_.SD_InsertionCodesHexaDansFichierObjet(l.MnemoniqueHexa, 0);
+    // The table's code holds the cell's digits without the blanks that pad the cell.
+    f_.SD_InsertionCodesHexaDansFichierObjet(m.CodeOperation, 0);
     return true;
 }
 
@@ -486,7 +487,7 @@ void Passe3::traiterBranchement() {
         }
         l.OperandeHexa = hexa4(decalage);
     }
-    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa.texte(), 0);
 }
 
 void Passe3::traiterInherent() {
@@ -501,7 +502,7 @@ void Passe3::traiterCodeCondition() {
         F_MasqueCodeCondition(z.TxOperande, l.AdresseHexa, z.ZoneMnemonique.Mnemonique);
     if (messageEnCours()) return;
     l.OperandeHexa = masque;
-    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa.texte(), 0);
 }
 
 void Passe3::traiterAvecOperande() {
@@ -515,12 +516,15 @@ void Passe3::traiterAvecOperande() {
     evaluerOperande();
     if (messageEnCours()) return;
     const int k = longueur->octets - static_cast<int>(m.CodeOperation.size() / 2);
+    // The digits go to the object file as they are made, without the cell's padding.
     if (k == 1) {
-        l.OperandeHexa = hexa2(m.ValeurOperande);
-        f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+        const ChiffresHexa octet = hexa2(m.ValeurOperande);
+        l.OperandeHexa = octet;
+        f_.SD_InsertionCodesHexaDansFichierObjet(octet, 0);
     } else if (k == 2) {
-        l.OperandeHexa = hexa4(m.ValeurOperande);
-        f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+        const ChiffresHexa mot = hexa4(m.ValeurOperande);
+        l.OperandeHexa = mot;
+        f_.SD_InsertionCodesHexaDansFichierObjet(mot, 0);
         if (f_.Options.AvecOptimisation && m.ModeAdressage != mode::Immediat &&
             m.ModeAdressage != mode::Direct && l.OperandeHexa.texte().left(2) == m.PageDirecte) {
             erreur(u"err A300 à l'adresse $"_s + l.AdresseHexa.texte() +
@@ -618,7 +622,7 @@ void Passe3::traiterIndexe(int N) {
     operande[postbyte.size()] = u' ';
     std::copy(offset.utf16(), offset.utf16() + offset.size(), operande + postbyte.size() + 1);
     l.OperandeHexa = QStringView(operande, postbyte.size() + 1 + offset.size());
-    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa, 0);
+    f_.SD_InsertionCodesHexaDansFichierObjet(l.OperandeHexa.texte(), 0);
 }
 
 // ---- the listing ----

@@ -135,7 +135,7 @@ public:
     bool AssemblageEnCours = false;
 
     // ---- pass 3: object code, data lines, register instructions, record files ----
-    void SD_InsertionCodesHexaDansFichierObjet(const QString& CodeHexaATraiter, std::int16_t code);
+    void SD_InsertionCodesHexaDansFichierObjet(QStringView CodeHexaATraiter, std::int16_t code);
     void SE_Réparition_FCB_FDB_FCC_QuatreCodesHexaParLigne(const QString& AdresseATraiter,
                                                            const QString& MnémoniqueATraiter,
                                                            const QString& CumulCodeHexaATraiter);

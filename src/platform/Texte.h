@@ -157,6 +157,17 @@ inline void viderTexte(QString& Texte) {
     if (!Texte.isEmpty()) fixerLongueur(Texte, 0);
 }
 
+// The text takes the value of a text whose characters are counted by no one (a literal
+// or raw data, as the tables' answers are), without the call of QString's assignment:
+// such answers are given at every line. Any other text is assigned as usual.
+inline void partagerTexte(QString& Cible, const QString& Source) {
+    const QString::DataPointer& d = Source.data_ptr();
+    if (d.d == nullptr && d.ptr != nullptr)
+        Cible = QString(QString::DataPointer::fromRawData(d.ptr, d.size));
+    else
+        Cible = Source;
+}
+
 // Equality, searches and tests for the short texts of a line (mnemonics, operands,
 // zones), done in place: most of them end at the first character.
 inline bool egal(QStringView a, QStringView b) {

@@ -12,8 +12,18 @@ using namespace notation;
 
 namespace {
 
-// Laid out on the stack, then made a text at once.
+// True for n upper-case hexadecimal digits and nothing else: the text is its own form.
+bool dejaNormal(const QString& Texte, qsizetype n) {
+    if (Texte.size() != n) return false;
+    for (QChar c : Texte)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return false;
+    return true;
+}
+
+// Laid out on the stack, then made a text at once; most texts, the evaluator's four
+// digits, come back as they are, without new room.
 QString normaliseHexa(const QString& Texte, qsizetype n) {
+    if (dejaNormal(Texte, n)) return Texte;
     QStringView reste = texte::sansBlancs(Texte);
     const bool dollar = retireEnTete(reste, u'$');
     QChar resultat[5];

@@ -5,6 +5,7 @@
 #include "asm_passes/TableauSymboles.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
+#include "platform/Texte.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,20 @@ TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
     champ = u"XY"_s;
     champ = QStringView(champ.texte()).sliced(1);
     EXPECT_EQ(champ.texte(), u"Y    "_s);
+    // The same while a copy shares them: the copy keeps its text.
+    champ = u"ABCDE"_s;
+    const QString partage = champ.texte();
+    champ = QStringView(champ.texte()).sliced(2);
+    EXPECT_EQ(champ.texte(), u"CDE  "_s);
+    EXPECT_EQ(partage, u"ABCDE"_s);
+    // Copied into other texts, whatever they held: each keeps its copy when the field
+    // changes.
+    QString vide, long_ = u"0123456789"_s, commun = champ.texte();
+    for (QString* cible : {&vide, &long_, &commun})
+        champ.copierDans(*cible);
+    champ = u"Z"_s;
+    for (const QString* cible : {&vide, &long_, &commun})
+        EXPECT_EQ(*cible, u"CDE  "_s);
 }
 
 // Every digit in its place, whichever part of the number it comes from; the listing's
@@ -77,6 +92,8 @@ TEST(NumeroListing, FiveDigitsWithLeadingZeros) {
                                           {-5, u"000-5"_s}}) {
         S_NumeroDansChamp(champ, numero);
         EXPECT_EQ(champ.texte(), attendu) << numero;
+        // The number the field shows, as the forward-reference rule is given it.
+        if (numero >= 0) EXPECT_EQ(F_NumeroDuChamp(numero), champ.texte().toInt()) << numero;
     }
 }
 
@@ -165,6 +182,42 @@ TEST(RelectureZones, ReadsTheZonesBackFromTheirColumns) {
     EXPECT_EQ(z.TxEtiquette, QString());
     EXPECT_EQ(z.TxMnemonique, QString());
     EXPECT_EQ(z.ZoneCommentaire, QString());
+}
+
+// Read in place from one line buffer written over at every line, as the passes read
+// their files: operands padded in the file and operands padded on reading, one after
+// the other, each give their own zone, and the zones keep the last line once the reading
+// ends.
+TEST(RelectureZones, InPlaceEachLineGivesItsOwnOperandZone) {
+    const DispositionZones d = DispositionZones::pour(10, 20);
+    const QString debut = u"00001"_s + QString(26, u' ') + QString(10, u' ') + u" LDA    "_s;
+    const struct {
+        QString operande; // as the file holds it, up to the comment
+        QString zone;
+    } cas[] = {
+        {u"#$12"_s + QString(16, u' ') + u' ', u"#$12"_s + QString(16, u' ')},
+        {u"#' '"_s + u' ', u"#' '"_s + QString(16, u' ')},
+        {u"  ,X"_s + u' ', u",X"_s + QString(18, u' ')},
+        {u"$C000"_s + QString(15, u' ') + u' ', u"$C000"_s + QString(15, u' ')},
+        {u"[,Y]"_s + u' ', u"[,Y]"_s + QString(16, u' ')},
+        {QString(22, u'1') + u' ', QString(22, u'1') + u' '},
+        {u"<$20"_s + u' ', u"<$20"_s + QString(16, u' ')},
+    };
+    ZonesLigne z;
+    QString ligne;
+    {
+        const ZonesEnPropre enPropre{z};
+        for (const auto& c : cas) {
+            texte::assignerTexte(ligne, debut + c.operande + u";c"_s);
+            S_LectureZoneEtiquette(ligne, d, z, Relecture::SurPlace);
+            S_LectureAutresZones(ligne, d, z, Relecture::SurPlace);
+            EXPECT_EQ(z.ZoneOperande, c.zone) << c.operande.toStdString();
+            EXPECT_EQ(z.ZoneCommentaire, u";c"_s);
+        }
+    }
+    texte::assignerTexte(ligne, QString(ligne.size(), u'#'));
+    EXPECT_EQ(z.ZoneOperande, cas[std::size(cas) - 1].zone);
+    EXPECT_EQ(z.TxMnemonique, u"LDA"_s);
 }
 
 TEST(FormatLigne, LegendFollowsTheZoneWidths) {

@@ -86,3 +86,24 @@ TEST(Texte, ALengthSetInPlaceLeavesEveryOtherTextAsItWas) {
     EXPECT_EQ(litteral, u"ABCDE");
     EXPECT_EQ(u"ABCDEFGH"_s, u"ABCDEFGH");
 }
+
+// A text shared without QString's assignment holds what the source holds, null or not,
+// and a text counted by others is still copied as usual.
+TEST(Texte, ASharedTextHoldsWhatItsSourceHolds) {
+    static const char16_t brut[] = u"IJKL";
+    QString compte = u"MNOP"_s;
+    compte.detach();
+    for (const QString& source :
+         {u"ABCD"_s, QString::fromRawData(reinterpret_cast<const QChar*>(brut), 4), compte,
+          QString(), QString(u""_s)}) {
+        QString cible = u"avant"_s;
+        cible.detach();
+        texte::partagerTexte(cible, source);
+        EXPECT_EQ(cible, source);
+        EXPECT_EQ(cible.isNull(), source.isNull()) << source.toStdString();
+    }
+    QString cible;
+    texte::partagerTexte(cible, compte);
+    compte[0] = u'X';
+    EXPECT_EQ(cible, u"MNOP");
+}

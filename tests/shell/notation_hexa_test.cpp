@@ -43,6 +43,13 @@ TEST_F(NotationHexaTest, TextResults) {
         {"F_NormaliseHexa4", F_NormaliseHexa4, u"$"_s, u"$0000"_s},
         {"F_NormaliseHexa4", F_NormaliseHexa4, u"$12345"_s, u"$2345"_s},
         {"F_NormaliseHexa4", F_NormaliseHexa4, u" a "_s, u"000A"_s},
+        // Already in its form, or nearly: lower case, a letter past F, a blank inside.
+        {"F_NormaliseHexa4", F_NormaliseHexa4, u"09AF"_s, u"09AF"_s},
+        {"F_NormaliseHexa4", F_NormaliseHexa4, u"09af"_s, u"09AF"_s},
+        {"F_NormaliseHexa4", F_NormaliseHexa4, u"0G12"_s, u"0G12"_s},
+        {"F_NormaliseHexa4", F_NormaliseHexa4, u"1 2F"_s, u"1 2F"_s},
+        {"F_NormaliseHexa2", F_NormaliseHexa2, u"7F"_s, u"7F"_s},
+        {"F_NormaliseHexa2", F_NormaliseHexa2, u"7f"_s, u"7F"_s},
         {"F_SupprimeEspacesEtTirets", F_SupprimeEspacesEtTirets, u" 12 - 34 "_s, u"1234"_s},
         {"F_SupprimeEspacesEtTirets", F_SupprimeEspacesEtTirets, u"a-b\tC"_s, u"ab\tC"_s},
     };
