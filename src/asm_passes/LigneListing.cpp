@@ -176,10 +176,11 @@ void S_LectureAutresZones(QStringView Ligne, const DispositionZones& Disposition
         prendre(Zones.ZoneOperande, operande, Mode);
     } else {
         // A zone that saw the line before is not written over: that line is gone.
-        if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached())
+        if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached()) {
             Zones.ZoneOperande.swap(Zones.PlaceOperandeRelue);
-        if (Mode == Relecture::SurPlace && !Zones.ZoneOperande.isDetached())
-            Zones.ZoneOperande = QString();
+            // The room kept aside may be a view of an earlier line as well.
+            if (!Zones.ZoneOperande.isDetached()) Zones.ZoneOperande = QString();
+        }
         S_CompleteEspacesADroiteDans(Zones.ZoneOperande, operande, O, true);
     }
     prendre(Zones.ZoneCommentaire, p < 0 ? QStringView() : queue.sliced(p), Mode);

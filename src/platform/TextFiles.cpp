@@ -11,6 +11,7 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -317,7 +318,8 @@ void TextWriter::discard() {
 FileError TextWriter::close() {
     if (fd_ < 0) return error_;
     if (holding_) {
-        std::swap(fd_, heldFd_);
+        // The bytes stay in memory; the temporary file waits for commit() or discard().
+        heldFd_ = std::exchange(fd_, -1);
         return error_;
     }
     flush();
