@@ -4,6 +4,7 @@
 #include "Passe3.h"
 #include "RapportPasse.h"
 #include "frm_Affich_Assembleur.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "platform/OutputName.h"
@@ -52,8 +53,8 @@ void Passe3::blocFinal() {
     // (or, when no thread can be had, in its turn), and a failure is told in its turn,
     // after those of the listing and the object code.
     const QString copie = cheminDeSauvegarde();
-    std::future<platform::FileError> sauvegarde = std::async(
-        std::launch::async | std::launch::deferred, platform::copyFile, f_.ChemFicSource, copie);
+    std::future<platform::FileError> sauvegarde = platform::inBackground(
+        [source = f_.ChemFicSource, copie] { return platform::copyFile(source, copie); });
     if (!f_.Options.SansLesCommentairesFinListing) ecrireRapport();
     fermerFichiers();
     const platform::FileError erreurCopie = sauvegarde.get();

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace olbrask;
@@ -167,6 +169,27 @@ TEST(TextWriter, ReplacesTheEarlierFileAsARenameOverItDoes) {
     ASSERT_FALSE(nouveau.open(u"C:\\new.txt"_s).failed());
     EXPECT_FALSE(nouveau.close().failed());
     EXPECT_TRUE(QFile::exists(drives.host('C', u"new.txt"_s)));
+}
+
+// The earlier file is let go in the background once renamed over: no descriptor of it
+// stays open, however many times a file is replaced.
+TEST(TextWriter, LetsGoOfEveryFileItReplaced) {
+    test::TempDrives drives;
+    const auto descripteursOuverts = [] {
+        return QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size();
+    };
+    const qsizetype avant = descripteursOuverts();
+    for (int i = 0; i < 20; ++i) {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        writer.writeLine(QString::number(i));
+        ASSERT_FALSE(writer.close().failed());
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("19\r\n"));
+    // The background closes them soon after; a leak would stay.
+    for (int attente = 0; attente < 500 && descripteursOuverts() > avant; ++attente)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(descripteursOuverts(), avant);
 }
 
 TEST(TextWriter, AppendsToTheEndOfAFile) {
