@@ -12,8 +12,6 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 
-#include <future>
-
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,7 +51,7 @@ void Passe3::blocFinal() {
     // (or, when no thread can be had, in its turn), and a failure is told in its turn,
     // after those of the listing and the object code.
     const QString copie = cheminDeSauvegarde();
-    std::future<platform::FileError> sauvegarde = platform::inBackground(
+    platform::BackgroundResult<platform::FileError> sauvegarde = platform::inBackground(
         [source = f_.ChemFicSource, copie] { return platform::copyFile(source, copie); });
     if (!f_.Options.SansLesCommentairesFinListing) ecrireRapport();
     fermerFichiers();

@@ -12,12 +12,30 @@ namespace olbrask::platform {
 // be had, the task runs at once in the caller's thread.
 void runInBackground(std::function<void()> task);
 
+// A task's result. Dropped unread (an exception unwinding its owner, say), it is still
+// waited for, so that no task outlives what it works on.
+template <class Result>
+class BackgroundResult {
+public:
+    explicit BackgroundResult(std::future<Result> result) : result_(std::move(result)) {}
+    BackgroundResult(BackgroundResult&&) noexcept = default;
+    BackgroundResult& operator=(BackgroundResult&&) = delete;
+    ~BackgroundResult() {
+        if (result_.valid()) result_.wait();
+    }
+
+    Result get() { return result_.get(); }
+
+private:
+    std::future<Result> result_;
+};
+
 // The same, with the task's result to wait for.
 template <class Task>
-std::future<std::invoke_result_t<Task>> inBackground(Task task) {
+BackgroundResult<std::invoke_result_t<Task>> inBackground(Task task) {
     using Result = std::invoke_result_t<Task>;
     auto work = std::make_shared<std::packaged_task<Result()>>(std::move(task));
-    std::future<Result> result = work->get_future();
+    BackgroundResult<Result> result(work->get_future());
     runInBackground([work] { (*work)(); });
     return result;
 }
