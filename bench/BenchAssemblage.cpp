@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <iterator>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -18,21 +20,22 @@ namespace olbrask::bench {
 
 namespace {
 
-// The lines of the source, read in blocks into one small buffer: outside the run, so as
-// little as possible.
+// The lines of the source, read in blocks into one small buffer with plain system calls:
+// outside the run, so as little as possible.
 qint64 lignesDuFichier(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) return 0;
-    QByteArray bloc(1 << 16, Qt::Uninitialized);
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    std::array<char, 1 << 16> bloc;
     qint64 n = 0;
     char dernier = '\n';
-    for (qint64 lus; (lus = fichier.read(bloc.data(), bloc.size())) > 0;) {
-        const char* const fin = bloc.constData() + lus;
-        for (const char* p = bloc.constData();
+    for (ssize_t lus; (lus = ::read(fd, bloc.data(), bloc.size())) > 0;) {
+        const char* const fin = bloc.data() + lus;
+        for (const char* p = bloc.data();
              (p = static_cast<const char*>(std::memchr(p, '\n', fin - p))); ++p)
             ++n;
         dernier = fin[-1];
     }
+    ::close(fd);
     return dernier == '\n' ? n : n + 1;
 }
 
