@@ -4,25 +4,12 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
-#include <QDir>
 #include <cstdio>
 
 namespace olbrask::bench {
 
-namespace {
-
-QString modeleTemporaire() {
-    const QString memoire = QStringLiteral("/dev/shm");
-    return QDir(memoire).exists() ? memoire + QStringLiteral("/olbrask-bench-XXXXXX")
-                                  : QDir::tempPath() + QStringLiteral("/olbrask-bench-XXXXXX");
-}
-
-} // namespace
-
-EnvironnementBench::EnvironnementBench(const QFileInfo& Fichier)
-    : fichier_(Fichier), temporaire_(modeleTemporaire()) {
-    QDir().mkpath(temporaire_.path() + QStringLiteral("/WINDOWS"));
-    platform::setDrives(platform::DriveMap::parse(QStringLiteral("C:=") + temporaire_.path() +
+EnvironnementBench::EnvironnementBench(const QFileInfo& Fichier) : fichier_(Fichier) {
+    platform::setDrives(platform::DriveMap::parse(QStringLiteral("C:=") + reglages_.chemin() +
                                                   QStringLiteral(";D:=") + Fichier.absolutePath()));
     S_InitialisationVariables();
     S_CreationFichierIniParDefaut(QStringLiteral("C:\\"));
@@ -45,7 +32,7 @@ QString EnvironnementBench::cheminHote(const QString& CheminLecteur) const {
 }
 
 std::optional<QFileInfo> argumentsDuJob(const QStringList& Arguments, const QStringList& Options,
-                                       const char* Usage, QStringList& Valeurs) {
+                                        const char* Usage, QStringList& Valeurs) {
     Valeurs = QStringList(Options.size(), QString());
     QString fichier;
     bool lus = true;

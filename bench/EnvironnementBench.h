@@ -1,11 +1,11 @@
 #pragma once
 
+#include "DossierReglages.h"
 #include "platform/FileLists.h"
 
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <optional>
 
 namespace olbrask::bench {
@@ -27,12 +27,12 @@ public:
 
 private:
     QFileInfo fichier_;
-    QTemporaryDir temporaire_;
+    DossierReglages reglages_;
 };
 
 // The job's file among its arguments, which exists, and the value of each option given;
 // nothing after the usage or the missing file on standard error.
 std::optional<QFileInfo> argumentsDuJob(const QStringList& Arguments, const QStringList& Options,
-                                       const char* Usage, QStringList& Valeurs);
+                                        const char* Usage, QStringList& Valeurs);
 
 } // namespace olbrask::bench

@@ -21,6 +21,11 @@ maintenant() { echo "${EPOCHREALTIME/[.,]/}"; }
 
 mediane() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 
+# The assembly's output goes to a file read after the round: a command substitution would
+# time the shell's own fork and pipe (about 1.5 ms here) as the process's.
+sortie=$(mktemp)
+trap 'rm -f "$sortie"' EXIT
+
 usages=()
 processus=()
 runs=()
@@ -30,9 +35,9 @@ for ((i = 0; i < tours; i++)); do
   "$bench" > /dev/null 2>&1 || true
   usages+=($(($(maintenant) - debut)))
   debut=$(maintenant)
-  sortie=$("$bench" assemble "$fichier" "$@" 2> /dev/null)
+  "$bench" assemble "$fichier" "$@" > "$sortie" 2> /dev/null
   processus+=($(($(maintenant) - debut)))
-  runs+=("$(awk '/^  total/ { printf "%d", $2 * 1000 }' <<< "$sortie")")
+  runs+=("$(awk '/^  total/ { printf "%d", $2 * 1000 }' "$sortie")")
   reglages+=($((processus[i] - usages[i] - runs[i])))
 done
 qt=$(printf '%s\n' "${usages[@]}" | mediane)

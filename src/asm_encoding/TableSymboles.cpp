@@ -121,14 +121,9 @@ std::int32_t TableSymboles::IndexNoms::rang(QStringView nom) const {
 
 void TableSymboles::vider() {
     ModuleCommun& m = commun();
-    for (int i = 1; i <= MaxSymboles; ++i) {
-        m.TabEtiquettesNom[i].clear();
-        m.TabEtiquettesNumLigne[i].clear();
-        m.TabEtiquettesAdresse[i].clear();
-        m.TabConstantesNom[i].clear();
-        m.TabConstantesNumLigne[i].clear();
-        m.TabConstantesValeur[i].clear();
-    }
+    for (Noms* t : {&m.TabEtiquettesNom, &m.TabEtiquettesNumLigne, &m.TabEtiquettesAdresse,
+                    &m.TabConstantesNom, &m.TabConstantesNumLigne, &m.TabConstantesValeur})
+        t->vider();
     m.NbEtiquettes = 0;
     m.NbConstantes = 0;
     etiquettes_ = Index();

@@ -47,3 +47,27 @@ TEST_F(ModuleCommunTest, ARunThatResetsTheCountOverwritesFromTheFirstEntry) {
     EXPECT_EQ(commun().TabErreursMessage[2], u"new 2"_s);
     EXPECT_EQ(commun().TabErreursMessage[3], u"old"_s);
 }
+
+TEST(TableauTextes, HoldsEachEntryFromZeroToItsSizeAndRefusesTheRest) {
+    TableauTextes<600> t;
+    const TableauTextes<600>& lu = t;
+    EXPECT_EQ(lu[300], QString()); // never written: empty, nothing made
+    // The entries on both sides of each block's edge, and the last.
+    for (int i : {0, 1, 255, 256, 257, 511, 512, 600})
+        t[i] = QString::number(i);
+    const QString& premier = t[1];
+    for (int i = 2; i <= 600; ++i)
+        if (t[i].isEmpty()) t[i] = u"x"_s;
+    EXPECT_EQ(premier, u"1"_s); // an entry stays in place while others are made
+    for (int i : {0, 1, 255, 256, 257, 511, 512, 600})
+        EXPECT_EQ(lu[i], QString::number(i)) << i;
+    EXPECT_EQ(lu[300], u"x"_s);
+    EXPECT_THROW(t[601], std::out_of_range);
+    EXPECT_THROW(t[-1], std::out_of_range);
+    EXPECT_THROW(lu[601], std::out_of_range);
+    t.vider();
+    for (int i : {0, 1, 300, 600})
+        EXPECT_TRUE(lu[i].isNull()) << i;
+    t[2] = u"y"_s;
+    EXPECT_EQ(lu[2], u"y"_s);
+}
