@@ -93,7 +93,9 @@ TEST(NumeroListing, FiveDigitsWithLeadingZeros) {
         S_NumeroDansChamp(champ, numero);
         EXPECT_EQ(champ.texte(), attendu) << numero;
         // The number the field shows, as the forward-reference rule is given it.
-        if (numero >= 0) EXPECT_EQ(F_NumeroDuChamp(numero), champ.texte().toInt()) << numero;
+        if (numero >= 0) {
+            EXPECT_EQ(F_NumeroDuChamp(numero), champ.texte().toInt()) << numero;
+        }
     }
 }
 
