@@ -37,7 +37,7 @@ ResultatDecoupage ligneCommentaire(const QString& NumLigne, int blancs, QStringV
     ligne += NumLigne;
     ligne.resize(NumLigne.size() + blancs, u' ');
     ligne += texte;
-    return {ResultatDecoupage::Genre::LigneCommentaire, ligne, {}};
+    return {ResultatDecoupage::Genre::LigneCommentaire, ligne, nullptr};
 }
 
 QString messageA100(const QString& etiquette, int E) {
@@ -130,11 +130,12 @@ using Genre = ResultatDecoupage::Genre;
 
 // An error the split recorded already.
 ResultatDecoupage enErreur() {
-    return {Genre::Erreur, {}, {}};
+    return {Genre::Erreur, {}, nullptr};
 }
 
-// The zones to check, with the mnemonic's row when the split looked it up.
-ResultatDecoupage enZones(std::optional<const LigneCodesOperation*> ligne = {}) {
+// The zones to check, with the row of their mnemonic: a line cut before any mnemonic
+// (a comment alone) has none.
+ResultatDecoupage enZones(const LigneCodesOperation* ligne = nullptr) {
     return {Genre::Zones, {}, ligne};
 }
 

@@ -3,7 +3,6 @@
 #include "LigneListing.h"
 
 #include <QString>
-#include <optional>
 
 namespace olbrask {
 
@@ -15,9 +14,9 @@ struct ResultatDecoupage {
     enum class Genre { LigneCommentaire, Zones, Erreur };
     Genre genre = Genre::Zones;
     QString ligne; // the comment line, for LigneCommentaire
-    // The opcode-table row of the mnemonic read, when the split looked it up (nullptr:
-    // no row); the checks take it on.
-    std::optional<const LigneCodesOperation*> LigneCodes;
+    // For Zones, the opcode-table row of the mnemonic read (nullptr: no mnemonic, or one
+    // the table does not hold); the checks take it on.
+    const LigneCodesOperation* LigneCodes = nullptr;
 };
 
 // Pass 1: moves the line so that the source's label column becomes the label

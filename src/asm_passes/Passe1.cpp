@@ -217,13 +217,9 @@ bool Passe1::traiterLigne(const QString& Brute) {
         sortie_.writeLine(decoupage.ligne);
         return true;
     }
-    if (decoupage.genre == ResultatDecoupage::Genre::Zones) {
-        if (decoupage.LigneCodes)
-            S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_,
-                             *decoupage.LigneCodes);
-        else
-            S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_);
-    }
+    if (decoupage.genre == ResultatDecoupage::Genre::Zones)
+        S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_,
+                         decoupage.LigneCodes);
     if (messageEnCours()) {
         ecrireBlocErreur();
         return true;

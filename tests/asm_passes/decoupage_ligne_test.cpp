@@ -74,8 +74,7 @@ TEST_F(DecoupageLigne, StatementLinesAreCutIntoTheirZones) {
         EXPECT_EQ(z.TxOperande, c.operande) << qPrintable(c.ligne);
         EXPECT_EQ(z.ZoneCommentaire, c.commentaire) << qPrintable(c.ligne);
         // The checks are handed the row of the mnemonic as it was read, in capitals.
-        ASSERT_TRUE(r.LigneCodes.has_value()) << qPrintable(c.ligne);
-        EXPECT_EQ(*r.LigneCodes, F_LigneCodesOperation(c.mnemonique)) << qPrintable(c.ligne);
+        EXPECT_EQ(r.LigneCodes, F_LigneCodesOperation(c.mnemonique)) << qPrintable(c.ligne);
     }
     decouper(u"  LDAXYZ1 #1"_s); // cut to 6, then refused as no mnemonic
     EXPECT_EQ(z.ZoneMnemonique.Mnemonique.texte(), u"LDAXYZ"_s);
