@@ -12,9 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -22,30 +19,6 @@
 namespace olbrask::bench {
 
 namespace {
-
-// The line ends in a block, sixteen bytes at a time: a long source is read again only for
-// the report, and a search per line cost a third of a millisecond at 23 000 lines.
-qint64 finsDeLigne(const char* p, std::size_t n) {
-    qint64 total = 0;
-    std::size_t i = 0;
-#ifdef __SSE2__
-    const __m128i fin = _mm_set1_epi8('\n');
-    while (n - i >= 16) {
-        // Each byte counter holds at most 255 before the counters are summed.
-        const std::size_t limite = i + std::min<std::size_t>((n - i) / 16, 255) * 16;
-        __m128i compte = _mm_setzero_si128();
-        for (; i < limite; i += 16) {
-            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            compte = _mm_sub_epi8(compte, _mm_cmpeq_epi8(octets, fin));
-        }
-        const __m128i sommes = _mm_sad_epu8(compte, _mm_setzero_si128());
-        total += _mm_cvtsi128_si64(sommes) + _mm_extract_epi16(sommes, 4);
-    }
-#endif
-    for (; i < n; ++i)
-        total += p[i] == '\n';
-    return total;
-}
 
 // The lines of the source, read in blocks into one small buffer with plain system calls:
 // outside the run, so as little as possible.
@@ -56,8 +29,11 @@ qint64 lignesDuFichier(const QString& chemin) {
     qint64 n = 0;
     char dernier = '\n';
     for (ssize_t lus; (lus = ::read(fd, bloc.data(), bloc.size())) > 0;) {
-        n += finsDeLigne(bloc.data(), static_cast<std::size_t>(lus));
-        dernier = bloc[static_cast<std::size_t>(lus) - 1];
+        const char* const fin = bloc.data() + lus;
+        for (const char* p = bloc.data();
+             (p = static_cast<const char*>(std::memchr(p, '\n', fin - p))); ++p)
+            ++n;
+        dernier = fin[-1];
     }
     ::close(fd);
     return dernier == '\n' ? n : n + 1;
