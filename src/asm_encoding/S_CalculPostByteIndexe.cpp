@@ -86,10 +86,9 @@ struct Forme {
     int taille;
 };
 
-// The 256 postbytes as their 2-digit texts, made once over characters of their own
-// that nothing counts: given to the module record at every indexed line, they are
-// shared without a count to keep.
-const QString& postbyteEnTexte(int postbyte) {
+// The postbyte as its 2-digit text, over characters made once that nothing counts: given
+// to the module record at every indexed line, it is shared without a count to keep.
+QString postbyteEnTexte(int postbyte) {
     static constexpr auto chiffres = [] {
         std::array<char16_t, 512> c{};
         for (int i = 0; i < 256; ++i) {
@@ -98,13 +97,9 @@ const QString& postbyteEnTexte(int postbyte) {
         }
         return c;
     }();
-    static const auto textes = [] {
-        std::array<QString, 256> t;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            t[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&chiffres[2 * i]), 2);
-        return t;
-    }();
-    return textes[static_cast<std::size_t>(postbyte & 0xFF)];
+    // As QString::fromRawData, inline.
+    return QString(QString::DataPointer::fromRawData(
+        &chiffres[2 * static_cast<std::size_t>(postbyte & 0xFF)], 2));
 }
 
 // The form of a constant offset c on register bits r.
@@ -140,7 +135,7 @@ public:
             if (*fixe == Refuse)
                 m.PostByteIndexe = u"XX"_s;
             else
-                texte::partagerTexte(m.PostByteIndexe, postbyteEnTexte(*fixe));
+                m.PostByteIndexe = postbyteEnTexte(*fixe);
             return verifier();
         }
         if (const qsizetype virgule = texte::indexDe(op_, u','); virgule >= 0) {
@@ -168,7 +163,7 @@ public:
             if (c < -32768) c += 65536;
             const Forme forme = formeDeplacement(deplacement, c, *r, indirect);
             if (forme.postbyte != Inconnu) {
-                texte::partagerTexte(m.PostByteIndexe, postbyteEnTexte(forme.postbyte));
+                m.PostByteIndexe = postbyteEnTexte(forme.postbyte);
                 m.TailleDeplacementIndexe = static_cast<std::int16_t>(forme.taille);
             }
         }

@@ -281,7 +281,12 @@ struct Reponses {
 const CodeOperationTrouve* reponse(const LigneCodesOperation& ligne, const Colonne& c) {
     static const Reponses reponses = [] {
         Reponses r;
-        r.trouves.reserve(Table.size() * colonnes().size());
+        // Room for the cells that hold a code, and no more: the places point into it.
+        std::size_t cellules = 0;
+        for (const LigneCodesOperation& ligne : Table)
+            for (const Colonne& col : colonnes())
+                cellules += !(ligne.*(col.code)).empty();
+        r.trouves.reserve(cellules);
         r.places.resize(Table.size());
         for (std::size_t i = 0; i < Table.size(); ++i) {
             for (std::size_t k = 0; k < colonnes().size(); ++k) {
