@@ -175,10 +175,15 @@ TEST(TextWriter, ReplacesTheEarlierFileAsARenameOverItDoes) {
 // stays open, however many times a file is replaced.
 TEST(TextWriter, LetsGoOfEveryFileItReplaced) {
     test::TempDrives drives;
-    const auto descripteursOuverts = [] {
-        return QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size();
+    // Only this test's own: other tests' files may still be let go meanwhile.
+    const QString dossier = drives.host('C');
+    const auto descripteursOuverts = [&dossier] {
+        const QDir fd(u"/proc/self/fd"_s);
+        qsizetype n = 0;
+        for (const QString& nom : fd.entryList(QDir::Files | QDir::System))
+            n += QFile::symLinkTarget(fd.filePath(nom)).startsWith(dossier);
+        return n;
     };
-    const qsizetype avant = descripteursOuverts();
     for (int i = 0; i < 20; ++i) {
         TextWriter writer;
         ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
@@ -187,9 +192,9 @@ TEST(TextWriter, LetsGoOfEveryFileItReplaced) {
     }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("19\r\n"));
     // The background closes them soon after; a leak would stay.
-    for (int attente = 0; attente < 500 && descripteursOuverts() > avant; ++attente)
+    for (int attente = 0; attente < 500 && descripteursOuverts() > 0; ++attente)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(descripteursOuverts(), avant);
+    EXPECT_EQ(descripteursOuverts(), 0);
 }
 
 TEST(TextWriter, AppendsToTheEndOfAFile) {
