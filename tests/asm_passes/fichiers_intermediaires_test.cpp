@@ -105,8 +105,8 @@ TEST_F(Intermediaires, EveryStopLeavesTheFilesOnDiskBeforeItsBox) {
         {"pass 1 errors", fixture(u"erreurs_passe1.asm"_s), false, u"A155"_s,
          u"erreurs_passe1.ass01"_s, std::nullopt},
         {"pass 1 stop", "; no EQU\r\n        NOP\r\n", false, u"A154"_s, QString(), std::nullopt},
-        {"pass 2 errors", fixture(u"erreurs_passe2.asm"_s), false, u"A251"_s, std::nullopt,
-         u"erreurs_passe2.ass02"_s},
+        {"pass 2 errors", fixture(u"erreurs_passe2.asm"_s), false, u"A251"_s,
+         u"erreurs_passe2.ass01"_s, u"erreurs_passe2.ass02"_s},
         {"pass 3 stop", fixture(u"simple.asm"_s), true, u"A353"_s, u"simple.ass01"_s,
          u"simple.ass02"_s},
     };
