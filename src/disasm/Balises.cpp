@@ -7,7 +7,6 @@
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
-#include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
@@ -30,15 +29,14 @@ constexpr int CaracteresParLigneFCC = 38;
 // The comment of a data tag's lines: its size, then its digits as read after the label.
 // Built in one text of the size it takes: the tags may be long.
 QString commentaireTaille(qsizetype octets, QStringView libelle, QStringView donnees) {
-    TexteCourt nombre;
-    nombre.decimal(static_cast<std::int32_t>(octets));
+    const QString nombre = QString::number(octets);
     const QString hexa = QString::number(octets, 16).toUpper();
     const QStringView unite = octets == 1 ? u" octet  ($" : u" octets ($";
     QString c;
-    c.reserve(3 + QStringView(nombre).size() + unite.size() + hexa.size() + 1 + libelle.size() +
-              donnees.size() + 1);
+    c.reserve(3 + nombre.size() + unite.size() + hexa.size() + 1 + libelle.size() + donnees.size() +
+              1);
     c += u"; +";
-    c += QStringView(nombre);
+    c += nombre;
     c += unite;
     c += hexa;
     c += u')';
@@ -79,8 +77,7 @@ FinItem Balises::contenu() {
     const bool refuse = estDonnees() && !paire::estOctet(paire);
     DonneesBalise += paire;
     if (estDonnees()) {
-        for (QChar c : paire)
-            TexteBalise += paire::majuscule(c);
+        paire::ajouterEnMajuscules(TexteBalise, paire);
         p_.lecteur().NbOctetsLigne = 1;
     } else {
         TexteBalise += paire;

@@ -14,7 +14,6 @@
 #include "shell/NotationHexa.h"
 #include "shell/TexteEchecFichier.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace olbrask {

@@ -85,6 +85,12 @@ inline QChar majuscule(QChar c) {
     return u >= u'a' && u <= u'f' ? QChar(u - 32) : c;
 }
 
+// The digits of pairs in capitals, at the end of a text; any other character as it is.
+inline void ajouterEnMajuscules(QString& cible, QStringView texte) {
+    for (QChar c : texte)
+        cible += majuscule(c);
+}
+
 // The digits of pairs in capitals; any other character as it is.
 inline QString enMajuscules(QStringView texte) {
     QString resultat(texte.size(), Qt::Uninitialized);

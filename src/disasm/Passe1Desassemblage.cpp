@@ -218,8 +218,7 @@ QString Passe1Desassemblage::chiffresDeLItem() const {
     QString chiffres;
     chiffres.reserve(2 * lecteur_.NbOctetsLigne);
     for (int i = 0; i < lecteur_.NbOctetsLigne; ++i)
-        for (QChar c : lecteur_.paireA(debutItem_ + 2 * i))
-            chiffres += paire::majuscule(c);
+        paire::ajouterEnMajuscules(chiffres, lecteur_.paireA(debutItem_ + 2 * i));
     return chiffres;
 }
 

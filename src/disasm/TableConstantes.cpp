@@ -3,9 +3,9 @@
 #include "PaireHexa.h"
 #include "platform/Texte.h"
 
-#include <utility>
-
 namespace olbrask {
+
+using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
     parValeur_.vider();
@@ -30,11 +30,7 @@ bool TableConstantes::ajouter(QStringView Adresse) {
         return true;
     }
     QString adresse = net.toString();
-    QString nom;
-    nom.reserve(6 + adresse.size());
-    nom += u"Const_";
-    nom += adresse;
-    noms_.push_back(std::move(nom));
+    noms_.push_back(u"Const_"_s + adresse);
     adresses_.push_back(adresse);
     if (valeur >= 0)
         parValeur_.ajouter(valeur, NbConst());

@@ -77,7 +77,7 @@ FinItem ZonesSpeciales::avantVecteurs() {
     lecteur.NbOctetsLigne = 1;
     for (int i = 1; i < n; ++i) {
         if (!p_.lireOctetSuivant(false)) return FinItem::SansLigne;
-        chiffres_ += paire::enMajuscules(lecteur.paireEnCours());
+        paire::ajouterEnMajuscules(chiffres_, lecteur.paireEnCours());
     }
     const QStringView reste = QStringView(chiffres_).sliced(2);
     l.poser(Champ::MnemoniqueHexa, QStringView(chiffres_).first(2));
