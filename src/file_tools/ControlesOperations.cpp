@@ -1,5 +1,6 @@
 #include "ControlesOperations.h"
 
+#include <QtGlobal>
 #include <span>
 
 namespace olbrask {
@@ -104,6 +105,7 @@ QString texteRefus(const Controle& c) {
 
 std::optional<QString> premierRefusOperation(QChar Lettre, bool Fichier,
                                              const SaisiesOperation& Saisies) {
+    Q_ASSERT(Lettre >= u'A' && Lettre <= u'I');
     for (const Controle& c : Controles[Lettre.unicode() - u'A'])
         if (echoue(c, Fichier, Saisies)) return texteRefus(c);
     return std::nullopt;
