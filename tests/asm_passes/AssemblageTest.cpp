@@ -4,6 +4,7 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace olbrask::test {
@@ -54,6 +55,10 @@ QStringList AssemblageTest::sortie(const QString& tag, const QString& nom) const
 
 bool AssemblageTest::sortieExiste(const QString& tag, const QString& nom) const {
     return drives.exists('C', nomSortie(nom, tag));
+}
+
+QStringList AssemblageTest::fichiersSource() const {
+    return QDir(drives.host('C', QStringLiteral("SRC"))).entryList(QDir::Files | QDir::Hidden);
 }
 
 QByteArray AssemblageTest::fixture(const QString& nom) {

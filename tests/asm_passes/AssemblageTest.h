@@ -25,6 +25,8 @@ protected:
     // "Assemblage", "Code-Objet").
     QStringList sortie(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
     bool sortieExiste(const QString& tag, const QString& nom = QStringLiteral("PROG")) const;
+    // The names of the files in C:\SRC, hidden ones too.
+    QStringList fichiersSource() const;
     // The bytes of a file of the fixtures folder.
     static QByteArray fixture(const QString& nom);
     static QStringList lignesFixture(const QString& nom);

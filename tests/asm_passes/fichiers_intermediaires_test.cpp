@@ -2,7 +2,6 @@
 #include "asm_passes/FichiersIntermediaires.h"
 #include "support/TailleLimitee.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -66,11 +65,8 @@ protected:
         f.txt_AdresseDébutAssemblage.Text = enPasse3 ? u"C100"_s : QString();
     }
     // The files of the source's folder, temporary files included.
-    QStringList fichiersDuDossier() const {
-        return QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files | QDir::Hidden);
-    }
     bool sansFichierTemporaire() const {
-        for (const QString& nom : fichiersDuDossier())
+        for (const QString& nom : fichiersSource())
             if (nom.startsWith(u'.')) return false;
         return true;
     }
@@ -87,8 +83,8 @@ TEST_F(Intermediaires, ACompleteAssemblyLeavesNeitherFileNorATemporaryOne) {
     ASSERT_EQ(boites.codes(), QStringList{u"A355"_s});
     EXPECT_FALSE(sortieExiste(u"Ass01"_s));
     EXPECT_FALSE(sortieExiste(u"Ass02"_s));
-    EXPECT_TRUE(sansFichierTemporaire()) << qPrintable(fichiersDuDossier().join(u", "_s));
-    EXPECT_EQ(fichiersDuDossier().size(), 4); // the source, listing, object code, backup
+    EXPECT_TRUE(sansFichierTemporaire()) << qPrintable(fichiersSource().join(u", "_s));
+    EXPECT_EQ(fichiersSource().size(), 4); // the source, listing, object code, backup
 }
 
 // Every ending but a complete assembly leaves the files on disk, with the bytes the

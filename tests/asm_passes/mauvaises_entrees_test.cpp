@@ -24,9 +24,6 @@ protected:
             noms.append(u"WINDOWS/"_s + nom);
         return noms;
     }
-    QStringList fichiersSource() const {
-        return QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files | QDir::Hidden);
-    }
     QString premiereBoite() const { return ui.boxes.empty() ? QString() : ui.boxes[0].text; }
 };
 
