@@ -26,7 +26,8 @@ FileDate fileDateTime(const QString& drivePath);
 FileError deleteFile(const QString& drivePath);
 // The file takes the target's name, replacing it: at no moment is the target missing.
 FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath);
-// The copy replaces the target whole, through a temporary file beside it.
+// The copy replaces the target whole, through a temporary file beside it. A target that
+// already holds the same bytes is left as it is.
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
 
 bool folderExists(const QString& drivePath);
