@@ -153,6 +153,19 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     return error;
 }
 
+bool fileHolds(const QString& drivePath, QByteArrayView bytes) {
+    QByteArray host;
+    int fd = -1;
+    if (posix::hostPath(drivePath, host).failed() || posix::openForReading(host, fd).failed())
+        return false;
+    struct stat st {};
+    QByteArray held(bytes.size(), Qt::Uninitialized);
+    const bool same = ::fstat(fd, &st) == 0 && st.st_size == bytes.size() &&
+                      readAt(fd, held.data(), bytes.size(), 0) && held == bytes;
+    posix::closeFd(fd);
+    return same;
+}
+
 bool folderExists(const QString& drivePath) {
     struct stat st {};
     return statOf(drivePath, st) && S_ISDIR(st.st_mode);

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +30,9 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
 // The copy replaces the target whole, through a temporary file beside it. A target that
 // already holds the same bytes is left as it is.
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
+
+// True when the file holds these bytes and no others.
+bool fileHolds(const QString& drivePath, QByteArrayView bytes);
 
 bool folderExists(const QString& drivePath);
 bool fileExists(const QString& drivePath);
