@@ -145,7 +145,7 @@ bool trier(frm_Affich_Assembleur& f, Symboles s) {
         for (qint64 i = 1; i <= n - ecart; ++i) {
             for (qint64 j = i; j > 0; j -= ecart) {
                 dernier = j;
-                if (cadence.enRetard()) {
+                if (cadence.aRedessiner()) {
                     if (s.affichageIndex) s.affichageIndex->Caption = QString::number(j);
                     cadence.maintenant();
                 }

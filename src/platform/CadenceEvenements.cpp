@@ -5,9 +5,12 @@
 namespace olbrask {
 
 void CadenceEvenements::parLigne() {
-    // The clock is read every few lines only: a line takes far less than the interval.
-    if (++lignes_ % lignesParLecture != 0) return;
-    if (enRetard()) maintenant();
+    if (aRedessiner()) maintenant();
+}
+
+bool CadenceEvenements::aRedessiner() {
+    // The clock is read every few steps only: a step takes far less than the interval.
+    return ++pas_ % pasParLecture == 0 && enRetard();
 }
 
 void CadenceEvenements::maintenant() {

@@ -15,6 +15,8 @@ public:
         : redessiner_(std::move(Redessiner)) {}
 
     void parLigne();
+    // For a loop's every step: true when a round is due, the clock read every few steps.
+    bool aRedessiner();
     void maintenant();
     // True once the interval since the last round has passed.
     bool enRetard() const { return Horloge::now() - derniere_ >= intervalle; }
@@ -22,11 +24,11 @@ public:
 private:
     using Horloge = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds intervalle{50};
-    static constexpr unsigned lignesParLecture = 64;
+    static constexpr unsigned pasParLecture = 64;
 
     std::function<void()> redessiner_; // a copy: the caller's may not outlive the job
     Horloge::time_point derniere_ = Horloge::now();
-    unsigned lignes_ = 0;
+    unsigned pas_ = 0;
 };
 
 } // namespace olbrask

@@ -40,6 +40,31 @@ bool isFolder(const QString& host) {
     return ::stat(QFile::encodeName(host).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The name's bytes when it is plain ASCII.
+std::optional<QByteArray> asciiOf(const QString& name) {
+    for (QChar c : name)
+        if (c.unicode() >= 0x80) return std::nullopt;
+    return name.toLatin1();
+}
+
+// False only when an entry cannot match an ASCII name regardless of case: it is ASCII
+// too and differs in more than case. An entry of other characters may fold onto ASCII
+// letters (the Kelvin sign onto "k"): it is left to the full comparison.
+bool mayMatchAscii(const char* entry, const QByteArray& name) {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c | 0x20 : c; };
+    qsizetype i = 0;
+    for (; entry[i] != 0; ++i) {
+        const auto c = static_cast<unsigned char>(entry[i]);
+        if (c >= 0x80) return true;
+        if (i >= name.size() || lower(c) != lower(static_cast<unsigned char>(name[i]))) {
+            while (entry[i] != 0)
+                if (static_cast<unsigned char>(entry[i++]) >= 0x80) return true;
+            return false;
+        }
+    }
+    return i == name.size();
+}
+
 // The entry of folder that stands for name: exact first (a link that leads nowhere is
 // an entry too), then regardless of case, the first one in the order of the names.
 // The system is asked directly: most names exist as written.
@@ -49,8 +74,10 @@ std::optional<QString> matchEntry(const QString& folder, const QString& name) {
     if (::lstat(QFile::encodeName(exact).constData(), &st) == 0) return exact;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) return std::nullopt;
+    const std::optional<QByteArray> ascii = asciiOf(name);
     std::optional<QString> first;
     while (const dirent* entry = ::readdir(dir)) {
+        if (ascii && !mayMatchAscii(entry->d_name, *ascii)) continue;
         const QString entryName = QFile::decodeName(entry->d_name);
         if (entryName == u"." || entryName == u"..") continue;
         if (entryName.compare(name, Qt::CaseInsensitive) == 0 &&

@@ -3,9 +3,16 @@
 #include "Cp1252.h"
 #include "DriveMap.h"
 
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <dirent.h>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace olbrask::platform {
 
@@ -46,13 +53,50 @@ bool isDosName(const QString& name) {
     return !name.contains(u'\\') && decodeCp1252(encodeCp1252(name)) == name;
 }
 
+enum class Kind { Files, Folders };
+
+// The kind of a folder's entry, a link taken for what it leads to; nullopt for a link
+// that leads nowhere and for what is neither a file nor a folder (a FIFO, a device).
+std::optional<Kind> kindOf(int folder, const dirent& entry) {
+    unsigned char type = entry.d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(folder, entry.d_name, &st, 0) != 0) return std::nullopt;
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) return Kind::Folders;
+    if (type == DT_REG) return Kind::Files;
+    return std::nullopt;
+}
+
+// The names of a host folder's visible entries of a kind ("." and ".." and the hidden
+// names that begin with "." left out), in the order of their small letters; read from
+// the system straight, which gives most entries' kind with their name.
+QStringList namesOfKind(const QString& host, Kind kind) {
+    // Each name with its small letters, which the order compares ("\u00B5" stays itself).
+    std::vector<std::pair<QString, QString>> found;
+    DIR* dir = ::opendir(QFile::encodeName(host).constData());
+    if (!dir) return {};
+    while (const dirent* entry = ::readdir(dir))
+        if (entry->d_name[0] != '.' && kindOf(::dirfd(dir), *entry) == kind) {
+            QString name = QFile::decodeName(entry->d_name);
+            found.emplace_back(name.toLower(), std::move(name));
+        }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(found.size()));
+    for (auto& [small, name] : found)
+        names.append(std::move(name));
+    return names;
+}
+
 // Nothing for a folder that is gone: an empty path would list the working directory.
 // A name that is no DOS name is not offered: chosen, it would stand for another file.
-QStringList entriesOf(const QString& drivePath, QDir::Filters kind) {
+QStringList entriesOf(const QString& drivePath, Kind kind) {
     const Folder folder = folderOf(drivePath);
     if (folder.error.failed()) return {};
-    QStringList names =
-        QDir(folder.host).entryList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names = namesOfKind(folder.host, kind);
     names.removeIf([](const QString& name) { return !isDosName(name); });
     return names;
 }
@@ -153,7 +197,7 @@ void DirectoryList::Refresh() {
     openIndex_ = static_cast<int>(entries_.size()) - 1;
     ListIndex = openIndex_;
     const int inside = openIndex_ + 1;
-    for (const QString& name : entriesOf(path_, QDir::Dirs))
+    for (const QString& name : entriesOf(path_, Kind::Folders))
         entries_.push_back({name, pathInFolder(path_, name), inside});
 }
 
@@ -182,7 +226,7 @@ void FileList::Refresh() {
 
 QStringList FileList::matchingFiles() const {
     if (path_.isEmpty()) return {};
-    const QStringList all = entriesOf(path_, QDir::Files);
+    const QStringList all = entriesOf(path_, Kind::Files);
     std::vector<QRegularExpression> patterns;
     for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
         const QString trimmed = one.trimmed();

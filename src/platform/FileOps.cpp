@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +47,41 @@ FileError copyBytes(int in, int out) {
         const FileError error = posix::writeAll(out, chunk, got);
         if (error.failed()) return error;
     }
+}
+
+// Exactly n bytes of fd from at on; false at a failure or the end of the file.
+bool readAt(int fd, char* into, ssize_t n, off_t at) {
+    while (n > 0) {
+        const ssize_t got = ::pread(fd, into, n, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        into += got;
+        at += got;
+        n -= got;
+    }
+    return true;
+}
+
+// True when the target already holds in's bytes, which a copy would only put in a new
+// file while freeing the old one's blocks. Read by offset: in stays at its start.
+bool holdsSameBytes(int in, const QByteArray& target) {
+    int fd = -1;
+    if (posix::openForReading(target, fd).failed()) return false;
+    struct stat a {};
+    struct stat b {};
+    bool same = ::fstat(in, &a) == 0 && ::fstat(fd, &b) == 0 && a.st_size == b.st_size;
+    constexpr qsizetype kBlock = 1 << 16;
+    const auto mine = std::make_unique<char[]>(kBlock);
+    const auto theirs = std::make_unique<char[]>(kBlock);
+    for (off_t at = 0; same && at < a.st_size;) {
+        const ssize_t got = ::pread(in, mine.get(), kBlock, at);
+        if (got < 0 && errno == EINTR) continue;
+        same = got > 0 && readAt(fd, theirs.get(), got, at) &&
+               std::memcmp(mine.get(), theirs.get(), got) == 0;
+        at += got;
+    }
+    posix::closeFd(fd);
+    return same;
 }
 
 } // namespace
@@ -107,12 +144,26 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
     int in = -1;
     error = posix::openForReading(source, in);
     if (error.failed()) return error;
+    if (holdsSameBytes(in, target)) return posix::closeFd(in);
     posix::Replacement replacement;
     int out = -1;
     error = replacement.begin(target, out);
     if (!error.failed()) error = replacement.finish(out, copyBytes(in, out));
     posix::closeFd(in);
     return error;
+}
+
+bool fileHolds(const QString& drivePath, QByteArrayView bytes) {
+    QByteArray host;
+    int fd = -1;
+    if (posix::hostPath(drivePath, host).failed() || posix::openForReading(host, fd).failed())
+        return false;
+    struct stat st {};
+    QByteArray held(bytes.size(), Qt::Uninitialized);
+    const bool same = ::fstat(fd, &st) == 0 && st.st_size == bytes.size() &&
+                      readAt(fd, held.data(), bytes.size(), 0) && held == bytes;
+    posix::closeFd(fd);
+    return same;
 }
 
 bool folderExists(const QString& drivePath) {

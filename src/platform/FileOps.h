@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -26,8 +27,12 @@ FileDate fileDateTime(const QString& drivePath);
 FileError deleteFile(const QString& drivePath);
 // The file takes the target's name, replacing it: at no moment is the target missing.
 FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath);
-// The copy replaces the target whole, through a temporary file beside it.
+// The copy replaces the target whole, through a temporary file beside it. A target that
+// already holds the same bytes is left as it is.
 FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePath);
+
+// True when the file holds these bytes and no others.
+bool fileHolds(const QString& drivePath, QByteArrayView bytes);
 
 bool folderExists(const QString& drivePath);
 bool fileExists(const QString& drivePath);

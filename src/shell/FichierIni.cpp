@@ -1,6 +1,8 @@
 #include "FichierIni.h"
 
 #include "ModuleCommun.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
 #include "platform/TextFiles.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -117,11 +119,20 @@ void S_CreationFichierIniParDefaut(const QString& Racine) {
 }
 
 void S_EcritureFichierIni() {
+    std::array<QString, kCles.size()> lignes;
+    QByteArray octets;
+    for (std::size_t i = 0; i < kCles.size(); ++i) {
+        lignes[i] = QString::fromUtf16(kCles[i].cle) + commun().*kCles[i].reglage;
+        octets += platform::encodeCp1252(lignes[i]) + "\r\n";
+    }
+    // The windows write the settings at each change of folder or file: the same
+    // settings again leave the file as it is.
+    if (platform::fileHolds(commun().ChemNomFicIni, octets)) return;
     platform::TextWriter fichier;
     FileError erreur = fichier.open(commun().ChemNomFicIni);
     if (!erreur.failed()) {
-        for (const CleIni& entree : kCles)
-            fichier.writeLine(QString::fromUtf16(entree.cle) + commun().*entree.reglage);
+        for (const QString& ligne : lignes)
+            fichier.writeLine(ligne);
         erreur = fichier.close();
     }
     if (erreur.failed())

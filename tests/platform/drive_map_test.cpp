@@ -29,6 +29,8 @@ TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
     temp.makeFolder('C', u"src2"_s);
     temp.makeFolder('C', u"SRC2"_s);
     temp.writeBytes('C', u"Src/Deep/Prog.asm"_s, "x");
+    temp.makeFolder('C', u"été"_s);
+    temp.makeFolder('C', u"\u212Aelvin"_s); // the Kelvin sign folds onto "k"
     struct Case {
         QString path;
         QString host;
@@ -39,6 +41,10 @@ TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
         {u"C:\\SRC2"_s, u"SRC2"_s},
         {u"C:\\Src2"_s, u"SRC2"_s}, // first entry of the folder's sorted list
         {u"C:\\src\\NEW\\file.txt"_s, u"Src/NEW/file.txt"_s},
+        {u"C:\\SRC\\DEEP\\PROG.AS"_s, u"Src/Deep/PROG.AS"_s}, // a prefix is no match
+        {u"C:\\SRC\\DEEP\\PROG.ASMX"_s, u"Src/Deep/PROG.ASMX"_s},
+        {u"C:\\ÉTÉ"_s, u"été"_s},
+        {u"C:\\KELVIN"_s, u"\u212Aelvin"_s},
         {u"C:\\..\\..\\Src\\.\\Deep\\"_s, u"Src/Deep"_s},
         {u"C:/Src/Deep"_s, u"Src/Deep"_s},
     };

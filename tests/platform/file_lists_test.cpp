@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace olbrask;
 using namespace olbrask::platform;
@@ -140,6 +141,39 @@ TEST_F(FileLists, ARefreshKeepsTheChosenFileWhileItIsListed) {
     files.Refresh();
     EXPECT_EQ(files.FileName(), QString());
     EXPECT_EQ(clicks, 1);
+}
+
+// The lists show a folder's entries as the toolkit's own listing sorted regardless of
+// case does: links taken for what they lead to, hidden names, FIFOs and links that lead
+// nowhere left out, and names that differ in case, accents, digits and signs in order.
+TEST_F(FileLists, TheListsShowTheEntriesInTheOrderOfTheToolkitsListing) {
+    const QString dossier = u"Src/Deep"_s;
+    for (const QString& nom :
+         {u"b.asm"_s, u"A.asm"_s, u"a_b"_s, u"a.b"_s, u"Ab"_s, u"ab1"_s, u"AB2"_s, u"10"_s, u"9"_s,
+          u"\u00E9t\u00E9.txt"_s, u"Z\u00E8bre"_s, u"\u00B5.txt"_s, u"_x"_s, u"~y"_s, u"[z]"_s,
+          u"E.ASM"_s, u".cache"_s})
+        drives.writeBytes('C', dossier + u'/' + nom, "x");
+    for (const QString& nom : {u"zeta"_s, u"Alpha"_s, u"\u00C9t\u00E9"_s, u".git"_s})
+        drives.makeFolder('C', dossier + u'/' + nom);
+    const QString hote = drives.host('C', dossier);
+    ASSERT_TRUE(QFile::link(hote + u"/b.asm"_s, hote + u"/Lien.asm"_s));
+    ASSERT_TRUE(QFile::link(hote + u"/zeta"_s, hote + u"/lienDossier"_s));
+    ASSERT_TRUE(QFile::link(hote + u"/absent"_s, hote + u"/perdu.asm"_s));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(hote + u"/tube"_s).constData(), 0600), 0);
+
+    const auto attendu = [&](QDir::Filters genre) {
+        return QDir(hote).entryList(genre | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    };
+    FileList files;
+    files.setPath(u"C:\\Src\\Deep"_s);
+    EXPECT_EQ(files.List(), attendu(QDir::Files));
+    DirectoryList folders;
+    folders.setPath(u"C:\\Src\\Deep"_s);
+    QStringList dedans = namesOf(folders).mid(3);
+    for (QString& nom : dedans)
+        nom.remove(0, 3);
+    EXPECT_EQ(dedans, attendu(QDir::Dirs));
+    EXPECT_EQ(files.List().size(), 17);
 }
 
 TEST(PathInFolder, LeavesOutTheBackslashAfterADriveRoot) {

@@ -3,7 +3,9 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace olbrask;
 using namespace olbrask::platform;
@@ -62,6 +64,33 @@ TEST(FileOps, CopiesEveryByteOfALargeOrEmptyFile) {
     EXPECT_FALSE(copyFile(u"C:\\vide.bin"_s, u"C:\\copie.bin"_s).failed());
     EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), QByteArray());
     EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A target that already holds the source's bytes keeps its file; one byte apart, even
+// at the very end of a file of several blocks, and it is replaced.
+TEST(FileOps, ACopyOntoTheSameBytesLeavesTheTargetsFile) {
+    test::TempDrives drives;
+    QByteArray octets;
+    for (int i = 0; i < 200000; ++i)
+        octets.append(static_cast<char>(i * 13));
+    drives.writeBytes('C', u"source.asm"_s, octets);
+    drives.writeBytes('C', u"copie.asm"_s, octets);
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(drives.host('C', u"copie.asm"_s)).constData(), &st);
+        return st.st_ino;
+    };
+    const auto avant = inode();
+    EXPECT_FALSE(copyFile(u"C:\\source.asm"_s, u"C:\\copie.asm"_s).failed());
+    EXPECT_EQ(inode(), avant);
+
+    QByteArray autre = octets;
+    autre.back() = static_cast<char>(autre.back() + 1);
+    drives.writeBytes('C', u"copie.asm"_s, autre);
+    const auto ecrit = inode();
+    EXPECT_FALSE(copyFile(u"C:\\source.asm"_s, u"C:\\copie.asm"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"copie.asm"_s), octets);
+    EXPECT_NE(inode(), ecrit);
 }
 
 TEST(BinaryReader, ReadsAnywhereInTheFile) {

@@ -93,6 +93,24 @@ TEST_F(FichierIniTest, ReadThenWriteGivesTheKeysInTheirOrder) {
     EXPECT_EQ(ini(), iniBytes(expected));
 }
 
+// Written again with the same settings, the file stays the same file; a setting that
+// changed, even to a text of the same length, is written.
+TEST_F(FichierIniTest, TheSameSettingsAgainLeaveTheFileAsItIs) {
+    S_CreationFichierIniParDefaut(u"C:\\"_s);
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(drives.host('C', u"WINDOWS/OLBRASK.ini"_s)).constData(), &st);
+        return st.st_ino;
+    };
+    const auto avant = inode();
+    S_EcritureFichierIni();
+    EXPECT_EQ(inode(), avant);
+    commun().TailleOperande = u"21"_s;
+    S_EcritureFichierIni();
+    EXPECT_NE(inode(), avant);
+    EXPECT_TRUE(ini().endsWith("[Choix de la taille de l'op\xE9rande]=21\r\n"));
+}
+
 TEST_F(FichierIniTest, AFileMissingKeysOrEmptyChangesOnlyWhatItHolds) {
     commun().TailleEtiquette = u"12"_s;
     for (const QByteArray& bytes : {QByteArray(), QByteArray("[R\xE9serve 02]=  x y")}) {
