@@ -114,10 +114,15 @@ TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
             QWidget& outil = *fenetres->fenetreChargee(nom);
             QCoreApplication::processEvents();
             const bool defile = defileDansLEcran(outil);
-            if (nom == u"frm_Affich_Assembleur"_s) EXPECT_EQ(defile, c.assembleurDefile);
-            if (std::ranges::count(fichiers, nom) != 0)
+            if (nom == u"frm_Affich_Assembleur"_s) {
+                EXPECT_EQ(defile, c.assembleurDefile);
+            }
+            if (std::ranges::count(fichiers, nom) != 0) {
                 EXPECT_EQ(defile, c.fichiersDefilent) << qPrintable(nom);
-            if (nom == u"frm_Affich_Trait_Fic_S1S9"_s) EXPECT_FALSE(defile);
+            }
+            if (nom == u"frm_Affich_Trait_Fic_S1S9"_s) {
+                EXPECT_FALSE(defile);
+            }
             EXPECT_FALSE(outil.frameGeometry().intersects(colonne)) << qPrintable(nom);
         }
         TearDown();
