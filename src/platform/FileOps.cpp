@@ -4,10 +4,10 @@
 #include "PosixFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,22 +62,42 @@ bool readAt(int fd, char* into, ssize_t n, off_t at) {
     return true;
 }
 
+constexpr qsizetype kCompareBlock = 1 << 16;
+
+// The file at host opened for reading when it holds exactly size bytes, else -1.
+int openOfSize(const QByteArray& host, off_t size) {
+    int fd = -1;
+    if (posix::openForReading(host, fd).failed()) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size != size) posix::closeFd(fd);
+    return fd;
+}
+
+// True when fd holds these bytes from at on, compared a block at a time.
+bool holdsAt(int fd, QByteArrayView bytes, off_t at) {
+    char theirs[kCompareBlock];
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qsizetype n = std::min(kCompareBlock, bytes.size() - done);
+        if (!readAt(fd, theirs, n, at + done) || std::memcmp(theirs, bytes.data() + done, n) != 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // True when the target already holds in's bytes, which a copy would only put in a new
 // file while freeing the old one's blocks. Read by offset: in stays at its start.
 bool holdsSameBytes(int in, const QByteArray& target) {
-    int fd = -1;
-    if (posix::openForReading(target, fd).failed()) return false;
-    struct stat a {};
-    struct stat b {};
-    bool same = ::fstat(in, &a) == 0 && ::fstat(fd, &b) == 0 && a.st_size == b.st_size;
-    constexpr qsizetype kBlock = 1 << 16;
-    const auto mine = std::make_unique<char[]>(kBlock);
-    const auto theirs = std::make_unique<char[]>(kBlock);
-    for (off_t at = 0; same && at < a.st_size;) {
-        const ssize_t got = ::pread(in, mine.get(), kBlock, at);
+    struct stat st {};
+    if (::fstat(in, &st) != 0) return false;
+    int fd = openOfSize(target, st.st_size);
+    if (fd < 0) return false;
+    char mine[kCompareBlock];
+    bool same = true;
+    for (off_t at = 0; same && at < st.st_size;) {
+        const ssize_t got = ::pread(in, mine, kCompareBlock, at);
         if (got < 0 && errno == EINTR) continue;
-        same = got > 0 && readAt(fd, theirs.get(), got, at) &&
-               std::memcmp(mine.get(), theirs.get(), got) == 0;
+        same = got > 0 && holdsAt(fd, QByteArrayView(mine, got), at);
         at += got;
     }
     posix::closeFd(fd);
@@ -155,13 +175,10 @@ FileError copyFile(const QString& sourceDrivePath, const QString& targetDrivePat
 
 bool fileHolds(const QString& drivePath, QByteArrayView bytes) {
     QByteArray host;
-    int fd = -1;
-    if (posix::hostPath(drivePath, host).failed() || posix::openForReading(host, fd).failed())
-        return false;
-    struct stat st {};
-    QByteArray held(bytes.size(), Qt::Uninitialized);
-    const bool same = ::fstat(fd, &st) == 0 && st.st_size == bytes.size() &&
-                      readAt(fd, held.data(), bytes.size(), 0) && held == bytes;
+    if (posix::hostPath(drivePath, host).failed()) return false;
+    int fd = openOfSize(host, bytes.size());
+    if (fd < 0) return false;
+    const bool same = holdsAt(fd, bytes, 0);
     posix::closeFd(fd);
     return same;
 }
