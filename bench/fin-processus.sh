@@ -8,14 +8,8 @@
 #   bench/fin-processus.sh BENCH FILE [ROUNDS (15)] [ASSEMBLE OPTIONS...]
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 BENCH FILE [ROUNDS] [ASSEMBLE OPTIONS...]" >&2
-  exit 2
-fi
-bench=$1
-fichier=$2
-tours=${3:-15}
-shift $(($# < 3 ? $# : 3))
+source "$(dirname "$0")/arguments-processus.sh"
+lire_arguments 15 "$@"
 
 trace=/sys/kernel/tracing
 [ -w "$trace/trace" ] || trace=/sys/kernel/debug/tracing
@@ -70,4 +64,4 @@ echo "$(basename "$fichier"), the process's end after its exit_group:"
 echo "usage (Qt's own start):"
 tracer "$bench"
 echo "assemble:"
-tracer "$bench" assemble "$fichier" "$@"
+tracer "$bench" assemble "$fichier" "${options[@]}"

@@ -7,14 +7,8 @@
 #   bench/temps-processus.sh BENCH FILE [ROUNDS (21)] [ASSEMBLE OPTIONS...]
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 BENCH FILE [ROUNDS] [ASSEMBLE OPTIONS...]" >&2
-  exit 2
-fi
-bench=$1
-fichier=$2
-tours=${3:-21}
-shift $(($# < 3 ? $# : 3))
+source "$(dirname "$0")/arguments-processus.sh"
+lire_arguments 21 "$@"
 
 # Microseconds from EPOCHREALTIME, which reads the clock without starting a process.
 maintenant() { echo "${EPOCHREALTIME/[.,]/}"; }
@@ -35,7 +29,7 @@ for ((i = 0; i < tours; i++)); do
   "$bench" > /dev/null 2>&1 || true
   usages+=($(($(maintenant) - debut)))
   debut=$(maintenant)
-  "$bench" assemble "$fichier" "$@" > "$sortie" 2> /dev/null
+  "$bench" assemble "$fichier" "${options[@]}" > "$sortie" 2> /dev/null
   processus+=($(($(maintenant) - debut)))
   runs+=("$(awk '/^  total/ { printf "%d", $2 * 1000 }' "$sortie")")
   reglages+=($((processus[i] - usages[i] - runs[i])))
