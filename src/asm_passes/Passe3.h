@@ -78,7 +78,7 @@ private:
     CadenceEvenements cadence_;
 
     QString ligneLue_;
-    const LigneCodesOperation* ligneCodes_ = nullptr;
+    const m6809::FicheMnemonique* fiche_ = nullptr;
     bool premierOrgEnAttente_ = true;
     std::int32_t derniereAdresseCalculee_ = 0;
     QString dernierMnemonique_;

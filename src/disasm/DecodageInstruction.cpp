@@ -8,8 +8,8 @@
 #include "TableDecodageCodes.h"
 #include "TableDecodagePostBytes.h"
 #include "TexteAffichable.h"
-#include "asm_encoding/ModesAdressage.h"
 #include "frm_Affich_Desassembleur.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -60,15 +60,22 @@ const char16_t* registreDePaire(int code) {
 }
 
 // The operand's prefix in the assembler's notation; none for a mode no instruction has.
-// The rows of the table name their modes by the shared texts themselves.
-std::optional<QStringView> prefixeDuMode(const QString* mode) {
-    if (mode == &mode::Direct) return u"<";
-    if (mode == &mode::Immediat) return u"#";
-    if (mode == &mode::Etendu) return u">";
-    for (const QString* sans :
-         {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
-        if (mode == sans) return QStringView();
-    return std::nullopt;
+std::optional<QStringView> prefixeDuMode(m6809::Mode mode) {
+    switch (mode) {
+    case m6809::Mode::Direct:
+        return u"<";
+    case m6809::Mode::Immediat:
+        return u"#";
+    case m6809::Mode::Etendu:
+        return u">";
+    case m6809::Mode::Inherent:
+    case m6809::Mode::Indexe:
+    case m6809::Mode::RelatifCourt:
+    case m6809::Mode::RelatifLong:
+        return QStringView();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
