@@ -62,4 +62,43 @@ inline constexpr auto FichesMnemoniques = detail::fiches<detail::nombreDeMnemoni
 // The card of a mnemonic, compared exactly; nullptr for any other text.
 const FicheMnemonique* F_FicheMnemonique(QStringView Nom);
 
+// A mnemonic whose codes the map names a second time, and that second name.
+struct DeuxNoms {
+    std::u16string_view premier;
+    std::u16string_view second;
+};
+
+namespace detail {
+
+constexpr std::size_t nombreDeSecondsNoms() {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Instructions.size(); ++i)
+        n += Instructions[i].secondNom &&
+             (i == 0 || Instructions[i - 1].mnemonique != Instructions[i].mnemonique);
+    return n;
+}
+
+// The first name of an instruction's code in its mode.
+constexpr std::u16string_view premierNom(const Instruction& second) {
+    for (const Instruction& i : Instructions)
+        if (!i.secondNom && i.code == second.code && i.mode == second.mode) return i.mnemonique;
+    return {};
+}
+
+template <std::size_t N>
+constexpr std::array<DeuxNoms, N> deuxNoms() {
+    std::array<DeuxNoms, N> d{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < Instructions.size(); ++i)
+        if (Instructions[i].secondNom &&
+            (i == 0 || Instructions[i - 1].mnemonique != Instructions[i].mnemonique))
+            d[k++] = {premierNom(Instructions[i]), Instructions[i].mnemonique};
+    return d;
+}
+
+} // namespace detail
+
+// The mnemonics with a second name, in the order of the second names.
+inline constexpr auto MnemoniquesADeuxNoms = detail::deuxNoms<detail::nombreDeSecondsNoms()>();
+
 } // namespace olbrask::m6809

@@ -99,6 +99,11 @@ TEST(Instructions, OnlyTheSecondNamesOfTheMapShareACode) {
                                             code == 0x25 || code == 0x1024 || code == 0x1025))
             << code;
     EXPECT_EQ(parCode.size(), 268u);
+    std::map<QString, QString> deuxNoms;
+    for (const DeuxNoms& d : MnemoniquesADeuxNoms)
+        deuxNoms[texte(d.second)] = texte(d.premier);
+    EXPECT_EQ(deuxNoms, premiers);
+    EXPECT_EQ(MnemoniquesADeuxNoms.size(), premiers.size());
 }
 
 TEST(FichesMnemoniques, AreFoundByTheirExactNameOnly) {
