@@ -2,7 +2,6 @@
 
 #include "ErreursDesassemblage.h"
 #include "PaireHexa.h"
-#include "m6809/FormesIndexees.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
@@ -21,6 +20,7 @@ struct FormeDecodee {
     qsizetype longueur = 0;
     std::int16_t octets = 0;
     bool indirect = false;
+    const m6809::FormeIndexee* forme = nullptr;
 };
 
 constexpr FormeDecodee decodee(int postByte) {
@@ -38,6 +38,7 @@ constexpr FormeDecodee decodee(int postByte) {
     if (f.indirect) ajouter(u']');
     d.octets = f.forme->octetsDeplacement;
     d.indirect = f.indirect;
+    d.forme = f.forme;
     return d;
 }
 
@@ -56,7 +57,7 @@ std::array<PostByteDecode, 256> construireTable() {
         if (f.longueur == 0) continue;
         table[p] = {
             QString::fromRawData(reinterpret_cast<const QChar*>(f.modele.data()), f.longueur),
-            f.octets, f.indirect ? &IndexeIndirect : &IndexeDirect};
+            f.octets, f.indirect ? &IndexeIndirect : &IndexeDirect, f.forme};
     }
     return table;
 }
