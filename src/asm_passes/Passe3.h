@@ -50,7 +50,7 @@ private:
     void traiterAvecOperande();
     void evaluerOperande();
     void traiterIndexe(int N);
-    // The line's opcode, from the row of its mnemonic.
+    // The line's opcode, from the card of its mnemonic.
     bool envoyerOpcode();
     void erreur(const QString& Message);
     void ecrireSortieDeLigne(GroupeMnemonique Groupe);
