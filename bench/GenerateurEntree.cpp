@@ -52,7 +52,7 @@ private:
 
     void instruction(const LigneCodeDecodage& ligne) {
         const QString code =
-            QString::fromUtf16(ligne.code.data(), static_cast<qsizetype>(ligne.code.size()));
+            ligne.code > 0xFF ? F_ValeurEnHexa4(ligne.code) : F_ValeurEnHexa2(ligne.code);
         const QString taille =
             QString::fromUtf16(ligne.taille.data(), static_cast<qsizetype>(ligne.taille.size()));
         const int octetsCode = static_cast<int>(code.size() / 2);
@@ -67,8 +67,10 @@ private:
             octet(code.mid(2 * i, 2).toInt(nullptr, 16));
         if (taille.endsWith(u'+')) return postByte();
         const int operande = longueur - octetsCode;
-        if (operande == 1) octet(*ligne.mode == u"Relatif Court"_s ? hasard() % 40 - 20 : hasard());
-        if (operande == 2) mot(*ligne.mode == u"Immédiat"_s ? hasard() : adresseDansLeProgramme());
+        if (operande == 1)
+            octet(ligne.mode == m6809::Mode::RelatifCourt ? hasard() % 40 - 20 : hasard());
+        if (operande == 2)
+            mot(ligne.mode == m6809::Mode::Immediat ? hasard() : adresseDansLeProgramme());
     }
 
     void postByte() {

@@ -1,6 +1,6 @@
 #include "GenerateurTousModes.h"
 
-#include "asm_encoding/TableCodesOperation.h"
+#include "m6809/FichesMnemoniques.h"
 #include "shell/NotationHexa.h"
 
 #include <QString>
@@ -71,25 +71,30 @@ QString operandeRegistres(QStringView mnemonique) {
     return {};
 }
 
-// Every row of the opcode table in each mode it has but the relative ones, with an
-// operand that suits the mode.
+QString nom(const m6809::FicheMnemonique& f) {
+    return QString::fromUtf16(f.nom.data(), static_cast<qsizetype>(f.nom.size()));
+}
+
+// Every mnemonic in each mode it has but the relative ones, with an operand that suits
+// the mode.
 void modesDesMnemoniques(std::vector<Ligne>& lignes, const Noms& n) {
+    using m6809::Mode;
     std::size_t indexe = 0;
     int direct = 0, etendu = 0;
-    for (const LigneCodesOperation& r : F_TableCodesOperation()) {
-        const QString m =
-            QString::fromUtf16(r.mnemonique.data(), static_cast<qsizetype>(r.mnemonique.size()));
-        if (!r.inherent.empty()) lignes.push_back({{}, m, {}, u"; inherent"_s});
-        if (!r.immediat.empty()) {
+    for (const m6809::FicheMnemonique& f : m6809::FichesMnemoniques) {
+        const QString m = nom(f);
+        if (f.a(Mode::Inherent)) lignes.push_back({{}, m, {}, u"; inherent"_s});
+        if (const m6809::Instruction* immediat = f.instruction(Mode::Immediat)) {
             QString operande = operandeRegistres(m);
-            if (operande.isEmpty()) operande = r.octetsImmediat == 2 ? u"#$1234"_s : u"#$12"_s;
+            if (operande.isEmpty())
+                operande = immediat->octetsOperande() == 2 ? u"#$1234"_s : u"#$12"_s;
             lignes.push_back({{}, m, operande, u"; immediat"_s});
         }
-        if (!r.direct.empty())
+        if (f.a(Mode::Direct))
             lignes.push_back({{}, m, direct++ % 2 ? n.zp1 : u"<$20"_s, u"; direct"_s});
-        if (!r.etendu.empty())
+        if (f.a(Mode::Etendu))
             lignes.push_back({{}, m, etendu++ % 2 ? u"$C000"_s : u">$0020"_s, u"; etendu"_s});
-        if (!r.indexe.empty()) {
+        if (f.a(Mode::Indexe)) {
             const QStringList& formes = formesIndexees();
             lignes.push_back({{}, m, formes[indexe++ % formes.size()], u"; indexe"_s});
         }
@@ -100,11 +105,9 @@ void modesDesMnemoniques(std::vector<Ligne>& lignes, const Noms& n) {
 // ones forward to the block's far label.
 void branchements(std::vector<Ligne>& lignes, const Noms& n) {
     lignes.push_back({n.arriere, u"NOP"_s, {}, u"; cible"_s});
-    for (const LigneCodesOperation& r : F_TableCodesOperation()) {
-        const QString m =
-            QString::fromUtf16(r.mnemonique.data(), static_cast<qsizetype>(r.mnemonique.size()));
-        if (!r.relatifCourt.empty()) lignes.push_back({{}, m, n.arriere, u"; court"_s});
-        if (!r.relatifLong.empty()) lignes.push_back({{}, m, n.loin, u"; long"_s});
+    for (const m6809::FicheMnemonique& f : m6809::FichesMnemoniques) {
+        if (f.a(m6809::Mode::RelatifCourt)) lignes.push_back({{}, nom(f), n.arriere, u"; court"_s});
+        if (f.a(m6809::Mode::RelatifLong)) lignes.push_back({{}, nom(f), n.loin, u"; long"_s});
     }
 }
 

@@ -4,7 +4,6 @@
 // opcode table, the mode, postbyte and data encoders, the condition-code mask, the
 // label-name check, and the symbol tables with their forward-reference rule.
 #include "F_MasqueCodeCondition.h"
-#include "ModesAdressage.h"
 #include "ReferenceEnAvant.h"
 #include "S_CalculPostByteIndexe.h"
 #include "S_CodesHexaDonneesFCB_FDB.h"
@@ -15,3 +14,4 @@
 #include "S_VerifNomEtiquetteNonReserve.h"
 #include "TableCodesOperation.h"
 #include "TableSymboles.h"
+#include "m6809/ModesAdressage.h"

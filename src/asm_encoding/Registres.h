@@ -1,19 +1,16 @@
 #pragma once
 
+#include "m6809/NomsRegistres.h"
 #include "platform/Texte.h"
 
 #include <QStringView>
-#include <array>
 
 namespace olbrask::encodage {
 
-// The register names of the 6809, compared exactly: no operand term and no label may be one.
-inline constexpr std::array<QStringView, 11> NomsRegistres{u"PC", u"Y", u"X", u"S",  u"U",  u"DP",
-                                                           u"A",  u"B", u"D", u"CC", u"PCR"};
-
+// A register name, compared exactly: no operand term and no label may be one.
 inline bool estNomRegistre(QStringView nom) {
     if (nom.size() > 3) return false; // longer than any of them
-    for (QStringView r : NomsRegistres)
+    for (QStringView r : m6809::NomsRegistres)
         if (texte::egal(nom, r)) return true;
     return false;
 }

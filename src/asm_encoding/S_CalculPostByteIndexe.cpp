@@ -3,6 +3,7 @@
 #include "Erreur.h"
 #include "ReferenceEnAvant.h"
 #include "S_EvaluationOperande.h"
+#include "m6809/FormesIndexees.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
@@ -19,47 +20,75 @@ namespace {
 constexpr int Inconnu = -1;
 constexpr int Refuse = -2; // an auto-increment or -decrement by one between brackets
 
-struct Registre {
-    QChar nom;
-    int bits;
-};
-constexpr std::array<Registre, 4> Registres{
-    {{u'X', 0x00}, {u'Y', 0x20}, {u'U', 0x40}, {u'S', 0x60}}};
+using m6809::Base;
+using m6809::Deplacement;
 
-constexpr qsizetype placeDuRegistre(QStringView forme) {
-    qsizetype r = 0;
-    while (forme[r] != u'R')
-        ++r;
-    return r;
+// The post-bytes of the forms an offset chooses, under the field of X, direct.
+constexpr int SansDeplacement = m6809::F_PostByte(Deplacement::Aucun);
+constexpr int CinqBits = m6809::F_PostByte(Deplacement::CinqBits);
+constexpr int HuitBits = m6809::F_PostByte(Deplacement::Constant, Base::Registre, 1);
+constexpr int SeizeBits = m6809::F_PostByte(Deplacement::Constant, Base::Registre, 2);
+constexpr int RelatifHuitBits =
+    m6809::F_PostByte(Deplacement::Constant, Base::CompteurProgramme, 1);
+constexpr int RelatifSeizeBits =
+    m6809::F_PostByte(Deplacement::Constant, Base::CompteurProgramme, 2);
+constexpr int AdresseIndirecte =
+    m6809::F_PostByte(Deplacement::Constant, Base::Adresse, 2) | m6809::BitIndirect;
+
+constexpr int indirection(bool indirect) {
+    return indirect ? m6809::BitIndirect : 0;
 }
 
 // The forms without offset, R standing for the register (at its place, as counted once);
-// their base postbytes.
+// their base postbytes. Those written with a comma first may take a zero offset before it.
 struct FormeFixe {
-    QStringView forme;
-    int direct;
-    int indirect;
-    qsizetype registre = placeDuRegistre(forme);
+    std::array<char16_t, 5> texte{};
+    qsizetype longueur = 0;
+    qsizetype registre = 0;
+    int direct = 0;
+    int indirect = 0;
+
+    constexpr QStringView forme() const { return QStringView(texte.data(), longueur); }
 };
-constexpr std::array<FormeFixe, 13> FormesFixes{{
-    {u",R", 0x84, 0x94},
-    {u"0,R", 0x84, 0x94},
-    {u"A,R", 0x86, 0x96},
-    {u"B,R", 0x85, 0x95},
-    {u"D,R", 0x8B, 0x9B},
-    {u",R+", 0x80, Refuse},
-    {u"0,R+", 0x80, Refuse},
-    {u",R++", 0x81, 0x91},
-    {u"0,R++", 0x81, 0x91},
-    {u",-R", 0x82, Refuse},
-    {u"0,-R", 0x82, Refuse},
-    {u",--R", 0x83, 0x93},
-    {u"0,--R", 0x83, 0x93},
-}};
+
+constexpr bool estFixe(const m6809::FormeIndexee& f) {
+    return f.base == Base::Registre && f.octetsDeplacement == 0 &&
+           f.deplacement != Deplacement::CinqBits;
+}
+
+constexpr std::size_t nombreDeFormesFixes() {
+    std::size_t n = 0;
+    for (const m6809::FormeIndexee& f : m6809::FormesIndexees)
+        if (estFixe(f)) n += f.forme.front() == u',' ? 2 : 1;
+    return n;
+}
+
+constexpr FormeFixe formeFixeDe(const m6809::FormeIndexee& f, bool avecZero) {
+    FormeFixe r;
+    if (avecZero) r.texte[r.longueur++] = u'0';
+    for (char16_t c : f.forme) {
+        if (c == u'R') r.registre = r.longueur;
+        r.texte[static_cast<std::size_t>(r.longueur++)] = c;
+    }
+    r.direct = f.postByte;
+    r.indirect = f.indirect ? f.postByte | m6809::BitIndirect : Refuse;
+    return r;
+}
+
+constexpr auto FormesFixes = [] {
+    std::array<FormeFixe, nombreDeFormesFixes()> formes{};
+    std::size_t k = 0;
+    for (const m6809::FormeIndexee& f : m6809::FormesIndexees) {
+        if (!estFixe(f)) continue;
+        formes[k++] = formeFixeDe(f, false);
+        if (f.forme.front() == u',') formes[k++] = formeFixeDe(f, true);
+    }
+    return formes;
+}();
 
 std::optional<int> bitsRegistre(QChar c) {
-    for (const Registre& r : Registres)
-        if (r.nom == c) return r.bits;
+    for (std::size_t i = 0; i < m6809::RegistresIndex.size(); ++i)
+        if (c == m6809::RegistresIndex[i]) return m6809::F_BitsRegistreIndex(i);
     return std::nullopt;
 }
 
@@ -67,13 +96,14 @@ std::optional<int> bitsRegistre(QChar c) {
 // A form is the operand with R standing for the register.
 std::optional<int> formeFixe(QStringView op, bool indirect) {
     for (const FormeFixe& f : FormesFixes) {
-        if (op.size() != f.forme.size()) continue;
+        const QStringView forme = f.forme();
+        if (op.size() != forme.size()) continue;
         const qsizetype r = f.registre;
         const std::optional<int> bits = bitsRegistre(op[r]);
         if (!bits) continue;
         bool memeForme = true;
         for (qsizetype i = 0; memeForme && i < op.size(); ++i)
-            memeForme = i == r || op[i] == f.forme[i];
+            memeForme = i == r || op[i] == forme[i];
         if (!memeForme) continue;
         const int base = indirect ? f.indirect : f.direct;
         return base == Refuse ? Refuse : base + *bits;
@@ -104,16 +134,18 @@ QString postbyteEnTexte(int postbyte) {
 
 // The form of a constant offset c on register bits r.
 Forme formeDeplacement(QStringView deplacement, std::int64_t c, int r, bool indirect) {
-    const auto seize = Forme{(indirect ? 0x99 : 0x89) + r, 2};
-    if (deplacement.startsWith(u'<')) return {(indirect ? 0x98 : 0x88) + r, 1};
+    const auto huit = Forme{(HuitBits | indirection(indirect)) + r, 1};
+    const auto seize = Forme{(SeizeBits | indirection(indirect)) + r, 2};
+    if (deplacement.startsWith(u'<')) return huit;
     if (deplacement.startsWith(u'>')) return seize;
     if (F_ReferenceEnAvant(deplacement)) return seize;
-    if (c == 0) return {(indirect ? 0x94 : 0x84) + r, 0};
+    if (c == 0) return {(SansDeplacement | indirection(indirect)) + r, 0};
     if (c >= -16 && c <= 15) {
-        if (indirect) return {0x98 + r, 1};
-        return {static_cast<int>(c > 0 ? r + c : r + c + 32), 0};
+        // Between brackets there is no 5-bit form.
+        if (indirect) return huit;
+        return {static_cast<int>(CinqBits + (c > 0 ? r + c : r + c + 32)), 0};
     }
-    if (c >= -128 && c <= 127) return {(indirect ? 0x98 : 0x88) + r, 1};
+    if (c >= -128 && c <= 127) return huit;
     if (c >= -32768 && c <= 32767) return seize;
     return {Inconnu, 0};
 }
@@ -144,15 +176,15 @@ public:
                 !(registre.size() == 1 && bitsRegistre(registre[0])))
                 return erreurRegistre();
         } else if (indirect) {
-            m.PostByteIndexe = u"9F"_s;
+            m.PostByteIndexe = postbyteEnTexte(AdresseIndirecte);
             m.TailleDeplacementIndexe = 2;
             if (!evaluer(op_)) return;
         }
         if (texte::finitPar(op_, u",PCR")) {
             m.IndicateurPCR = Vrai;
             const bool court = op_.startsWith(u'<');
-            m.PostByteIndexe =
-                court ? (indirect ? u"9C"_s : u"8C"_s) : (indirect ? u"9D"_s : u"8D"_s);
+            m.PostByteIndexe = postbyteEnTexte((court ? RelatifHuitBits : RelatifSeizeBits) |
+                                               indirection(indirect));
             m.TailleDeplacementIndexe = court ? 1 : 2;
             if (!evaluer(op_.first(op_.size() - 4))) return;
         } else if (const auto r = registreFinal()) {

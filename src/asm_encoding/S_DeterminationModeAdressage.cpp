@@ -1,16 +1,14 @@
 #include "S_DeterminationModeAdressage.h"
 
 #include "Erreur.h"
-#include "ModesAdressage.h"
 #include "ReferenceEnAvant.h"
 #include "S_EvaluationOperande.h"
-#include "TableCodesOperation.h"
+#include "m6809/Directives.h"
+#include "m6809/FichesMnemoniques.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
-
-#include <array>
-#include <span>
 
 namespace olbrask {
 
@@ -18,16 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 16> Directives{u"ORG", u"END", u"EQU", u"FAIL", u"OPT", u"PAGE",
-                                                 u"NAM", u"SET", u"SPC", u"TTL",  u"REG", u"FCB",
-                                                 u"FDB", u"FCC", u"RMB", u"SETDP"};
+constexpr auto Directives = m6809::F_NomsDirectives<&m6809::Directive::nommeeParLeMode>();
 
-// Their byte is a register postbyte or a mask, whatever the operand looks like.
-constexpr std::array<QStringView, 9> ToujoursImmediats{u"ANDCC", u"CWAI", u"EXG",  u"ORCC", u"PSHS",
-                                                       u"PSHU",  u"PULS", u"PULU", u"TFR"};
-
-bool estDans(QStringView mnemo, std::span<const QStringView> liste) {
-    for (QStringView d : liste)
+bool estDirective(QStringView mnemo) {
+    for (QStringView d : Directives)
         if (texte::egal(mnemo, d)) return true;
     return false;
 }
@@ -47,29 +39,29 @@ void erreurDePrefixe(QStringView code, QStringView adr, QStringView mnemo, QStri
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande) {
     S_DeterminationModeAdressage(adresse, mnemonique, operande,
-                                 F_LigneCodesOperation(texte::sansBlancs(mnemonique)));
+                                 m6809::F_FicheMnemonique(texte::sansBlancs(mnemonique)));
 }
 
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
-                                  const QString& operande, const LigneCodesOperation* ligne) {
+                                  const QString& operande, const m6809::FicheMnemonique* fiche) {
     ModuleCommun& m = commun();
     m.ModeAdressage.clear();
     const QStringView adr = texte::sansBlancs(adresse);
     const QStringView mnemo = texte::sansBlancs(mnemonique);
     const QStringView op = texte::sansBlancs(operande);
-    const bool aDirect = ligne && !ligne->direct.empty();
-    const bool aImmediat = ligne && !ligne->immediat.empty();
+    const bool aDirect = fiche && fiche->a(m6809::Mode::Direct);
+    const bool aImmediat = fiche && fiche->a(m6809::Mode::Immediat);
 
     if (texte::commencePar(mnemo, u'B') && !texte::commencePar(mnemo, u"BIT")) {
         texte::partagerTexte(m.ModeAdressage, mode::RelatifCourt);
     } else if (texte::commencePar(mnemo, u"LB")) {
         texte::partagerTexte(m.ModeAdressage, mode::RelatifLong);
-    } else if (!ligne && estDans(mnemo, Directives)) { // no directive is a mnemonic of the table
+    } else if (!fiche && estDirective(mnemo)) { // no directive is a mnemonic of the table
         texte::partagerTexte(m.ModeAdressage, mode::DirectiveAssemblage);
-    } else if (ligne && !ligne->inherent.empty()) {
+    } else if (fiche && fiche->a(m6809::Mode::Inherent)) {
         texte::partagerTexte(m.ModeAdressage, mode::Inherent);
-    } else if (ligne && ligne->direct.empty() && // so are their rows: the others skip the list
-               estDans(mnemo, ToujoursImmediats)) {
+    } else if (fiche && fiche->toujoursImmediat()) {
+        // Their byte is a register postbyte or a mask, whatever the operand looks like.
         texte::partagerTexte(m.ModeAdressage, mode::Immediat);
     } else if (const qsizetype p = texte::indexDe(op, u',') + 1; // from 1, 0 for none
                p == 1 || (p > 1 && texte::caractere(op, p - 1) != u'\'')) {

@@ -4,7 +4,9 @@
 
 namespace olbrask {
 
-struct LigneCodesOperation;
+namespace m6809 {
+struct FicheMnemonique;
+}
 
 // The addressing mode of a line from its mnemonic and operand, into ModeAdressage
 // (emptied on entry). A prefix the mnemonic does not allow records S1301 ("#"),
@@ -14,8 +16,8 @@ struct LigneCodesOperation;
 // byte against PageDirecte decides between "Direct" and "Etendu".
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande);
-// The same for a line that holds its mnemonic's row already (nullptr: no row).
+// The same for a line that holds its mnemonic's card already (nullptr: no card).
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
-                                  const QString& operande, const LigneCodesOperation* ligne);
+                                  const QString& operande, const m6809::FicheMnemonique* fiche);
 
 } // namespace olbrask

@@ -12,15 +12,15 @@ using namespace Qt::Literals::StringLiterals;
 void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
                               const QString& adresse) {
     S_RechercheCodeOperation(mnemonique, mode, adresse,
-                             F_LigneCodesOperation(texte::sansBlancs(mnemonique)));
+                             m6809::F_FicheMnemonique(texte::sansBlancs(mnemonique)));
 }
 
 void S_RechercheCodeOperation(const QString& mnemonique, const QString& mode,
-                              const QString& adresse, const LigneCodesOperation* ligne) {
+                              const QString& adresse, const m6809::FicheMnemonique* fiche) {
     ModuleCommun& m = commun();
     const QStringView mnemo = texte::sansBlancs(mnemonique);
     const QStringView nomMode = texte::sansBlancs(mode);
-    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(ligne, nomMode);
+    const CodeOperationTrouve* trouve = F_CodeOperationDansTable(fiche, nomMode);
     if (trouve) {
         texte::partagerTexte(m.CodeOperation, trouve->code);
         texte::partagerTexte(m.CodeLongueurInstr, trouve->longueur);

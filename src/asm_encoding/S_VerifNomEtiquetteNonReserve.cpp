@@ -2,10 +2,10 @@
 
 #include "Erreur.h"
 #include "Registres.h"
-#include "TableCodesOperation.h"
+#include "m6809/Directives.h"
+#include "m6809/FichesMnemoniques.h"
 
 #include <QStringView>
-#include <array>
 
 namespace olbrask {
 
@@ -13,15 +13,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 8> Directives{u"END", u"EQU", u"FCB", u"FDB",
-                                                u"FCC", u"ORG", u"RMB", u"SETDP"};
+// The directives the assembler processes; the others may name a label.
+constexpr auto Directives = m6809::F_NomsDirectives<&m6809::Directive::traitee>();
 
+// A register, a mnemonic or a processed directive.
 bool estReserve(const QString& nom) {
     if (nom.isEmpty()) return false; // no reserved name is empty
     if (encodage::estNomRegistre(nom)) return true;
     for (QStringView d : Directives)
         if (nom == d) return true;
-    return F_LigneCodesOperation(nom) != nullptr;
+    return m6809::F_FicheMnemonique(nom) != nullptr;
 }
 
 } // namespace

@@ -1,48 +1,48 @@
 #pragma once
 
+#include "m6809/FichesMnemoniques.h"
+#include "m6809/ModesAdressage.h"
+
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace olbrask {
 
-// One mnemonic of the 6809 with its opcode in each addressing mode, as the published
-// opcode map gives them: 2 hexadecimal digits on page 1, 4 on pages 2 and 3 (prefix
-// 10 or 11 first); empty where the mnemonic has no such mode.
+// One row of the opcode table: a mnemonic in an addressing mode, its opcode as text (2
+// hexadecimal digits on page 1, 4 on pages 2 and 3, the prefix 10 or 11 first) and its
+// size code ("1" to "4" bytes in all, or "2+" / "3+" for the opcode bytes and the
+// indexed postbyte before the offset bytes).
 struct LigneCodesOperation {
     std::u16string_view mnemonique;
-    std::u16string_view inherent;
-    std::u16string_view immediat;
-    std::u16string_view direct;
-    std::u16string_view etendu;
-    std::u16string_view indexe;
-    std::u16string_view relatifCourt;
-    std::u16string_view relatifLong;
-    int octetsImmediat; // bytes of the immediate operand (2 for the 16-bit registers)
+    m6809::Mode mode;
+    std::array<char16_t, 4> chiffres;
+    std::uint8_t nbChiffres;
+    std::u16string_view longueur;
+
+    constexpr std::u16string_view code() const { return {chiffres.data(), nbChiffres}; }
 };
 
-// The 139 mnemonics in alphabetical order.
+// The 277 rows, each the instruction of the same rank of the 6809's.
 std::span<const LigneCodesOperation> F_TableCodesOperation();
 
-// The row of a mnemonic, compared exactly; nullptr for any other text.
-const LigneCodesOperation* F_LigneCodesOperation(QStringView mnemonique);
-
-// An opcode with its size code: "1" to "4" bytes in all, or "2+" / "3+" for the
-// opcode bytes and the indexed postbyte before the offset bytes.
+// An opcode with its size code, as the lookups hand them to the module record.
 struct CodeOperationTrouve {
     QString code;
     QString longueur;
 };
 
-// The table's answer for a mnemonic and a mode, as the table keeps it; nullptr when the
-// pair is not in it.
+// The table's answer for a mnemonic and a mode name ("Indexé Indirect Etendu" is looked
+// up as "Indexé"); nullptr when the pair is not in it.
 const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode);
-// The same for the row a line already looked up (nullptr: no row).
-const CodeOperationTrouve* F_CodeOperationDansTable(const LigneCodesOperation* ligne,
+// The same for the card a line already looked up (nullptr: no card).
+const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique* fiche,
                                                     QStringView mode);
 
-// The modes in the order of the table's columns, for the callers that go through them.
+// The modes of the table's rows, for the callers that go through them.
 std::span<const QString> F_ModesDeLaTable();
 
 } // namespace olbrask

@@ -5,8 +5,9 @@
 #include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_EvaluationOperande.h"
-#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
+#include "m6809/Directives.h"
+#include "m6809/FichesMnemoniques.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -17,9 +18,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QStringView directivesRefusees[] = {u"BSZ", u"FAIL", u"FILL", u"NAM", u"OPT", u"PAGE",
-                                              u"REG", u"SET",  u"SPC",  u"TTL", u"ZMB"};
-constexpr QStringView listesDeRegistres[] = {u"TFR", u"EXG", u"PSHS", u"PSHU", u"PULS", u"PULU"};
+// The directives the assembler knows and does not process.
+constexpr auto directivesRefusees = m6809::F_NomsDirectives<&m6809::Directive::traitee, false>();
 constexpr QStringView prefixesSeuls[] = {u"$", u"@", u"%", u"#", u">", u"<"};
 constexpr QStringView prefixesHexaSeuls[] = {u"#$", u">$", u"<$"};
 constexpr QStringView caracteresEtiquette = u"0123456789abcdefghijklmnopqrstuvwxyz"
@@ -32,11 +32,17 @@ bool caractereEtiquette(QChar c) {
     return caracteresEtiquette.contains(c);
 }
 
-template <std::size_t N>
-bool parmi(QStringView texte, const QStringView (&liste)[N]) {
+template <typename Liste>
+bool parmi(QStringView texte, const Liste& liste) {
     for (QStringView element : liste)
         if (texte::egal(texte, element)) return true;
     return false;
+}
+
+// The instructions whose operand is a list of register names.
+bool listeDeRegistres(m6809::Groupe groupe) {
+    return groupe == m6809::Groupe::PaireRegistres || groupe == m6809::Groupe::ListeRegistresS ||
+           groupe == m6809::Groupe::ListeRegistresU;
 }
 
 bool estDeplacementAccumulateur(QStringView operande) {
@@ -56,9 +62,9 @@ bool erreur(const QString& message) {
 class Controles {
 public:
     Controles(ZonesLigne& z, const QString& numLigne, const DispositionZones& d,
-              std::optional<int> ligneDansFichier, const LigneCodesOperation* ligne)
+              std::optional<int> ligneDansFichier, const m6809::FicheMnemonique* fiche)
         : z_(z), numLigne_(numLigne), ligneDansFichier_(ligneDansFichier),
-          O_(static_cast<std::int16_t>(d.TailleZoneOperande)), ligne_(ligne) {}
+          O_(static_cast<std::int16_t>(d.TailleZoneOperande)), fiche_(fiche) {}
 
     void executer() {
         (void)(mnemonique() && operandePresent() && formeOperande() && registres() &&
@@ -75,7 +81,7 @@ private:
 
     bool mnemonique() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || ligne_ != nullptr || F_EstDirective(m)) return true;
+        if (m.isEmpty() || fiche_ != nullptr || F_EstDirective(m)) return true;
         if (parmi(m, directivesRefusees))
             return erreur(
                 u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
@@ -92,7 +98,7 @@ private:
 
     bool operandePresent() {
         const QString& m = z_.TxMnemonique;
-        const bool inherent = ligne_ != nullptr && !ligne_->inherent.empty();
+        const bool inherent = fiche_ != nullptr && fiche_->a(m6809::Mode::Inherent);
         if (m.isEmpty() || texte::egal(m, u"END") || inherent || !z_.TxOperande.isEmpty())
             return true;
         return erreur(u"err A106 : Pour le mnémonique "_s + m +
@@ -155,16 +161,14 @@ private:
     }
 
     bool registres() {
-        const QString& m = z_.TxMnemonique;
-        // Every name compared here is a mnemonic of the table: any other text is none.
-        const bool duTableau = ligne_ != nullptr;
-        if (duTableau && (texte::egal(m, u"ANDCC") || texte::egal(m, u"ORCC"))) {
+        const m6809::Groupe groupe = fiche_ ? fiche_->groupe : m6809::Groupe::AvecOperande;
+        if (groupe == m6809::Groupe::CodeCondition) {
             if (texte::contient(z_.ZoneOperande, u','))
                 return erreur(
                     u"err A123 : ANDCC ou ORCC : Dans l'opérande il ne doit pas y avoir de virgule !"_s);
             texte::majusculesSurPlace(z_.TxOperande);
             texte::majusculesSurPlace(z_.ZoneOperande);
-        } else if (duTableau && parmi(m, listesDeRegistres)) {
+        } else if (listeDeRegistres(groupe)) {
             texte::majusculesSurPlace(z_.TxOperande);
             texte::majusculesSurPlace(z_.ZoneOperande);
         }
@@ -260,8 +264,8 @@ private:
     const QString& numLigne_;
     std::optional<int> ligneDansFichier_;
     std::int16_t O_;
-    // The row of the mnemonic, which the checks do not change.
-    const LigneCodesOperation* ligne_;
+    // The card of the mnemonic, which the checks do not change.
+    const m6809::FicheMnemonique* fiche_;
 };
 
 } // namespace
@@ -293,13 +297,13 @@ bool estTexteNumerique(QStringView Texte) {
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition, std::optional<int> LigneDansFichier) {
     S_ControlesLigne(Zones, NumLigne, Disposition, LigneDansFichier,
-                     F_LigneCodesOperation(Zones.TxMnemonique));
+                     m6809::F_FicheMnemonique(Zones.TxMnemonique));
 }
 
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition, std::optional<int> LigneDansFichier,
-                      const LigneCodesOperation* LigneCodes) {
-    Controles(Zones, NumLigne, Disposition, LigneDansFichier, LigneCodes).executer();
+                      const m6809::FicheMnemonique* Fiche) {
+    Controles(Zones, NumLigne, Disposition, LigneDansFichier, Fiche).executer();
 }
 
 } // namespace olbrask

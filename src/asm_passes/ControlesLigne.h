@@ -7,7 +7,9 @@
 
 namespace olbrask {
 
-struct LigneCodesOperation;
+namespace m6809 {
+struct FicheMnemonique;
+}
 
 // Pass 1's checks of a split line, in their fixed order: the mnemonic, the form of
 // the operand, the label; then the line's EQU constant or label joins its table,
@@ -17,10 +19,10 @@ struct LigneCodesOperation;
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition,
                       std::optional<int> LigneDansFichier = std::nullopt);
-// The same for a line whose mnemonic's row the split looked up already (nullptr: no row).
+// The same for a line whose mnemonic's card the split looked up already (nullptr: no card).
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition, std::optional<int> LigneDansFichier,
-                      const LigneCodesOperation* LigneCodes);
+                      const m6809::FicheMnemonique* Fiche);
 
 // A text that reads as a decimal number: a sign, digits with a decimal point, an
 // exponent ("12", "-1.5", "1E3").

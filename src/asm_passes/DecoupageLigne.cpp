@@ -3,7 +3,7 @@
 #include "MessagesPasse.h"
 #include "asm_encoding/Erreur.h"
 #include "asm_encoding/S_VerifNomEtiquetteNonReserve.h"
-#include "asm_encoding/TableCodesOperation.h"
+#include "m6809/FichesMnemoniques.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
@@ -133,10 +133,10 @@ ResultatDecoupage enErreur() {
     return {Genre::Erreur, {}, nullptr};
 }
 
-// The zones to check, with the row of their mnemonic: a line cut before any mnemonic
+// The zones to check, with the card of their mnemonic: a line cut before any mnemonic
 // (a comment alone) has none.
-ResultatDecoupage enZones(const LigneCodesOperation* ligne = nullptr) {
-    return {Genre::Zones, {}, ligne};
+ResultatDecoupage enZones(const m6809::FicheMnemonique* fiche = nullptr) {
+    return {Genre::Zones, {}, fiche};
 }
 
 // The label zone of a line that has none; false after an error.
@@ -190,9 +190,9 @@ bool decouperOperandeFCC(QStringView R, const DispositionZones& d, ZonesLigne& Z
 // Step 6: R is the text after the mnemonic, from its first non-blank character;
 // false after an error.
 bool decouperOperandeEtCommentaire(QStringView R, const DispositionZones& d, ZonesLigne& Zones,
-                                   const LigneCodesOperation* ligne) {
+                                   const m6809::FicheMnemonique* fiche) {
     // The 35 mnemonics after which no operand is read.
-    if (ligne != nullptr && !ligne->inherent.empty()) {
+    if (fiche != nullptr && fiche->a(m6809::Mode::Inherent)) {
         // Text written after an inherent mnemonic is comment.
         operandeVide(Zones, d);
         commentaireDans(Zones.ZoneCommentaire, texte::sansBlancs(R));
@@ -218,17 +218,17 @@ ResultatDecoupage apresEtiquette(QStringView S, qsizetype p, const DispositionZo
         }
     }
     const qsizetype r = lireMnemonique(S, q, Zones);
-    // The mnemonic's row, looked up once for the split and the checks.
-    const LigneCodesOperation* ligne = F_LigneCodesOperation(Zones.TxMnemonique);
+    // The mnemonic's card, looked up once for the split and the checks.
+    const m6809::FicheMnemonique* fiche = m6809::F_FicheMnemonique(Zones.TxMnemonique);
     if (r == m - 1) {
         operandeVide(Zones, d);
         texte::assignerTexte(Zones.ZoneCommentaire, u";");
     } else if (!decouperOperandeEtCommentaire(S.sliced(texte::premierNonBlanc(S, r)), d, Zones,
-                                              ligne)) {
+                                              fiche)) {
         return enErreur();
     }
     restaurerFormesProtegees(Zones);
-    return enZones(ligne);
+    return enZones(fiche);
 }
 
 // The zones of S, the text from the label column on.

@@ -6,7 +6,9 @@
 
 namespace olbrask {
 
-struct LigneCodesOperation;
+namespace m6809 {
+struct FicheMnemonique;
+}
 
 // What the split of a source line gave: a comment line to write as it stands, the
 // zones to check, or an error already recorded (A100, A129, S1401).
@@ -14,9 +16,9 @@ struct ResultatDecoupage {
     enum class Genre { LigneCommentaire, Zones, Erreur };
     Genre genre = Genre::Zones;
     QString ligne; // the comment line, for LigneCommentaire
-    // For Zones, the opcode-table row of the mnemonic read (nullptr: no mnemonic, or one
-    // the table does not hold); the checks take it on.
-    const LigneCodesOperation* LigneCodes = nullptr;
+    // For Zones, the card of the mnemonic read (nullptr: no mnemonic, or none of the
+    // instruction set); the checks take it on.
+    const m6809::FicheMnemonique* Fiche = nullptr;
 };
 
 // Pass 1: moves the line so that the source's label column becomes the label

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "m6809/Directives.h"
 #include "platform/Texte.h"
 
 #include <QString>
 #include <QStringView>
-#include <iterator>
-#include <string_view>
+#include <cstddef>
 #include <utility>
 
 namespace olbrask {
 
-struct LigneCodesOperation;
+namespace m6809 {
+struct FicheMnemonique;
+}
 
 // How pass 3 encodes a line, by its mnemonic.
 enum class GroupeMnemonique {
@@ -23,24 +25,24 @@ enum class GroupeMnemonique {
     PaireRegistres,  // TFR, EXG
     ListeRegistresS, // PSHS, PULS
     ListeRegistresU, // PSHU, PULU
-    Inherent,        // the opcode table's rows with an inherent opcode
+    Inherent,        // no operand
     CodeCondition,   // ANDCC, ORCC
     AvecOperande,
 };
 
-// The group of a mnemonic, compared exactly, given the row of the opcode table the line
-// looked up for it (nullptr: no row).
-GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique, const LigneCodesOperation* Ligne);
+// The group of a mnemonic, compared exactly, given the card of the instruction set the
+// line looked up for it (nullptr: no instruction's mnemonic).
+GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique, const m6809::FicheMnemonique* Fiche);
 
 // The data directives, the group Donnees.
-inline constexpr std::u16string_view DirectivesDonnees[] = {u"FCB", u"FDB", u"FCC"};
+inline constexpr auto DirectivesDonnees = m6809::F_NomsDirectives<&m6809::Directive::donnees>();
 
 // A data directive. Asked of every line: the names are compared as constants.
 inline bool F_EstDirectiveDonnees(QStringView Mnemonique) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (texte::egal(Mnemonique, DirectivesDonnees[I]) || ...);
     }
-    (std::make_index_sequence<std::size(DirectivesDonnees)>{});
+    (std::make_index_sequence<DirectivesDonnees.size()>{});
 }
 
 // The assembler's directives: the data directives, END, EQU, ORG, RMB and SETDP.

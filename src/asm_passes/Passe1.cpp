@@ -219,7 +219,7 @@ bool Passe1::traiterLigne(const QString& Brute) {
     }
     if (decoupage.genre == ResultatDecoupage::Genre::Zones)
         S_ControlesLigne(f_.Zones, numero, f_.Disposition, compteurLignes_ - lignesOtees_,
-                         decoupage.LigneCodes);
+                         decoupage.Fiche);
     if (messageEnCours()) {
         ecrireBlocErreur();
         return true;

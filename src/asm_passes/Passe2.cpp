@@ -13,9 +13,9 @@
 #include "asm_encoding/S_DeterminationModeAdressage.h"
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
-#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
+#include "m6809/FichesMnemoniques.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -156,7 +156,7 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
     const ModuleCommun& m = commun();
     const ZonesLigne& z = f_.Zones;
     const QString& adresse = f_.LigneEnCours.AdresseHexa;
-    S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse, ligneCodes_);
+    S_RechercheCodeOperation(z.TxMnemonique, m.ModeAdressage, adresse, fiche_);
     if (messageEnCours()) return std::nullopt;
     const auto longueur = F_LongueurInstruction(m.CodeLongueurInstr);
     if (!longueur) return std::nullopt;
@@ -167,8 +167,9 @@ std::optional<std::int32_t> Passe2::traiterInstruction() {
 }
 
 std::optional<std::int32_t> Passe2::traiterMnemonique() {
-    // No directive is a row of the opcode table: an instruction goes straight to its size.
-    if (ligneCodes_) return traiterInstruction();
+    // No directive is a mnemonic of the instruction set: an instruction goes straight to
+    // its size.
+    if (fiche_) return traiterInstruction();
     const QString& mnemonique = f_.Zones.TxMnemonique;
     if (texte::egal(mnemonique, u"END")) {
         f_.LigneEnCours.AdresseHexa = QStringView();
@@ -229,9 +230,9 @@ void Passe2::traiterLigne(const QString& Lue) {
         return copier(ligne);
     if (!z.TxEtiquette.isEmpty() && !texte::egal(z.TxMnemonique, u"EQU")) adresserEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) return copier(ligne);
-    // The row of the mnemonic, looked up once for the line's steps.
-    ligneCodes_ = F_LigneCodesOperation(z.TxMnemonique);
-    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, ligneCodes_);
+    // The card of the mnemonic, looked up once for the line's steps.
+    fiche_ = m6809::F_FicheMnemonique(z.TxMnemonique);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, fiche_);
     if (!messageEnCours())
         if (const auto taille = traiterMnemonique()) avancerCompteur(*taille);
     if (messageEnCours()) return S_EcritureBlocErreur(sortie_, l.NumLigne, z);

@@ -11,7 +11,9 @@
 namespace olbrask {
 
 class frm_Affich_Assembleur;
-struct LigneCodesOperation;
+namespace m6809 {
+struct FicheMnemonique;
+}
 
 // Pass 2: reads the pass-1 file, gives every line and label its address, sizes
 // every instruction and datum, and writes the pass-2 file for pass 3.
@@ -46,7 +48,7 @@ private:
     platform::TextWriter& sortie_;
     CadenceEvenements cadence_;
     std::int32_t compteurLignes_ = 0;
-    const LigneCodesOperation* ligneCodes_ = nullptr;
+    const m6809::FicheMnemonique* fiche_ = nullptr;
 };
 
 } // namespace olbrask

@@ -7,16 +7,16 @@
 #include "NumeroListing.h"
 #include "RapportPasse.h"
 #include "asm_encoding/F_MasqueCodeCondition.h"
-#include "asm_encoding/ModesAdressage.h"
 #include "asm_encoding/S_CalculPostByteIndexe.h"
 #include "asm_encoding/S_CodesHexaDonneesFCB_FDB.h"
 #include "asm_encoding/S_CodesHexaDonneesFCC.h"
 #include "asm_encoding/S_DeterminationModeAdressage.h"
 #include "asm_encoding/S_EvaluationOperande.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
-#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "frm_Affich_Assembleur.h"
+#include "m6809/FichesMnemoniques.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Couleurs.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -137,8 +137,8 @@ Passe3::Suite Passe3::traiterLigne(const QString& Lue) {
         return Suite::Continuer;
     }
     S_LectureAutresZones(Lue, f_.Disposition, z, Relecture::SurPlace);
-    // The row of the mnemonic, looked up once for the line's steps.
-    ligneCodes_ = F_LigneCodesOperation(z.TxMnemonique);
+    // The card of the mnemonic, looked up once for the line's steps.
+    fiche_ = m6809::F_FicheMnemonique(z.TxMnemonique);
     numeroterEtiquette();
     if (z.TxMnemonique.isEmpty() && z.TxOperande.isEmpty()) {
         ecrireLigneTelleQuelle(Lue);
@@ -202,7 +202,7 @@ Passe3::Suite Passe3::encoderLigne() {
     const std::int64_t octetsAvant = objet_.octetsRecus();
 
     determinerMode();
-    const GroupeMnemonique groupe = F_GroupeMnemonique(f_.Zones.TxMnemonique, ligneCodes_);
+    const GroupeMnemonique groupe = F_GroupeMnemonique(f_.Zones.TxMnemonique, fiche_);
     if (!messageEnCours() && envoieDuCode(groupe) &&
         verifierRepriseApresReservation(adresse) == Suite::Abandon)
         return Suite::Abandon;
@@ -220,7 +220,7 @@ Passe3::Suite Passe3::encoderLigne() {
 void Passe3::determinerMode() {
     const ZonesLigne& z = f_.Zones;
     const EnregLigneEnCours& l = f_.LigneEnCours;
-    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, ligneCodes_);
+    S_DeterminationModeAdressage(l.AdresseHexa, z.TxMnemonique, z.TxOperande, fiche_);
     if (messageEnCours() || texte::egal(z.TxMnemonique, u"END") ||
         commun().ModeAdressage == mode::Inherent || !z.TxOperande.isEmpty())
         return;
@@ -430,7 +430,7 @@ void Passe3::traiterDonnees() {
 bool Passe3::envoyerOpcode() {
     ModuleCommun& m = commun();
     EnregLigneEnCours& l = f_.LigneEnCours;
-    S_RechercheCodeOperation(f_.Zones.TxMnemonique, m.ModeAdressage, l.AdresseHexa, ligneCodes_);
+    S_RechercheCodeOperation(f_.Zones.TxMnemonique, m.ModeAdressage, l.AdresseHexa, fiche_);
     if (messageEnCours()) return false;
     l.MnemoniqueHexa = m.CodeOperation;
     // The table's code holds the cell's digits without the blanks that pad the cell.

@@ -50,7 +50,7 @@ private:
     void traiterAvecOperande();
     void evaluerOperande();
     void traiterIndexe(int N);
-    // The line's opcode, from the row of its mnemonic.
+    // The line's opcode, from the card of its mnemonic.
     bool envoyerOpcode();
     void erreur(const QString& Message);
     void ecrireSortieDeLigne(GroupeMnemonique Groupe);
@@ -78,7 +78,7 @@ private:
     CadenceEvenements cadence_;
 
     QString ligneLue_;
-    const LigneCodesOperation* ligneCodes_ = nullptr;
+    const m6809::FicheMnemonique* fiche_ = nullptr;
     bool premierOrgEnAttente_ = true;
     std::int32_t derniereAdresseCalculee_ = 0;
     QString dernierMnemonique_;

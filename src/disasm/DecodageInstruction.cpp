@@ -8,8 +8,9 @@
 #include "TableDecodageCodes.h"
 #include "TableDecodagePostBytes.h"
 #include "TexteAffichable.h"
-#include "asm_encoding/ModesAdressage.h"
 #include "frm_Affich_Desassembleur.h"
+#include "m6809/FormesIndexees.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -60,15 +61,22 @@ const char16_t* registreDePaire(int code) {
 }
 
 // The operand's prefix in the assembler's notation; none for a mode no instruction has.
-// The rows of the table name their modes by the shared texts themselves.
-std::optional<QStringView> prefixeDuMode(const QString* mode) {
-    if (mode == &mode::Direct) return u"<";
-    if (mode == &mode::Immediat) return u"#";
-    if (mode == &mode::Etendu) return u">";
-    for (const QString* sans :
-         {&mode::Inherent, &mode::Indexe, &mode::RelatifCourt, &mode::RelatifLong})
-        if (mode == sans) return QStringView();
-    return std::nullopt;
+std::optional<QStringView> prefixeDuMode(m6809::Mode mode) {
+    switch (mode) {
+    case m6809::Mode::Direct:
+        return u"<";
+    case m6809::Mode::Immediat:
+        return u"#";
+    case m6809::Mode::Etendu:
+        return u">";
+    case m6809::Mode::Inherent:
+    case m6809::Mode::Indexe:
+    case m6809::Mode::RelatifCourt:
+    case m6809::Mode::RelatifLong:
+        return QStringView();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -228,6 +236,8 @@ bool DecodageInstruction::operandeIndexe() {
     const PostByteDecode* e =
         F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
     if (!e) return false;
+    formeIndexee_ = e->forme;
+    const m6809::FormeIndexee& forme = *e->forme;
     const QString& modele = e->modele;
     if (!texte::contient(modele, u'n')) {
         l.poser(Champ::OperandeHexa, hexa2(postByte));
@@ -238,18 +248,21 @@ bool DecodageInstruction::operandeIndexe() {
     TexteCourt operandeHexa;
     operandeHexa << hexa2(postByte);
     std::int32_t decalage = 0;
-    if (!deplacementIndexe(postByte, e->octetsDeplacement, N, operandeHexa, decalage)) return false;
+    if (!deplacementIndexe(postByte, forme, e->octetsDeplacement, N, operandeHexa, decalage))
+        return false;
     TexteCourt operande;
     // The assembler sizes an offset by its value: where that would choose another size
     // than the post-byte's, the operand carries the size mark. An 8-bit offset from the
     // program counter always has it, within the brackets of an indirect form.
     const bool indirect = e->nature == &IndexeIndirect;
-    const int forme = postByte >= 0x80 ? postByte & 0xF : -1;
+    const bool constant =
+        forme.base == m6809::Base::Registre && forme.deplacement == m6809::Deplacement::Constant;
     const char16_t* marque = u"";
-    if (forme == 0xC ||
-        (forme == 0x8 && (indirect ? decalage == 0 : decalage >= -16 && decalage <= 15)))
+    if ((forme.base == m6809::Base::CompteurProgramme && forme.octetsDeplacement == 1) ||
+        (constant && forme.octetsDeplacement == 1 &&
+         (indirect ? decalage == 0 : decalage >= -16 && decalage <= 15)))
         marque = u"<";
-    else if (forme == 0x9 && decalage >= -128 && decalage <= 127)
+    else if (constant && forme.octetsDeplacement == 2 && decalage >= -128 && decalage <= 127)
         marque = u">";
     if (e->nature == &IndexeDirect)
         operande << marque << N << QStringView(modele).sliced(1);
@@ -265,9 +278,10 @@ bool DecodageInstruction::operandeIndexe() {
     return true;
 }
 
-bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
+bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeIndexee& Forme,
+                                            int OctetsDeplacement, TexteCourt& N,
                                             TexteCourt& OperandeHexa, std::int32_t& Decalage) {
-    if (PostByte < 0x80) {
+    if (Forme.deplacement == m6809::Deplacement::CinqBits) {
         const int cinqBits = PostByte & 0x1F;
         N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
         return true;
@@ -291,8 +305,7 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement,
             u"autre que 0, 1 ou 2 !"_s +
             commun().CRLF + F_LigneContact());
     }
-    const int chiffreFaible = PostByte & 0xF;
-    if (chiffreFaible == 0xC || chiffreFaible == 0xD) {
+    if (Forme.base == m6809::Base::CompteurProgramme) {
         const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
         N = TexteCourt();
         N << u'$' << hexa4(cible & 0xFFFF);
@@ -303,10 +316,11 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, int OctetsDeplacement,
 bool DecodageInstruction::repriseParAssembleur() const {
     if (code_ == 0x1E || code_ == 0x1F) return (octet_ >> 4 < 8) == ((octet_ & 0xF) < 8);
     if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
-    if (postByte_ < 0) return true;
-    if (postByte_ < 0x80) return (postByte_ & 0x1F) != 0;
-    const bool relatifPC = (postByte_ & 0xF) == 0xC || (postByte_ & 0xF) == 0xD;
-    return !relatifPC || (postByte_ & 0x60) == 0;
+    if (!formeIndexee_) return true;
+    if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits) return (postByte_ & 0x1F) != 0;
+    // The assembler writes an offset from the program counter under the field of X.
+    return formeIndexee_->base != m6809::Base::CompteurProgramme ||
+           (postByte_ & 0x60) == m6809::F_BitsRegistreIndex(0);
 }
 
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {

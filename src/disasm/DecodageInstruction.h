@@ -11,6 +11,9 @@
 namespace olbrask {
 
 class frm_Affich_Désassembleur;
+namespace m6809 {
+struct FormeIndexee;
+}
 class LecteurPaires;
 struct LigneCodeDecodage;
 
@@ -44,8 +47,8 @@ private:
     bool operandeUnOctet(QStringView Prefixe);
     bool operandeDeuxOctets(QStringView Prefixe);
     bool operandeIndexe();
-    bool deplacementIndexe(int PostByte, int OctetsDeplacement, TexteCourt& N,
-                           TexteCourt& OperandeHexa, std::int32_t& Decalage);
+    bool deplacementIndexe(int PostByte, const m6809::FormeIndexee& Forme, int OctetsDeplacement,
+                           TexteCourt& N, TexteCourt& OperandeHexa, std::int32_t& Decalage);
     void operandeDirect(int Octet, TexteCourt& Operande);
     bool paireDeRegistres(int Octet, TexteCourt& Operande);
 
@@ -63,7 +66,8 @@ private:
     std::int32_t adresse_;
     int code_ = 0;      // the operation code, with its page prefix
     int octet_ = -1;    // the byte of a one-byte operand
-    int postByte_ = -1; // the post-byte of an indexed operand
+    int postByte_ = -1; // the post-byte of an indexed operand, and its form
+    const m6809::FormeIndexee* formeIndexee_ = nullptr;
     int octetsCode_ = 1;
     const LigneCodeDecodage* ligne_ = nullptr;
     std::array<std::uint8_t, 3> octets_{};

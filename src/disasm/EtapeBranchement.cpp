@@ -4,12 +4,14 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
+#include "m6809/FichesMnemoniques.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -27,16 +29,31 @@ QStringView prefixe(QStringView mnemonique) {
     return PrefixeBranchement;
 }
 
-struct Alias {
+// The note of a mnemonic the map gives a second name: " (ASL idem à LSL)".
+struct NoteAlias {
     std::u16string_view mnemonique;
-    std::u16string_view note;
+    std::array<char16_t, 24> texte{};
+    std::size_t longueur = 0;
+
+    constexpr void ajouter(std::u16string_view t) {
+        for (char16_t c : t)
+            texte[longueur++] = c;
+    }
+    QStringView note() const { return QStringView(texte.data(), static_cast<qsizetype>(longueur)); }
 };
-constexpr Alias NotesAlias[] = {
-    {u"ASL", u" (ASL idem à LSL)"},    {u"LBCC", u" (LBCC idem à LBHS)"},
-    {u"LBCS", u" (LBCS idem à LBLO)"}, {u"BCC", u" (BCC idem à BHS)"},
-    {u"BCS", u" (BCS idem à BLO)"},    {u"ASLA", u" (ASLA idem à LSLA)"},
-    {u"ASLB", u" (ASLB idem à LSLB)"},
-};
+
+constexpr auto NotesAlias = [] {
+    std::array<NoteAlias, m6809::MnemoniquesADeuxNoms.size()> notes{};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const m6809::DeuxNoms& noms = m6809::MnemoniquesADeuxNoms[i];
+        notes[i].mnemonique = noms.premier;
+        for (std::u16string_view t :
+             {std::u16string_view(u" ("), noms.premier, std::u16string_view(u" idem à "),
+              noms.second, std::u16string_view(u")")})
+            notes[i].ajouter(t);
+    }
+    return notes;
+}();
 
 int valeurHexa(QStringView chiffres) {
     int v = 0;
@@ -96,8 +113,8 @@ void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
         f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
         f.Branchements.ajouter(*c, prefixe(mnemonique));
     }
-    for (const Alias& a : NotesAlias)
-        if (texte::egal(mnemonique, a.mnemonique)) f.Commentaire += QStringView(a.note);
+    for (const NoteAlias& a : NotesAlias)
+        if (texte::egal(mnemonique, a.mnemonique)) f.Commentaire += a.note();
 }
 
 } // namespace olbrask

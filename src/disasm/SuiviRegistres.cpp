@@ -1,7 +1,7 @@
 #include "TableDecodageCodes.h"
 #include "TexteCourt.h"
-#include "asm_encoding/ModesAdressage.h"
 #include "frm_Affich_Desassembleur.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
@@ -119,7 +119,7 @@ public:
     Suivi(RegistresSimules& r, std::int32_t adresse, std::span<const std::uint8_t> octets)
         : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(adresse), octets_(octets) {}
 
-    void executer(const EffetInstruction& d, const QString* mode) {
+    void executer(const EffetInstruction& d, m6809::Mode mode) {
         switch (d.effet) {
         case Effet::Charge:
             charger(d.registre, mode);
@@ -148,7 +148,7 @@ public:
         case Effet::Aucun:
             break;
         }
-        if (d.effet != Effet::Lea && mode == &mode::Indexe) indexe();
+        if (d.effet != Effet::Lea && mode == m6809::Mode::Indexe) indexe();
     }
 
     // The comment: each character of the template gives a blank, an arrow or a register.
@@ -222,10 +222,10 @@ private:
         return valeurOctets(octets_, octets_.size() < n ? 0 : octets_.size() - n, n);
     }
 
-    void charger(char16_t registre, const QString* mode) {
-        const bool direct = mode == &mode::Direct;
-        const bool etendu = mode == &mode::Etendu;
-        if (!direct && !etendu && mode != &mode::Immediat) return;
+    void charger(char16_t registre, m6809::Mode mode) {
+        const bool direct = mode == m6809::Mode::Direct;
+        const bool etendu = mode == m6809::Mode::Etendu;
+        if (!direct && !etendu && mode != m6809::Mode::Immediat) return;
         switch (registre) {
         case u'A':
         case u'B':

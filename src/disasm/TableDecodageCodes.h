@@ -1,19 +1,22 @@
 #pragma once
 
+#include "m6809/ModesAdressage.h"
+
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace olbrask {
 
-// One operation code of the published 6809 opcode map: its key (2 digits on page 1,
-// 4 on the pages of the prefixes 10 and 11), its mnemonic, the name of its mode and its
-// size code ("1" to "4", "2+" or "3+" for the indexed forms).
+// One operation code of the published 6809 opcode map: the code (the prefix 10 or 11 in
+// the high byte on pages 2 and 3), its mnemonic (the first, for a code that has two),
+// its mode and its size code ("1" to "4", "2+" or "3+" for the indexed forms).
 struct LigneCodeDecodage {
-    std::u16string_view code;
+    std::uint16_t code;
     std::u16string_view mnemonique;
-    const QString* mode;
+    m6809::Mode mode;
     std::u16string_view taille;
 };
 

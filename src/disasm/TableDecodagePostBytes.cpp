@@ -13,60 +13,51 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The post-bytes with bit 7 set, by their low digit, as the published table gives them
-// with r for the register that bits 6 and 5 name; an empty template is undefined.
-// The forms without offset carry an explicit zero.
-struct FormeIndexee {
-    const char16_t* direct;
-    const char16_t* indirect;
-    std::int16_t octets;
+// A post-byte's template, offset bytes and nature, made when the program is compiled
+// from the forms of the 6809; a template of no character is undefined.
+struct FormeDecodee {
+    std::array<char16_t, 8> modele{};
+    qsizetype longueur = 0;
+    std::int16_t octets = 0;
+    bool indirect = false;
+    const m6809::FormeIndexee* forme = nullptr;
 };
-// clang-format off
-constexpr std::array<FormeIndexee, 16> FormesParChiffreFaible{{
-    /* 0 */ {u",r+",   u"",        0},
-    /* 1 */ {u",r++",  u"[,r++]",  0},
-    /* 2 */ {u",-r",   u"",        0},
-    /* 3 */ {u",--r",  u"[,--r]",  0},
-    /* 4 */ {u"0,r",   u"[0,r]",   0},
-    /* 5 */ {u"B,r",   u"[B,r]",   0},
-    /* 6 */ {u"A,r",   u"[A,r]",   0},
-    /* 7 */ {u"",      u"",        0},
-    /* 8 */ {u"n,r",   u"[n,r]",   1},
-    /* 9 */ {u"n,r",   u"[n,r]",   2},
-    /* A */ {u"",      u"",        0},
-    /* B */ {u"D,r",   u"[D,r]",   0},
-    /* C */ {u"n,PCR", u"[n,PCR]", 1},
-    /* D */ {u"n,PCR", u"[n,PCR]", 2},
-    /* E */ {u"",      u"",        0},
-    /* F */ {u"",      u"[n]",     2},
-}};
-// clang-format on
 
-// The registers of bits 6 and 5; the 5-bit offsets (bit 7 clear) take the same order.
-constexpr std::array<char16_t, 4> Registres{u'X', u'Y', u'U', u'S'};
-
-PostByteDecode entree(const char16_t* forme, char16_t registre, std::int16_t octets,
-                      const QString& nature) {
-    QString modele = QString::fromUtf16(forme);
-    if (modele.isEmpty()) return {};
-    modele.replace(u'r', QChar(registre));
-    return {modele, octets, &nature};
+constexpr FormeDecodee decodee(int postByte) {
+    const m6809::FormeDuPostByte f = m6809::F_FormeDuPostByte(postByte);
+    FormeDecodee d;
+    if (!f.forme) return d;
+    const auto ajouter = [&d](char16_t c) { d.modele[static_cast<std::size_t>(d.longueur++)] = c; };
+    if (f.indirect) ajouter(u'[');
+    // The forms without offset carry an explicit zero.
+    if (f.forme->deplacement == m6809::Deplacement::Aucun) ajouter(u'0');
+    for (char16_t c : f.forme->forme)
+        ajouter(c == u'R' && f.forme->base == m6809::Base::Registre
+                    ? m6809::RegistresIndex[f.registre]
+                    : c);
+    if (f.indirect) ajouter(u']');
+    d.octets = f.forme->octetsDeplacement;
+    d.indirect = f.indirect;
+    d.forme = f.forme;
+    return d;
 }
 
+constexpr auto FormesDecodees = [] {
+    std::array<FormeDecodee, 256> formes{};
+    for (int p = 0; p < 256; ++p)
+        formes[static_cast<std::size_t>(p)] = decodee(p);
+    return formes;
+}();
+
+// The entries over the templates' own characters, which stay for the whole program.
 std::array<PostByteDecode, 256> construireTable() {
     std::array<PostByteDecode, 256> table;
-    for (int p = 0; p < 0x80; ++p)
-        table[static_cast<std::size_t>(p)] =
-            entree(u"n,r", Registres[static_cast<std::size_t>(p >> 5)], 0, IndexeDirect);
-    for (int p = 0x80; p < 0x100; ++p) {
-        const char16_t registre = Registres[static_cast<std::size_t>((p >> 5) & 3)];
-        const FormeIndexee& f = FormesParChiffreFaible[static_cast<std::size_t>(p & 0xF)];
-        const bool indirect = (p & 0x10) != 0;
-        // The extended indirect form exists under the register field of X only.
-        if (indirect && (p & 0xF) == 0xF && p != 0x9F) continue;
-        table[static_cast<std::size_t>(p)] =
-            entree(indirect ? f.indirect : f.direct, registre, f.octets,
-                   indirect ? IndexeIndirect : IndexeDirect);
+    for (std::size_t p = 0; p < table.size(); ++p) {
+        const FormeDecodee& f = FormesDecodees[p];
+        if (f.longueur == 0) continue;
+        table[p] = {
+            QString::fromRawData(reinterpret_cast<const QChar*>(f.modele.data()), f.longueur),
+            f.octets, f.indirect ? &IndexeIndirect : &IndexeDirect, f.forme};
     }
     return table;
 }

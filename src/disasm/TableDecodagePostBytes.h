@@ -1,5 +1,7 @@
 #pragma once
 
+#include "m6809/FormesIndexees.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -10,11 +12,13 @@ inline const QString IndexeDirect = QStringLiteral("INDEXE direct");
 inline const QString IndexeIndirect = QStringLiteral("INDEXE indirect");
 
 // What one post-byte of the published 6809 indexed-addressing table gives: the operand
-// template ("n" stands for the offset), the offset bytes that follow and the nature.
+// template ("n" stands for the offset), the offset bytes that follow and the nature; and
+// the form of the 6809 it is.
 struct PostByteDecode {
     QString modele;
     std::int16_t octetsDeplacement = 0;
     const QString* nature = nullptr;
+    const m6809::FormeIndexee* forme = nullptr;
 };
 
 // The entry of a post-byte of two upper-case digits; nullptr for the 39 post-bytes the

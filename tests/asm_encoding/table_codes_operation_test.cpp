@@ -1,7 +1,8 @@
 #include "EncodageTest.h"
-#include "asm_encoding/ModesAdressage.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "asm_encoding/TableCodesOperation.h"
+#include "m6809/FichesMnemoniques.h"
+#include "m6809/ModesAdressage.h"
 
 #include <QStringList>
 #include <map>
@@ -16,17 +17,19 @@ QStringView vue(std::u16string_view t) {
     return QStringView(t.data(), static_cast<qsizetype>(t.size()));
 }
 
-int valeurHexa(std::u16string_view code) {
-    return vue(code).toString().toInt(nullptr, 16);
+// The opcode of a mnemonic in a mode, as a number; -1 where it has none.
+int valeurHexa(const m6809::FicheMnemonique& f, m6809::Mode mode) {
+    const auto* trouve = F_CodeOperationDansTable(vue(f.nom), m6809::F_NomDuMode(mode));
+    return trouve ? trouve->code.toInt(nullptr, 16) : -1;
 }
 
-// Every (mnemonic, mode) pair of the table with its answer.
+// Every (mnemonic, mode) pair the lookups answer, with its answer.
 std::vector<std::tuple<QString, QString, CodeOperationTrouve>> toutesLesPaires() {
     std::vector<std::tuple<QString, QString, CodeOperationTrouve>> paires;
-    for (const LigneCodesOperation& ligne : F_TableCodesOperation())
+    for (const m6809::FicheMnemonique& fiche : m6809::FichesMnemoniques)
         for (const QString& mode : F_ModesDeLaTable())
-            if (const auto* trouve = F_CodeOperationDansTable(vue(ligne.mnemonique), mode))
-                paires.emplace_back(vue(ligne.mnemonique).toString(), mode, *trouve);
+            if (const auto* trouve = F_CodeOperationDansTable(vue(fiche.nom), mode))
+                paires.emplace_back(vue(fiche.nom).toString(), mode, *trouve);
     return paires;
 }
 
@@ -38,7 +41,16 @@ TEST(TableCodesOperation, RowsPerModeAndSizeCode) {
     for (const auto& [mnemo, mode, trouve] : paires)
         ++compte[mode][trouve.longueur];
     EXPECT_EQ(paires.size(), 277u);
-    EXPECT_EQ(F_TableCodesOperation().size(), 139u);
+    EXPECT_EQ(m6809::FichesMnemoniques.size(), 139u);
+    // The rows of the table are the pairs the lookups answer, each with its own answer.
+    ASSERT_EQ(F_TableCodesOperation().size(), 277u);
+    for (const LigneCodesOperation& ligne : F_TableCodesOperation()) {
+        const auto* trouve =
+            F_CodeOperationDansTable(vue(ligne.mnemonique), m6809::F_NomDuMode(ligne.mode));
+        ASSERT_NE(trouve, nullptr) << vue(ligne.mnemonique).toString().toStdString();
+        EXPECT_EQ(trouve->code, vue(ligne.code()));
+        EXPECT_EQ(trouve->longueur, vue(ligne.longueur));
+    }
     using C = std::map<QString, int>;
     EXPECT_EQ(compte[mode::Inherent], (C{{u"1"_s, 33}, {u"2"_s, 2}}));
     EXPECT_EQ(compte[mode::Immediat], (C{{u"2"_s, 29}, {u"3"_s, 6}, {u"4"_s, 6}}));
@@ -86,22 +98,28 @@ TEST(TableCodesOperation, MnemonicsOfEachModeAreThoseListed) {
 // (0x60 between direct and indexed for the read-modify-write group), and only the
 // alternative mnemonics share an opcode.
 TEST(TableCodesOperation, FollowsTheRegularityOfTheOpcodeMap) {
-    for (const LigneCodesOperation& l : F_TableCodesOperation()) {
-        SCOPED_TRACE(vue(l.mnemonique).toString().toStdString());
-        if (!l.indexe.empty() && !l.etendu.empty()) {
-            EXPECT_EQ(valeurHexa(l.etendu), valeurHexa(l.indexe) + 0x10);
+    using m6809::Mode;
+    for (const m6809::FicheMnemonique& l : m6809::FichesMnemoniques) {
+        SCOPED_TRACE(vue(l.nom).toString().toStdString());
+        const int indexe = valeurHexa(l, Mode::Indexe);
+        const int etendu = valeurHexa(l, Mode::Etendu);
+        const int direct = valeurHexa(l, Mode::Direct);
+        const int immediat = valeurHexa(l, Mode::Immediat);
+        const int relatifLong = valeurHexa(l, Mode::RelatifLong);
+        if (indexe >= 0 && etendu >= 0) {
+            EXPECT_EQ(etendu, indexe + 0x10);
         }
-        if (!l.direct.empty()) {
-            const int pas = (valeurHexa(l.direct) & 0xFF) < 0x10 ? 0x60 : 0x10;
-            EXPECT_EQ(valeurHexa(l.indexe), valeurHexa(l.direct) + pas);
+        if (direct >= 0) {
+            const int pas = (direct & 0xFF) < 0x10 ? 0x60 : 0x10;
+            EXPECT_EQ(indexe, direct + pas);
         }
-        if (!l.immediat.empty() && !l.direct.empty()) {
-            EXPECT_EQ(valeurHexa(l.direct), valeurHexa(l.immediat) + 0x10);
+        if (immediat >= 0 && direct >= 0) {
+            EXPECT_EQ(direct, immediat + 0x10);
         }
-        if (l.relatifLong.size() == 4) {
-            const auto* court = F_LigneCodesOperation(vue(l.mnemonique).mid(1));
+        if (relatifLong > 0xFF) {
+            const auto* court = m6809::F_FicheMnemonique(vue(l.nom).mid(1));
             ASSERT_NE(court, nullptr);
-            EXPECT_EQ(valeurHexa(l.relatifLong), 0x1000 + valeurHexa(court->relatifCourt));
+            EXPECT_EQ(relatifLong, 0x1000 + valeurHexa(*court, Mode::RelatifCourt));
         }
     }
     std::map<QString, std::set<QString>> parCode;

@@ -1,7 +1,7 @@
-#include "asm_encoding/TableCodesOperation.h"
 #include "asm_encoding/TableSymboles.h"
 #include "asm_passes/ControlesLigne.h"
 #include "asm_passes/DecoupageLigne.h"
+#include "m6809/FichesMnemoniques.h"
 #include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
 
@@ -73,8 +73,8 @@ TEST_F(DecoupageLigne, StatementLinesAreCutIntoTheirZones) {
         EXPECT_EQ(z.TxMnemonique, c.mnemonique) << qPrintable(c.ligne);
         EXPECT_EQ(z.TxOperande, c.operande) << qPrintable(c.ligne);
         EXPECT_EQ(z.ZoneCommentaire, c.commentaire) << qPrintable(c.ligne);
-        // The checks are handed the row of the mnemonic as it was read, in capitals.
-        EXPECT_EQ(r.LigneCodes, F_LigneCodesOperation(c.mnemonique)) << qPrintable(c.ligne);
+        // The checks are handed the card of the mnemonic as it was read, in capitals.
+        EXPECT_EQ(r.Fiche, m6809::F_FicheMnemonique(c.mnemonique)) << qPrintable(c.ligne);
     }
     decouper(u"  LDAXYZ1 #1"_s); // cut to 6, then refused as no mnemonic
     EXPECT_EQ(z.ZoneMnemonique.Mnemonique.texte(), u"LDAXYZ"_s);

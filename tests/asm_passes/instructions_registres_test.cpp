@@ -1,5 +1,5 @@
 #include "SortiesPasse3.h"
-#include "asm_encoding/ModesAdressage.h"
+#include "m6809/ModesAdressage.h"
 #include "shell/ModuleCommun.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "asm_encoding/ModesAdressage.h"
 #include "asm_encoding/S_CalculPostByteIndexe.h"
 #include "asm_encoding/TableCodesOperation.h"
 #include "disasm/TableDecodageCodes.h"
 #include "disasm/TableDecodagePostBytes.h"
+#include "m6809/ModesAdressage.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 #include "support/TestSupport.h"
@@ -116,29 +116,23 @@ TEST_F(TablesDecodage, EveryOpcodeTheAssemblerEncodesDecodesBackToItsMnemonicAnd
     std::map<QString, int> encodes;
     for (const LigneCodesOperation& ligne : F_TableCodesOperation()) {
         const QString mnemonique = texte(ligne.mnemonique);
-        const std::u16string_view colonnes[7] = {
-            ligne.inherent, ligne.immediat,     ligne.direct,     ligne.etendu,
-            ligne.indexe,   ligne.relatifCourt, ligne.relatifLong};
-        const QString* modes[7] = {&mode::Inherent,   &mode::Immediat, &mode::Direct,
-                                   &mode::Etendu,     &mode::Indexe,   &mode::RelatifCourt,
-                                   &mode::RelatifLong};
-        for (int i = 0; i < 7; ++i) {
-            if (colonnes[i].empty()) continue;
-            const QString code = texte(colonnes[i]);
-            ++encodes[code];
-            const LigneCodeDecodage* l = F_LigneCodeDecodage(code);
-            ASSERT_NE(l, nullptr) << qPrintable(code);
-            const auto alias = premierNom.find(mnemonique);
-            EXPECT_EQ(texte(l->mnemonique), alias == premierNom.end() ? mnemonique : alias->second)
-                << qPrintable(code);
-            EXPECT_EQ(*l->mode, *modes[i]) << qPrintable(code);
-            const CodeOperationTrouve* a = F_CodeOperationDansTable(mnemonique, *modes[i]);
-            ASSERT_NE(a, nullptr);
-            EXPECT_EQ(texte(l->taille), a->longueur) << qPrintable(code);
-        }
+        const QString code = texte(ligne.code());
+        ++encodes[code];
+        const LigneCodeDecodage* l = F_LigneCodeDecodage(code);
+        ASSERT_NE(l, nullptr) << qPrintable(code);
+        const auto alias = premierNom.find(mnemonique);
+        EXPECT_EQ(texte(l->mnemonique), alias == premierNom.end() ? mnemonique : alias->second)
+            << qPrintable(code);
+        EXPECT_EQ(l->mode, ligne.mode) << qPrintable(code);
+        const CodeOperationTrouve* a =
+            F_CodeOperationDansTable(mnemonique, m6809::F_NomDuMode(ligne.mode));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(texte(l->taille), a->longueur) << qPrintable(code);
     }
-    for (const LigneCodeDecodage& l : F_TableDecodageCodes())
-        EXPECT_TRUE(encodes.count(texte(l.code))) << qPrintable(texte(l.code));
+    for (const LigneCodeDecodage& l : F_TableDecodageCodes()) {
+        const QString code = l.code > 0xFF ? F_ValeurEnHexa4(l.code) : F_ValeurEnHexa2(l.code);
+        EXPECT_TRUE(encodes.count(code)) << qPrintable(code);
+    }
 }
 
 TEST_F(TablesDecodage, ALookupAnswersThroughTheSlotsOrRecordsS0401) {

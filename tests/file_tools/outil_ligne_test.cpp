@@ -1,6 +1,7 @@
-#include "asm_encoding/TableCodesOperation.h"
 #include "file_tools/ListesMnemoniques.h"
 #include "file_tools/frm_Trait_Sur_Fichiers.h"
+#include "m6809/Directives.h"
+#include "m6809/FichesMnemoniques.h"
 #include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
 
@@ -75,16 +76,20 @@ TEST(ListesMnemoniques, AnswerForTheExactNamesOnly) {
         EXPECT_FALSE(F::F_TexteTrouvéDansListeMnémoniqueAdrsInhérent(non)) << qPrintable(non);
 }
 
-// The lists agree with the assembler's opcode map: its 139 mnemonics, its inherent column.
-TEST(ListesMnemoniques, AgreeWithTheOpcodeMap) {
-    std::set<std::u16string_view> mnemoniques, inherents;
-    for (const LigneCodesOperation& ligne : F_TableCodesOperation()) {
-        mnemoniques.insert(ligne.mnemonique);
-        if (!ligne.inherent.empty()) inherents.insert(ligne.mnemonique);
+// The lists agree with the instruction set: its 139 mnemonics, its inherent ones, and
+// directives it knows (those the addressing-mode lookup names, and BSZ).
+TEST(ListesMnemoniques, AgreeWithTheInstructionSet) {
+    std::set<std::u16string_view> mnemoniques, inherents, directives{u"BSZ"};
+    for (const m6809::FicheMnemonique& fiche : m6809::FichesMnemoniques) {
+        mnemoniques.insert(fiche.nom);
+        if (fiche.a(m6809::Mode::Inherent)) inherents.insert(fiche.nom);
     }
+    for (const m6809::Directive& d : m6809::Directives)
+        if (d.nommeeParLeMode) directives.insert(d.nom);
     const auto liste = listeMnemoniques();
     EXPECT_EQ(std::set<std::u16string_view>(liste.begin(), liste.begin() + 139), mnemoniques);
     EXPECT_EQ(std::set<std::u16string_view>(liste.begin(), liste.end()).size(), 156u);
+    EXPECT_EQ(std::set<std::u16string_view>(liste.begin() + 139, liste.end()), directives);
     const auto inh = listeMnemoniquesInherents();
     EXPECT_EQ(std::set<std::u16string_view>(inh.begin(), inh.end()), inherents);
 }

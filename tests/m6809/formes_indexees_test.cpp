@@ -1,0 +1,47 @@
+#include "m6809/FormesIndexees.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace olbrask::m6809;
+
+namespace {
+
+// The post-bytes the published table leaves undefined.
+const std::set<int> NonDefinis{0x87, 0x8A, 0x8E, 0x8F, 0x90, 0x92, 0x97, 0x9A, 0x9E, 0xA7,
+                               0xAA, 0xAE, 0xAF, 0xB0, 0xB2, 0xB7, 0xBA, 0xBE, 0xBF, 0xC7,
+                               0xCA, 0xCE, 0xCF, 0xD0, 0xD2, 0xD7, 0xDA, 0xDE, 0xDF, 0xE7,
+                               0xEA, 0xEE, 0xEF, 0xF0, 0xF2, 0xF7, 0xFA, 0xFE, 0xFF};
+
+TEST(FormesIndexees, EveryPostByteHasItsFormOrNone) {
+    for (int p = 0; p < 256; ++p) {
+        const FormeDuPostByte f = F_FormeDuPostByte(p);
+        EXPECT_EQ(f.forme == nullptr, NonDefinis.contains(p)) << p;
+        if (!f.forme) continue;
+        EXPECT_EQ(f.registre, static_cast<std::size_t>((p >> 5) & 3)) << p;
+        EXPECT_EQ(f.indirect, p >= 0x80 && (p & BitIndirect) != 0) << p;
+        // Back from the form: its post-byte, the register's field and the indirect bit.
+        const int champs = F_BitsRegistreIndex(f.registre) | (f.indirect ? BitIndirect : 0);
+        if (p >= 0x80) {
+            EXPECT_EQ(f.forme->postByte | champs, p) << p;
+        }
+    }
+    EXPECT_EQ(F_FormeDuPostByte(0x1F).forme->deplacement, Deplacement::CinqBits);
+    EXPECT_EQ(F_FormeDuPostByte(0x9F).forme->base, Base::Adresse);
+    EXPECT_EQ(F_FormeDuPostByte(0xEC).forme->base, Base::CompteurProgramme);
+    EXPECT_EQ(F_FormeDuPostByte(0xD8).forme->octetsDeplacement, 1);
+}
+
+TEST(FormesIndexees, TheFormsAnOffsetChoosesHaveThePublishedPostBytes) {
+    EXPECT_EQ(F_PostByte(Deplacement::CinqBits), 0x00);
+    EXPECT_EQ(F_PostByte(Deplacement::Aucun), 0x84);
+    EXPECT_EQ(F_PostByte(Deplacement::AccumulateurD), 0x8B);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::Registre, 1), 0x88);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::Registre, 2), 0x89);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::CompteurProgramme, 1), 0x8C);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::CompteurProgramme, 2), 0x8D);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::Adresse, 2) | BitIndirect, 0x9F);
+    EXPECT_EQ(F_PostByte(Deplacement::Constant, Base::Registre, 0), -1);
+}
+
+} // namespace
