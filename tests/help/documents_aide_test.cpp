@@ -1,4 +1,4 @@
-#include "help/DocumentsAide.h"
+#include "LignesDocument.h"
 #include "platform/Cp1252.h"
 #include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
@@ -17,12 +17,7 @@ constexpr D TousLesDocuments[] = {D::PageEntete, D::Assembleur, D::Desassembleur
 
 class DocumentsAide : public test::ModuleTest {
 protected:
-    // The lines of a built text, split at its CRLF; a last line without one is kept.
-    static QStringList lignes(D document) {
-        QStringList l = F_TexteDocumentAide(document).split(u"\r\n"_s);
-        if (l.last().isEmpty()) l.removeLast();
-        return l;
-    }
+    static QStringList lignes(D document) { return test::lignesDocument(document); }
     // The line that follows the first line equal to texte; "(absente)" when there is none.
     static QString ligneSous(const QStringList& lignes, const QString& texte) {
         const qsizetype i = lignes.indexOf(texte);
@@ -112,15 +107,15 @@ TEST_F(DocumentsAide, QuotedLinesStandWhole) {
          u"H : Formats des Expressions Arithmétiques pris en compte pour le calcul dans les Opérandes"_s},
         {D::Assembleur, u"                   0………à ………9     (sauf pour le premier caractère)"_s},
         {D::Assembleur,
-         u"             Etiquette     FCB    $F4,'A,,FF  ;on place la valeur $00 dans "_s},
+         u"             Etiquette     FCB    $F4,'A,,$FF ;on place la valeur $00 dans "_s},
         {D::Assembleur, QString(46, u' ') + u";la troisième donnée."_s},
         {D::Assembleur, u"            FCC   \"Texte\"    ; chaîne de caractère"_s},
-        {D::Assembleur, u"        - [Choix de la taille de l'opérande] ="_s},
+        {D::Assembleur, u"        - [Choix de la taille de l'opérande]="_s},
         {D::Assembleur, u"        - [Répertoire pour le DéAssembleur]="_s},
         {D::Assembleur, u"    §RF112      AAA+*  ou  -AAA+*"_s},
         {D::Assembleur, u"    §RF244      AAA*BBB+CCC    ou  -AAA*BBB+CCC"_s},
         {D::Assembleur,
-         u"              ORCC    I,F       ; permet de mettre les bits 6 et 4 du registre CC à 1"_s},
+         u"              ORCC    #$50      ; permet de mettre les bits 6 et 4 du registre CC à 1"_s},
         {D::Assembleur,
          u"LLLLL  AAAA cccc ooooooo BBBB  EEEEEEEEEE MMMMMM OOOOOOOOOOOOOOOOOOOO ;CCCC...."_s},
         {D::Assembleur, u"----+----|"_s.repeated(11) + u"---"_s},
