@@ -63,9 +63,21 @@ TEST_F(DocumentsAide, LinesEndWithCrLfAndFitTheCodePageAndTheWidestLine) {
         EXPECT_FALSE(texte.contains(u'\t')) << qPrintable(nom);
         // The export writes code page 1252: no character may turn into '?'.
         EXPECT_EQ(platform::decodeCp1252(platform::encodeCp1252(texte)), texte) << qPrintable(nom);
+        // Listing lines shown as the disassembler writes them keep their width; the test of
+        // the examples holds them to the program.
+        static const QRegularExpression ligneDeListing(
+            u"^ {12}([0-9]{5}  )?[0-9A-F]{4} | {40,}; "_s);
         qsizetype plusLongue = 0;
-        for (const QString& ligne : lignes(document))
+        int listingsLarges = 0;
+        for (const QString& ligne : lignes(document)) {
+            if (document == D::Desassembleur && ligne.size() > 113 &&
+                ligneDeListing.match(ligne).hasMatch()) {
+                ++listingsLarges;
+                continue;
+            }
             plusLongue = std::max(plusLongue, ligne.size());
+        }
+        EXPECT_EQ(listingsLarges, document == D::Desassembleur ? 4 : 0) << qPrintable(nom);
         if (document == D::Assembleur)
             EXPECT_EQ(plusLongue, 113);
         else
@@ -120,10 +132,10 @@ TEST_F(DocumentsAide, QuotedLinesStandWhole) {
          u"LLLLL  AAAA cccc ooooooo BBBB  EEEEEEEEEE MMMMMM OOOOOOOOOOOOOOOOOOOO ;CCCC...."_s},
         {D::Assembleur, u"----+----|"_s.repeated(11) + u"---"_s},
         {D::Desassembleur, QString(28, u' ') + u"DOCUMENTATION POUR LE DESASSEMBLEUR"_s},
-        {D::Desassembleur, QString(18, u' ') + u"[OLBRASK vX.XX désassemblage AAMMJJ_HHMM].txt"_s},
-        {D::Desassembleur, u"            |E2_SProg__$F95C  :  00353 01285 01299"_s},
+        {D::Desassembleur, QString(18, u' ') + u"[OLBRASK vX.XX Desassemblage AAMMJJ_HHMM].txt"_s},
+        {D::Desassembleur, u"            |E2_SProg___F95C  :   00353 01285 01299"_s},
         {D::Desassembleur,
-         u"            |00040  {S0401 : Le code $CD n'est pas dans la table des Mnémoniques !"_s},
+         u"            |00040  err S0401 : Le code $CD n'est pas dans la table des Mnémoniques !"_s},
         {D::Desassembleur, u"            et    $FF0E + $0015 = $FF23     d'où le ORG  $FF23"_s},
         {D::NormeS1S9, QString(28, u' ') + u"DOCUMENTATION POUR LE TRAITEMENT S1 S9"_s},
         {D::NormeS1S9, u"          4) Ce qui donne le champ Checksum = $2A"_s},
