@@ -252,19 +252,25 @@ TEST_F(DocumentsAide, TheS1S9MarksStandUnderTheFieldOfTheirSection) {
     }
 }
 
-TEST_F(DocumentsAide, TheNineClosingBlocksDifferOnlyInTheirLetter) {
+// The name of I's result also carries its X and Y.
+TEST_F(DocumentsAide, TheNineClosingBlocksDifferInTheirLetterAndIsXAndY) {
     const QString texte = F_TexteDocumentAide(D::TraitFichier);
     const QString bloc =
         u"    Le résultat du traitement est dans un autre fichier, dans le même répertoire, "
         u"avec\r\n"
         u"    le même nom mais complémenté du suffixe suivant :\r\n\r\n"
-        u"            [OLBRASK vX.XX Trait-%1 AAMMJJ_HHMM].txt\r\n\r\n"
-        u"                        avec (AA = année, MM = mois, JJ = jour, HH = heure, MM = minute)\r\n"_s;
+        u"            [OLBRASK vX.XX Trait-%1 AAMMJJ_HHMM%2].txt\r\n\r\n"
+        u"                        avec (AA = année, MM = mois, JJ = jour, HH = heure, MM = "
+        u"minute%3)\r\n"_s;
     qsizetype depuis = 0;
     for (QChar lettre : u"ABCDEFGHI"_s) {
-        const qsizetype i = texte.indexOf(bloc.arg(lettre), depuis);
-        EXPECT_GT(i, depuis) << lettre.toLatin1();
-        depuis = i;
+        const bool i = lettre == u'I';
+        const qsizetype trouve =
+            texte.indexOf(bloc.arg(lettre).arg(i ? u" X=n Y=m"_s : QString(),
+                                               i ? u", n = X, m = Y"_s : QString()),
+                          depuis);
+        EXPECT_GT(trouve, depuis) << lettre.toLatin1();
+        depuis = trouve;
     }
     EXPECT_EQ(texte.count(u"Le résultat du traitement"_s), 9);
 }
