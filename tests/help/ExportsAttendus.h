@@ -52,10 +52,11 @@ struct EmpreinteExport {
 inline constexpr EmpreinteExport ExportNormeS1S9 = {
     7856, "cd74c83596fc25258eb4d9a134528029707956b7809932aefb0985edef16b4df"};
 inline constexpr EmpreinteExport ExportAssembleur = {
-    22165, "f782b4d7b32193d57e0bd7d42b5e0bdce87ca7defe760ef1ef95e3bca99b5bb4"};
+    22172, "bcf07f7924df30cdb230211cffad8cb0ee93404c52c0d84a9b3c8e54d569a7a6"};
 
-inline QByteArray sha256(const QByteArray& octets) {
-    return QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
+inline QString sha256(const QByteArray& octets) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace olbrask::test

@@ -110,14 +110,18 @@ QString donnee(const QString& directive, const QString& valeur) {
 TEST_F(ExemplesAssembleur, EveryDataDirectiveExampleAssembles) {
     const QStringList exemples = test::lignesQui(doc, u"^ {12}(FCB|FDB|FCC)   "_s);
     ASSERT_EQ(exemples.size(), 8 + 9 + 9);
-    // The names the examples use, as a constant below $FF, a 16-bit one and a label.
-    const QStringList noms = {u"Nomconst   EQU    $20"_s, u"NomConst   EQU    $1234"_s,
+    // The names the examples use: a constant of at most $FF, a 16-bit one and a label.
+    const QStringList noms = {u"Nomconst   EQU    $FF"_s, u"NomConst   EQU    $1234"_s,
                               u"AdsEtiqu   NOP"_s};
     EXPECT_EQ(codesErreurs(noms + exemples), QStringList());
     EXPECT_EQ(codeDerniereBoite(), u"A355"_s);
+    EXPECT_EQ(octets(u"FCB    Nomconst"_s), u"FF"_s);
     // "les valeurs < ou = à 255 seront en mise sur 16 bits"
     EXPECT_EQ(octets(u"FDB    $F3"_s), u"00F3"_s);
     EXPECT_EQ(octets(u"FDB    'A"_s), u"0041"_s);
+    // "si < ou = à $FF"
+    const QString fcbConstante = test::lignesQui(exemples, u"FCB   Nomconst"_s).value(0);
+    EXPECT_EQ(codesErreurs({u"Nomconst   EQU    $100"_s, fcbConstante}), QStringList{u"S0718"_s});
 }
 
 // Both ends of every range the examples give are taken; past them FCB refuses the

@@ -26,7 +26,7 @@ protected:
 
     static void expectEmpreinte(const QByteArray& octets, const test::EmpreinteExport& attendue) {
         EXPECT_EQ(octets.size(), attendue.taille);
-        EXPECT_EQ(test::sha256(octets), attendue.sha256);
+        EXPECT_EQ(test::sha256(octets), QString::fromLatin1(attendue.sha256));
         EXPECT_TRUE(octets.startsWith("Impression le 19/12/2026\r\n\r\nOLBRASK v2.12 "));
     }
     QByteArray exporte(const QString& nomDoc) const {
