@@ -52,7 +52,7 @@ struct EmpreinteExport {
 inline constexpr EmpreinteExport ExportNormeS1S9 = {
     7856, "cd74c83596fc25258eb4d9a134528029707956b7809932aefb0985edef16b4df"};
 inline constexpr EmpreinteExport ExportAssembleur = {
-    22172, "bcf07f7924df30cdb230211cffad8cb0ee93404c52c0d84a9b3c8e54d569a7a6"};
+    22211, "171e5905c902db9a145706fe3dfeebcc274034015bad29939da2d43b78d8204c"};
 
 inline QString sha256(const QByteArray& octets) {
     return QString::fromLatin1(
