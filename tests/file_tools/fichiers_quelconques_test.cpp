@@ -21,20 +21,37 @@ QByteArray aleatoire(qsizetype taille) {
     return octets;
 }
 
+// The box of each job, in the order of the jobs below: the nine operations A to I, then
+// text to S1/S9 and S1/S9 to text.
+QStringList codes(const char* operations, const char* s1s9) {
+    return QString::fromLatin1(operations).split(u' ') + QString::fromLatin1(s1s9).split(u' ');
+}
+const char* const OperationsFinies = "TA99 TB99 TC99 TD99 TE99 TF99 TG99 TH99 TI99";
+
+// The refusals; every other box tells of a job run to its end.
+int styleAttendu(const QString& code) {
+    if (code == u"TI10") return 48;
+    if (code.startsWith(u'M') && code != u"M008" && code != u"M011") return 16;
+    return 64;
+}
+
 } // namespace
 
-// Whatever the file, every job ends in its one box, of success or refusal.
+// Whatever the file, every job ends in its one box, the one that file calls for.
 TEST_F(FichiersQuelconques, AnyFileEndsInOneBoxOfEveryJob) {
     const struct {
         const char* nom;
         QByteArray contenu;
+        QStringList boites;
     } fichiers[] = {
-        {"vide", {}},
-        {"binaire", aleatoire(100000)},
-        {"une ligne d'un mega", QByteArray(1 << 20, '7')},
-        {"NUL", QByteArray(5000, '\0')},
-        {"sans fin de ligne", "S1130000285F245F2212226A000424290008237C2A"},
-        {"comptes faux", "S1FF0000\nS10300\nS2080000000102F4\nS1050000GG00FA\nS503000FED\n"},
+        {"vide", {}, codes("TA99 TB99 TC99 TD99 TE99 TF99 TG99 TH98 TI10", "M008 M011")},
+        {"binaire", aleatoire(100000), codes(OperationsFinies, "M018 M021")},
+        {"une ligne d'un mega", QByteArray(1 << 20, '7'), codes(OperationsFinies, "M020 M021")},
+        {"NUL", QByteArray(5000, '\0'), codes(OperationsFinies, "M018 M021")},
+        {"sans fin de ligne", "S1130000285F245F2212226A000424290008237C2A",
+         codes(OperationsFinies, "M018 M011")},
+        {"comptes faux", "S1FF0000\nS10300\nS2080000000102F4\nS1050000GG00FA\nS503000FED\n",
+         codes(OperationsFinies, "M018 M021")},
     };
     frm_Trait_Sur_Fichiers operations;
     operations.Form_Load();
@@ -64,14 +81,16 @@ TEST_F(FichiersQuelconques, AnyFileEndsInOneBoxOfEveryJob) {
     for (const auto& f : fichiers) {
         const QString nom = QString::fromLatin1(f.nom) + u".dat"_s;
         ecrire(nom, f.contenu);
-        for (const auto& [fenetre, job] : jobs) {
+        ASSERT_EQ(f.boites.size(), std::size(jobs));
+        for (std::size_t i = 0; i < std::size(jobs); ++i) {
+            const auto& [fenetre, job] = jobs[i];
             ui.boxes.clear();
             choisir(*fenetre, nom);
             job();
             ASSERT_EQ(ui.boxes.size(), 1u) << f.nom;
-            EXPECT_TRUE(ui.boxes[0].style == 16 || ui.boxes[0].style == 48 ||
-                        ui.boxes[0].style == 64)
-                << f.nom;
+            const QString& code = f.boites[static_cast<qsizetype>(i)];
+            EXPECT_EQ(ui.boxes[0].text.left(4), code) << f.nom << ' ' << i;
+            EXPECT_EQ(ui.boxes[0].style, styleAttendu(code)) << f.nom << ' ' << i;
             EXPECT_FALSE(fenetre->TraitementEnCours);
         }
         ui.boxes.clear();

@@ -1,4 +1,4 @@
-#include "help/DocumentsAide.h"
+#include "LignesDocument.h"
 #include "platform/Cp1252.h"
 #include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
@@ -17,12 +17,7 @@ constexpr D TousLesDocuments[] = {D::PageEntete, D::Assembleur, D::Desassembleur
 
 class DocumentsAide : public test::ModuleTest {
 protected:
-    // The lines of a built text, split at its CRLF; a last line without one is kept.
-    static QStringList lignes(D document) {
-        QStringList l = F_TexteDocumentAide(document).split(u"\r\n"_s);
-        if (l.last().isEmpty()) l.removeLast();
-        return l;
-    }
+    static QStringList lignes(D document) { return test::lignesDocument(document); }
     // The line that follows the first line equal to texte; "(absente)" when there is none.
     static QString ligneSous(const QStringList& lignes, const QString& texte) {
         const qsizetype i = lignes.indexOf(texte);
@@ -68,9 +63,21 @@ TEST_F(DocumentsAide, LinesEndWithCrLfAndFitTheCodePageAndTheWidestLine) {
         EXPECT_FALSE(texte.contains(u'\t')) << qPrintable(nom);
         // The export writes code page 1252: no character may turn into '?'.
         EXPECT_EQ(platform::decodeCp1252(platform::encodeCp1252(texte)), texte) << qPrintable(nom);
+        // Listing lines shown as the disassembler writes them keep their width; the test of
+        // the examples holds them to the program.
+        static const QRegularExpression ligneDeListing(
+            u"^ {12}([0-9]{5}  )?[0-9A-F]{4} | {40,}; "_s);
         qsizetype plusLongue = 0;
-        for (const QString& ligne : lignes(document))
+        int listingsLarges = 0;
+        for (const QString& ligne : lignes(document)) {
+            if (document == D::Desassembleur && ligne.size() > 113 &&
+                ligneDeListing.match(ligne).hasMatch()) {
+                ++listingsLarges;
+                continue;
+            }
             plusLongue = std::max(plusLongue, ligne.size());
+        }
+        EXPECT_EQ(listingsLarges, document == D::Desassembleur ? 4 : 0) << qPrintable(nom);
         if (document == D::Assembleur)
             EXPECT_EQ(plusLongue, 113);
         else
@@ -112,23 +119,23 @@ TEST_F(DocumentsAide, QuotedLinesStandWhole) {
          u"H : Formats des Expressions Arithmétiques pris en compte pour le calcul dans les Opérandes"_s},
         {D::Assembleur, u"                   0………à ………9     (sauf pour le premier caractère)"_s},
         {D::Assembleur,
-         u"             Etiquette     FCB    $F4,'A,,FF  ;on place la valeur $00 dans "_s},
+         u"             Etiquette     FCB    $F4,'A,,$FF ;on place la valeur $00 dans "_s},
         {D::Assembleur, QString(46, u' ') + u";la troisième donnée."_s},
         {D::Assembleur, u"            FCC   \"Texte\"    ; chaîne de caractère"_s},
-        {D::Assembleur, u"        - [Choix de la taille de l'opérande] ="_s},
+        {D::Assembleur, u"        - [Choix de la taille de l'opérande]="_s},
         {D::Assembleur, u"        - [Répertoire pour le DéAssembleur]="_s},
         {D::Assembleur, u"    §RF112      AAA+*  ou  -AAA+*"_s},
         {D::Assembleur, u"    §RF244      AAA*BBB+CCC    ou  -AAA*BBB+CCC"_s},
         {D::Assembleur,
-         u"              ORCC    I,F       ; permet de mettre les bits 6 et 4 du registre CC à 1"_s},
+         u"              ORCC    #$50      ; permet de mettre les bits 6 et 4 du registre CC à 1"_s},
         {D::Assembleur,
          u"LLLLL  AAAA cccc ooooooo BBBB  EEEEEEEEEE MMMMMM OOOOOOOOOOOOOOOOOOOO ;CCCC...."_s},
         {D::Assembleur, u"----+----|"_s.repeated(11) + u"---"_s},
         {D::Desassembleur, QString(28, u' ') + u"DOCUMENTATION POUR LE DESASSEMBLEUR"_s},
-        {D::Desassembleur, QString(18, u' ') + u"[OLBRASK vX.XX désassemblage AAMMJJ_HHMM].txt"_s},
-        {D::Desassembleur, u"            |E2_SProg__$F95C  :  00353 01285 01299"_s},
+        {D::Desassembleur, QString(18, u' ') + u"[OLBRASK vX.XX Desassemblage AAMMJJ_HHMM].txt"_s},
+        {D::Desassembleur, u"            |E2_SProg___F95C  :   00353 01285 01299"_s},
         {D::Desassembleur,
-         u"            |00040  {S0401 : Le code $CD n'est pas dans la table des Mnémoniques !"_s},
+         u"            |00040  err S0401 : Le code $CD n'est pas dans la table des Mnémoniques !"_s},
         {D::Desassembleur, u"            et    $FF0E + $0015 = $FF23     d'où le ORG  $FF23"_s},
         {D::NormeS1S9, QString(28, u' ') + u"DOCUMENTATION POUR LE TRAITEMENT S1 S9"_s},
         {D::NormeS1S9, u"          4) Ce qui donne le champ Checksum = $2A"_s},
@@ -245,19 +252,25 @@ TEST_F(DocumentsAide, TheS1S9MarksStandUnderTheFieldOfTheirSection) {
     }
 }
 
-TEST_F(DocumentsAide, TheNineClosingBlocksDifferOnlyInTheirLetter) {
+// The name of I's result also carries its X and Y.
+TEST_F(DocumentsAide, TheNineClosingBlocksDifferInTheirLetterAndIsXAndY) {
     const QString texte = F_TexteDocumentAide(D::TraitFichier);
     const QString bloc =
         u"    Le résultat du traitement est dans un autre fichier, dans le même répertoire, "
         u"avec\r\n"
         u"    le même nom mais complémenté du suffixe suivant :\r\n\r\n"
-        u"            [OLBRASK vX.XX Trait-%1 AAMMJJ_HHMM].txt\r\n\r\n"
-        u"                        avec (AA = année, MM = mois, JJ = jour, HH = heure, MM = minute)\r\n"_s;
+        u"            [OLBRASK vX.XX Trait-%1 AAMMJJ_HHMM%2].txt\r\n\r\n"
+        u"                        avec (AA = année, MM = mois, JJ = jour, HH = heure, MM = "
+        u"minute%3)\r\n"_s;
     qsizetype depuis = 0;
     for (QChar lettre : u"ABCDEFGHI"_s) {
-        const qsizetype i = texte.indexOf(bloc.arg(lettre), depuis);
-        EXPECT_GT(i, depuis) << lettre.toLatin1();
-        depuis = i;
+        const bool i = lettre == u'I';
+        const qsizetype trouve =
+            texte.indexOf(bloc.arg(lettre).arg(i ? u" X=n Y=m"_s : QString(),
+                                               i ? u", n = X, m = Y"_s : QString()),
+                          depuis);
+        EXPECT_GT(trouve, depuis) << lettre.toLatin1();
+        depuis = trouve;
     }
     EXPECT_EQ(texte.count(u"Le résultat du traitement"_s), 9);
 }

@@ -1,6 +1,6 @@
+#include "ExportsAttendus.h"
 #include "help/DocumentsAide.h"
 #include "help/frm_Affich_Fichier_Aide.h"
-#include "platform/Cp1252.h"
 #include "shell/Navigation.h"
 #include "support/TestSupport.h"
 
@@ -24,10 +24,10 @@ protected:
         test::ModuleTest::TearDown();
     }
 
-    // The bytes the export writes for a text: its date line, an empty line, the text
-    // and one more line end.
-    static QByteArray attendu(const QString& texte) {
-        return "Impression le 19/12/2026\r\n\r\n" + platform::encodeCp1252(texte) + "\r\n";
+    static void expectEmpreinte(const QByteArray& octets, const test::EmpreinteExport& attendue) {
+        EXPECT_EQ(octets.size(), attendue.taille);
+        EXPECT_EQ(test::sha256(octets), QString::fromLatin1(attendue.sha256));
+        EXPECT_TRUE(octets.startsWith("Impression le 19/12/2026\r\n\r\nOLBRASK v2.12 "));
     }
     QByteArray exporte(const QString& nomDoc) const {
         return drives.readBytes('C', u"WINDOWS/OLBRASK v2.12  "_s + nomDoc + u".txt"_s);
@@ -86,8 +86,7 @@ TEST_F(FenetreAide, EachButtonAndTheIconBesideItShowTheSameDocument) {
 
 TEST_F(FenetreAide, ExportingRightAfterOpeningWritesTheEntryPage) {
     form.cmd_ImpressAffichAideEnCours_Click();
-    EXPECT_EQ(exporte(u"Doc Page d'Entête"_s),
-              attendu(F_TexteDocumentAide(DocumentAide::PageEntete)));
+    EXPECT_EQ(exporte(u"Doc Page d'Entête"_s), test::exportPageEntete());
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(lastBox().style, 64);
     EXPECT_EQ(lastBox().title, form.TitreFenetre);
@@ -101,15 +100,14 @@ TEST_F(FenetreAide, TheExportWritesTheDocumentAsBuiltNeverTheTypedText) {
     form.cmdDocNormeS1S9_Click();
     form.txtAffichFichierAide.Text = u"rien de ceci"_s;
     form.cmd_ImpressAffichAideEnCours_Click();
-    const QByteArray s1s9 = attendu(F_TexteDocumentAide(DocumentAide::NormeS1S9));
-    EXPECT_EQ(exporte(u"Doc pour Le Traitement S1 S9"_s), s1s9);
+    const QByteArray s1s9 = exporte(u"Doc pour Le Traitement S1 S9"_s);
+    expectEmpreinte(s1s9, test::ExportNormeS1S9);
 
     // Another document goes to its own file; the same one again replaces its file.
     form.cmdDocAssembleur_Click();
     form.cmd_ImpressAffichAideEnCours_Click();
     form.cmd_ImpressAffichAideEnCours_Click();
-    EXPECT_EQ(exporte(u"Doc pour l'Assembleur"_s),
-              attendu(F_TexteDocumentAide(DocumentAide::Assembleur)));
+    expectEmpreinte(exporte(u"Doc pour l'Assembleur"_s), test::ExportAssembleur);
     EXPECT_EQ(exporte(u"Doc pour Le Traitement S1 S9"_s), s1s9);
     EXPECT_EQ(QDir(drives.host('C', u"WINDOWS"_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

@@ -1,7 +1,7 @@
+#include "ExportsAttendus.h"
 #include "help/DocumentsAide.h"
 #include "help/frm_Affich_Fichier_Aide.h"
 #include "help/view/AideView.h"
-#include "platform/Cp1252.h"
 #include "platform/widgets/Twips.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -99,8 +99,7 @@ TEST_F(VueAide, WhatTheUserTypesStaysOutOfTheExport) {
     EXPECT_TRUE(form.txtAffichFichierAide.Text.startsWith(u"tape"_s));
     QTest::mouseClick(enfant(u"cmd_ImpressAffichAideEnCours"_s), Qt::LeftButton);
     EXPECT_EQ(drives.readBytes('C', u"WINDOWS/OLBRASK v2.12  Doc Page d'Entête.txt"_s),
-              "Impression le 19/12/2026\r\n\r\n" +
-                  platform::encodeCp1252(F_TexteDocumentAide(DocumentAide::PageEntete)) + "\r\n");
+              test::exportPageEntete());
     // The export leaves the box as the user made it.
     EXPECT_TRUE(boite()->toPlainText().startsWith(u"tape"_s));
 }
