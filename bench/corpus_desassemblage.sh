@@ -77,6 +77,8 @@ open(f"{d}/trop_long@0001.hex", "w").write("12" * 65536)
 open(f"{d}/plein@0000.hex", "w").write("12" * 65536)
 # More errors than the error table holds.
 open(f"{d}/erreurs_3001@0000.hex", "w").write("87" * 3001)
+# More lines than the assembler reads.
+open(f"{d}/rts_40000@1000.hex", "w").write("39" * 40000)
 EOF
 
 # The fuzz targets' inputs: the first byte gives the start, as the target reads it.
