@@ -77,7 +77,10 @@ open(f"{d}/trop_long@0001.hex", "w").write("12" * 65536)
 open(f"{d}/plein@0000.hex", "w").write("12" * 65536)
 # More errors than the error table holds.
 open(f"{d}/erreurs_3001@0000.hex", "w").write("87" * 3001)
-# More lines than the assembler reads.
+# $FF alone, below the bytes before the vectors and into them; more lines than the
+# assembler reads.
+open(f"{d}/ff_seuls@0000.hex", "w").write("FF" * 300)
+open(f"{d}/ff_seuls@FFE0.hex", "w").write("FF" * 32)
 open(f"{d}/rts_40000@1000.hex", "w").write("39" * 40000)
 EOF
 

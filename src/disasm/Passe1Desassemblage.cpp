@@ -52,8 +52,10 @@ void Passe1Desassemblage::montrerProgression() {
 
 bool Passe1Desassemblage::executer() {
     // The listing starts at the start address, where it assembles back; the vector
-    // table opens with an ORG line of its own, when its first item is a byte.
-    if (adresse_ != 0xFFF0 || !paire::estOctet(lecteur_.paireA(1)))
+    // table opens with an ORG line of its own, when its first item is a byte. An input of
+    // unprogrammed memory alone writes nothing.
+    if (!OctetsFF::remplissageSeul(lecteur_, adresse_) &&
+        (adresse_ != 0xFFF0 || !paire::estOctet(lecteur_.paireA(1))))
         f_.SF_InsertionLigneORG(u'$' + f_.AdresseDeDepart);
     const qint64 longueur = lecteur_.longueur();
     for (lecteur_.PositionLecture = 1; lecteur_.PositionLecture <= longueur;

@@ -201,6 +201,9 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          u"0100"_s},
         // A tag open at the end keeps its bytes.
         {"open tag", "12{_4142", u"0200"_s},
+        // Unprogrammed memory alone: no line but the header's, below the vectors.
+        {"filler alone", "FFFFFF", u"0100"_s},
+        {"filler into the vectors", QByteArray("FF").repeated(32), u"FFE0"_s},
     };
     for (const Cas& c : cas) {
         QByteArray entree = c.entree;

@@ -202,10 +202,27 @@ TEST_F(Zones, WhatTheInputLeavesOpenAtItsEndIsReportedAndKept) {
                     u"0200"_s);
     EXPECT_TRUE(lignes.last().contains(u"|err D020 : "_s));
     EXPECT_TRUE(lignes.filter(u"représentant 3 octets"_s).size() == 1);
-    // A filler that fills the whole input is framed too.
-    lignes = passe1("FFFF", u"0200"_s);
-    EXPECT_TRUE(lignes.filter(u"il y a eu 2 codes égal à $FF"_s).size() == 1);
+    // A filler that fills the whole input is dropped, without an error.
+    EXPECT_TRUE(passe1("FFFF", u"0200"_s).isEmpty());
     EXPECT_EQ(commun().NbErreurs, 0);
+}
+
+// Unprogrammed memory alone writes nothing, not even the ORG line of the start; into the
+// bytes before the vectors, it is framed up to them, which take their own lines.
+TEST_F(Zones, AnInputOfFFAloneWritesNothing) {
+    for (const QByteArray& entree : {QByteArray("FF"), QByteArray("ffFF").repeated(100)}) {
+        arreterApresPasse1 = true;
+        desassembler(entree, u"0200"_s);
+        EXPECT_TRUE(resultat().isEmpty()) << entree.constData();
+    }
+    arreterApresPasse1 = true;
+    desassembler(QByteArray("FF").repeated(0xFFEB - 0xFF00), u"FF00"_s);
+    EXPECT_TRUE(resultat().isEmpty());
+    const QStringList lignes = passe1(QByteArray("FF").repeated(32), u"FFE0"_s);
+    EXPECT_EQ(lignes.filter(u"il y a eu 11 codes égal à $FF"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"Adr_Déb_Prog         EQU    $FFEB"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"FCB    $FF,$FF,$FF,$FF,$FF ;<<<"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"Vecteur_RESET        FDB    $FFFF"_s).size(), 1);
 }
 
 } // namespace
