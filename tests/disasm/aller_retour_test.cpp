@@ -204,6 +204,12 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
         // Unprogrammed memory alone: no line but the header's, below the vectors.
         {"filler alone", "FFFFFF", u"0100"_s},
         {"filler into the vectors", QByteArray("FF").repeated(32), u"FFE0"_s},
+        // Tags that reach the bytes before the vectors and the vectors are cut there.
+        {"text before the vectors", "{_4142434445464748}}F000E000", u"FFE8"_s},
+        {"text into the vectors", "{_414243444546}}", u"FFE8"_s},
+        {"words of the vectors", "{=F000}}{=F002}}{-F0}}{-04}}{=F0}}{=06F0}}{_08}}", u"FFF0"_s},
+        {"word cut by the bytes before the vectors", "{=1234}}56789ABC", u"FFEA"_s},
+        {"bytes and comments at the vectors", "{-12}}{;ab}}{-34}}{/cd}}5678", u"FFEE"_s},
     };
     for (const Cas& c : cas) {
         QByteArray entree = c.entree;
