@@ -1,5 +1,6 @@
 #include "ConversionS1S9EnTexte.h"
 
+#include "ChiffresHexa.h"
 #include "EnregistrementS1.h"
 #include "FichiersS1S9.h"
 #include "platform/TextFiles.h"
@@ -15,6 +16,16 @@ namespace {
 
 QString adresse(std::int64_t valeur) {
     return QString::number(valeur, 16).toUpper().rightJustified(4, u'0');
+}
+
+// Characters 5 to 8 of the line, its address when it is whole, the digits in capitals.
+QString entete(QStringView Ligne) {
+    QString texte = u"Ce programme a été implanté en $"_s;
+    for (QChar c : Ligne.mid(4, 4)) {
+        const char16_t chiffre = chiffreMajuscule(c.unicode());
+        texte += chiffre != 0 ? QChar(chiffre) : c;
+    }
+    return texte;
 }
 
 QString refusCheckSum(QStringView Ligne, const LectureS1& Lu) {
@@ -51,6 +62,12 @@ QString refusIncomplet(QStringView Ligne, qint64 Numero, const LectureS1& Lu) {
     return enteteIncomplet(Numero) + Ligne.toString() + commun().CRLF + raisonIncomplet(Ligne, Lu);
 }
 
+QString refusTropLongue(qint64 Numero) {
+    return enteteIncomplet(Numero) + u"elle a plus de "_s +
+           QString::number(LecteurS1S9::LongueurMaxi) +
+           u" caractères, plus qu'aucun enregistrement S1."_s;
+}
+
 QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
     const QString& crlf = commun().CRLF;
     return u"M022 : L'adresse de la ligne n° "_s + QString::number(Numero) +
@@ -61,9 +78,15 @@ QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, in
 
 } // namespace
 
-bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
+bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero, bool Coupee) {
     const bool s1 = Ligne.size() >= 2 && (Ligne[0] == u'S' || Ligne[0] == u's') && Ligne[1] == u'1';
     if (!s1) return true;
+    // The first S1 line gives the header, even when it is refused.
+    if (Entete.isEmpty()) Entete = entete(Ligne);
+    if (Coupee) {
+        Refus = refusTropLongue(Numero);
+        return false;
+    }
     lectureEnregistrementS1(Ligne, lu_);
     const LectureS1& lu = lu_;
     using Defaut = LectureS1::Defaut;
@@ -71,8 +94,6 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
         Refus = refusIncomplet(Ligne, Numero, lu);
         return false;
     }
-    if (Entete.isEmpty())
-        Entete = u"Ce programme a été implanté en $"_s + F_ValeurEnHexa4(lu.Adresse);
     if (lu.defaut == Defaut::CheckSum) {
         Refus = refusCheckSum(Ligne, lu);
         return false;
@@ -86,26 +107,17 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
     return true;
 }
 
-void LecteurS1S9::refuserLigneTropLongue(qint64 Numero) {
-    Refus = enteteIncomplet(Numero) + u"elle a plus de "_s + QString::number(LongueurMaxi) +
-            u" caractères, plus qu'aucun enregistrement S1."_s;
-}
-
 ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
     platform::TextReader lecteur;
-    // A line longer than any record is no line of records: no more of it is held.
-    lecteur.setBounds(-1, LecteurS1S9::LongueurMaxi);
+    // Of a line longer than any record only its start is held, which tells its type.
+    lecteur.setLineCut(LecteurS1S9::LongueurMaxi);
     if (const platform::FileError erreur = lecteur.open(Entree); erreur.failed())
         return refusLectureS1S9(erreur, Entree);
     LecteurS1S9 s1s9;
     QString ligne;
-    qint64 numero = 1;
-    for (; lecteur.readLine(ligne); ++numero)
-        if (!s1s9.ligne(ligne, numero)) break;
-    if (lecteur.error().numero == platform::FileError::memoireInsuffisante().numero)
-        s1s9.refuserLigneTropLongue(numero);
-    else if (lecteur.error().failed())
-        return refusLectureS1S9(lecteur.error(), Entree);
+    for (qint64 numero = 1; lecteur.readLine(ligne); ++numero)
+        if (!s1s9.ligne(ligne, numero, lecteur.lineCut())) break;
+    if (lecteur.error().failed()) return refusLectureS1S9(lecteur.error(), Entree);
 
     const QString sortie = cheminSortieS1S9(Entree, u"----Traité de TxtS1S9 en Txt "_s);
     platform::TextWriter ecriture;

@@ -218,6 +218,12 @@ TEST_F(ConversionS1S9, RecordsOfEitherCaseAndOtherTypesAreReadAsTheyShould) {
          u"Ce programme a été implanté en $C000\r\n7C080102"_s},
         {"S0030000FC\r\nS9030000FC\r\n", QString()},
         {"", QString()},
+        // Lines of other types are passed over whatever their length, a binary without
+        // line ends too.
+        {"S105C0007C08B6\n; " + QByteArray(600, 'x') + "\nS3" + QByteArray(600, '0') +
+             "\nS105C002010235",
+         u"Ce programme a été implanté en $C000\r\n7C080102"_s},
+        {QByteArray(1 << 20, '\x01'), QString()},
     };
     for (const auto& c : cas) {
         versTexte(c.s1s9);
@@ -242,19 +248,24 @@ TEST_F(ConversionS1S9, ARefusedRecordNamesItsLineAndKeepsTheRecordsBeforeIt) {
          u"S105C0020102\r\nelle a 12 caractères, alors que son nombre d'octets ($05) en demande "
          u"14."_s,
          entete + u"7C08"_s},
+        // The first S1 line refused: the header still names what it holds as address.
         {"S1\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
          u"S1\r\nelle est coupée avant son nombre d'octets."_s,
-         QString()},
-        {"S102C0003D\n",
+         u"Ce programme a été implanté en $\r\n"_s},
+        {"S102c0003D\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
-         u"S102C0003D\r\nson nombre d'octets ($02) ne laisse pas de place pour l'adresse et le "
+         u"S102c0003D\r\nson nombre d'octets ($02) ne laisse pas de place pour l'adresse et le "
          u"CheckSum."_s,
-         QString()},
+         entete},
         {"S105C0007C0XB6\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
          u"S105C0007C0XB6\r\nson caractère n° 12 n'est pas un chiffre HEXADECIMAL."_s,
-         QString()},
+         entete},
+        {"S0030000FC\nS1" + QByteArray(600, '0') + "\n",
+         u"M021 : La ligne n° 2 du fichier n'est pas un enregistrement S1 complet :\r\n"
+         u"elle a plus de 514 caractères, plus qu'aucun enregistrement S1."_s,
+         u"Ce programme a été implanté en $0000\r\n"_s},
         {"S105C0007C08B6\nS105C003010234\n",
          u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
          u"précédent :\r\nS105C003010234\r\nadresse attendue $C002, adresse trouvée $C003"_s,
