@@ -47,7 +47,8 @@ void lireLigne(const QString& ligne) {
 }
 
 // The whole input as a file of lines, each read as the file is: of a line longer than
-// any record, its start only. Only an S1 line is refused.
+// any record, its start only. Only an S1 line is refused, and the data stand from the
+// header's address on, below the end of memory.
 void lireFichier(const QString& texte) {
     LecteurS1S9 lecteur;
     const QStringList lignes = texte.split(u'\n');
@@ -63,9 +64,12 @@ void lireFichier(const QString& texte) {
         }
     }
     exiger(lecteur.Donnees.size() % 2 == 0 && chiffresMajuscules(lecteur.Donnees));
-    exiger(lecteur.Donnees.size() <= 2 * 0x10000 + 2 * 255);
     exiger(lecteur.Entete.size() <= 36);
-    if (!lecteur.Donnees.isEmpty()) exiger(lecteur.Entete.size() == 36);
+    if (!lecteur.Donnees.isEmpty()) {
+        exiger(lecteur.Entete.size() == 36);
+        const int debut = QStringView(lecteur.Entete).last(4).toInt(nullptr, 16);
+        exiger(debut + lecteur.Donnees.size() / 2 <= 0x10000);
+    }
 }
 
 void calculer(const QString& texte) {

@@ -14,6 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr std::int64_t FinMemoire = 0x10000;
+
 QString adresse(std::int64_t valeur) {
     return QString::number(valeur, 16).toUpper().rightJustified(4, u'0');
 }
@@ -68,6 +70,24 @@ QString refusTropLongue(qint64 Numero) {
            u" caractères, plus qu'aucun enregistrement S1."_s;
 }
 
+// A record whose data would lie beyond the last byte of memory: past it from its own
+// address, or after a record that ends there.
+QString refusFinMemoire(QStringView Ligne, qint64 Numero, const LectureS1& Lu, bool Suite) {
+    const QString& crlf = commun().CRLF;
+    const qsizetype octets = Lu.donnees().size() / 2;
+    const std::int64_t place = FinMemoire - Lu.Adresse;
+    const QString raison =
+        Suite ? u"l'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la dernière de la "_s
+                u"mémoire."_s
+              : QString::number(octets) + u" octets implantés à partir de $"_s +
+                    F_ValeurEnHexa4(Lu.Adresse) + u" : au plus "_s + QString::number(place) +
+                    (place == 1 ? u" octet tient"_s : u" octets tiennent"_s) +
+                    u" à partir de cette adresse."_s;
+    return u"M023 : Les données de la ligne n° "_s + QString::number(Numero) +
+           u" du fichier dépasseraient l'adresse $FFFF :"_s + crlf + Ligne.toString() + crlf +
+           raison;
+}
+
 QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
     const QString& crlf = commun().CRLF;
     return u"M022 : L'adresse de la ligne n° "_s + QString::number(Numero) +
@@ -98,11 +118,16 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero, bool Coupee) {
         Refus = refusCheckSum(Ligne, lu);
         return false;
     }
+    const std::int64_t fin = lu.Adresse + lu.donnees().size() / 2;
+    if (adresseSuivante_ == FinMemoire || fin > FinMemoire) {
+        Refus = refusFinMemoire(Ligne, Numero, lu, adresseSuivante_ == FinMemoire);
+        return false;
+    }
     if (adresseSuivante_ >= 0 && lu.Adresse != adresseSuivante_) {
         Refus = refusAdresse(Ligne, Numero, adresseSuivante_, lu.Adresse);
         return false;
     }
-    adresseSuivante_ = lu.Adresse + lu.donnees().size() / 2;
+    adresseSuivante_ = fin;
     Donnees += lu.donnees();
     return true;
 }

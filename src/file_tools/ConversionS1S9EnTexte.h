@@ -11,9 +11,9 @@ namespace olbrask {
 
 // The S1 records of a file, given line by line, joined into one run of digit pairs:
 // the address of the first record for the header line, then the data of every record
-// in file order. A record that is not whole, whose checksum is wrong or whose address
-// does not follow the previous record's data stops the reading with its box. Lines of
-// other types are passed over, whatever their length.
+// in file order. A record that is not whole, whose checksum is wrong, whose address
+// does not follow the previous record's data or whose data would pass $FFFF stops the
+// reading with its box. Lines of other types are passed over, whatever their length.
 class LecteurS1S9 {
 public:
     // The longest S1 line: "S1", the count FF and its 255 bytes.

@@ -274,10 +274,27 @@ TEST_F(ConversionS1S9, ARefusedRecordNamesItsLineAndKeepsTheRecordsBeforeIt) {
          u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
          u"précédent :\r\nS105C001010236\r\nadresse attendue $C002, adresse trouvée $C001"_s,
          entete + u"7C08"_s},
-        {"S105FFFF0102F9\nS1050000AABB95\n", // nothing follows the last byte of memory
-         u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
-         u"précédent :\r\nS1050000AABB95\r\nadresse attendue $10001, adresse trouvée $0000"_s,
-         u"Ce programme a été implanté en $FFFF\r\n0102"_s},
+        // No data beyond the last byte of memory, in one record or across two.
+        {"S105FFFF0102F9\nS1050000AABB95\n",
+         u"M023 : Les données de la ligne n° 1 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S105FFFF0102F9\r\n2 octets implantés à partir de $FFFF : au plus 1 octet tient à "
+         u"partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFFF\r\n"_s},
+        {"S113FFFF000102030405060708090A0B0C0D0E0F76\n",
+         u"M023 : Les données de la ligne n° 1 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S113FFFF000102030405060708090A0B0C0D0E0F76\r\n16 octets implantés à partir de "
+         u"$FFFF : au plus 1 octet tient à partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFFF\r\n"_s},
+        {"S10BFFF00001020304050607E9\nS113FFF8000102030405060708090A0B0C0D0E0F7D\n",
+         u"M023 : Les données de la ligne n° 2 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S113FFF8000102030405060708090A0B0C0D0E0F7D\r\n16 octets implantés à partir de "
+         u"$FFF8 : au plus 8 octets tiennent à partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFF0\r\n0001020304050607"_s},
+        {"S104FFFF01FC\nS1050000AABB95\n",
+         u"M023 : Les données de la ligne n° 2 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S1050000AABB95\r\nl'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la "
+         u"dernière de la mémoire."_s,
+         u"Ce programme a été implanté en $FFFF\r\n01"_s},
     };
     for (const auto& c : cas) {
         versTexte(c.s1s9);
