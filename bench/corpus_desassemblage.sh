@@ -77,6 +77,15 @@ open(f"{d}/trop_long@0001.hex", "w").write("12" * 65536)
 open(f"{d}/plein@0000.hex", "w").write("12" * 65536)
 # More errors than the error table holds.
 open(f"{d}/erreurs_3001@0000.hex", "w").write("87" * 3001)
+# Tags that reach the bytes before the vectors and the vectors; $FF alone, below them and
+# into them; more lines than the assembler reads.
+open(f"{d}/texte_avant_vecteurs@FFE8.hex", "w").write("{_414243444546}}")
+open(f"{d}/mots_des_vecteurs@FFF0.hex", "w").write(
+    "".join("{=F0%02X}}" % (2 * i) for i in range(8)))
+open(f"{d}/octets_des_vecteurs@FFEA.hex", "w").write("{-12}}{-34}}" * 11)
+open(f"{d}/ff_seuls@0000.hex", "w").write("FF" * 300)
+open(f"{d}/ff_seuls@FFE0.hex", "w").write("FF" * 32)
+open(f"{d}/rts_40000@1000.hex", "w").write("39" * 40000)
 EOF
 
 # The fuzz targets' inputs: the first byte gives the start, as the target reads it.

@@ -46,18 +46,30 @@ void lireLigne(const QString& ligne) {
         exiger(enregistrementS1(lu.Adresse, lu.donnees()) == u"S1"_s + lu.Champs);
 }
 
-// The whole input as a file of lines.
+// The whole input as a file of lines, each read as the file is: of a line longer than
+// any record, its start only. Only an S1 line is refused, and the data stand from the
+// header's address on, below the end of memory.
 void lireFichier(const QString& texte) {
     LecteurS1S9 lecteur;
     const QStringList lignes = texte.split(u'\n');
     qint64 numero = 0;
     for (const QString& ligne : lignes) {
-        if (ligne.startsWith(u"S1"_s, Qt::CaseInsensitive)) lireLigne(ligne);
-        if (!lecteur.ligne(ligne, ++numero)) break;
+        const bool s1 = ligne.startsWith(u"S1"_s, Qt::CaseInsensitive);
+        if (s1) lireLigne(ligne);
+        const bool coupee = ligne.size() > LecteurS1S9::LongueurMaxi;
+        if (!lecteur.ligne(coupee ? QStringView(ligne).first(LecteurS1S9::LongueurMaxi) : ligne,
+                           ++numero, coupee)) {
+            exiger(s1 && !lecteur.Refus.isEmpty());
+            break;
+        }
     }
     exiger(lecteur.Donnees.size() % 2 == 0 && chiffresMajuscules(lecteur.Donnees));
-    exiger(lecteur.Donnees.size() <= 2 * 0x10000 + 2 * 255);
-    exiger(lecteur.Entete.isEmpty() ? lecteur.Donnees.isEmpty() : lecteur.Entete.size() == 36);
+    exiger(lecteur.Entete.size() <= 36);
+    if (!lecteur.Donnees.isEmpty()) {
+        exiger(lecteur.Entete.size() == 36);
+        const int debut = QStringView(lecteur.Entete).last(4).toInt(nullptr, 16);
+        exiger(debut + lecteur.Donnees.size() / 2 <= 0x10000);
+    }
 }
 
 void calculer(const QString& texte) {

@@ -26,6 +26,11 @@ bool tientDansFCC(int octet) {
 
 constexpr int CaracteresParLigneFCC = 38;
 
+// The kind of a tag opener, in the order of Genre; -1 for any other pair.
+int rangOuvrante(QStringView paire) {
+    return paire[0] == u'{' ? static_cast<int>(texte::indexDe(u"-=_;*/", paire[1].unicode())) : -1;
+}
+
 // The comment of a data tag's lines: its size, then its digits as read after the label.
 // Built in one text of the size it takes: the tags may be long.
 QString commentaireTaille(qsizetype octets, QStringView libelle, QStringView donnees) {
@@ -56,18 +61,60 @@ QString Balises::nom() const {
 bool Balises::traiter(FinItem& Fin) {
     const QStringView paire = p_.lecteur().paireEnCours();
     if (DansBalise) {
-        Fin = texte::egal(paire, u"}}") ? fin() : contenu();
+        if (!texte::egal(paire, u"}}")) {
+            Fin = contenu();
+        } else if (Coupee) {
+            // Its line was written where it was cut.
+            DansBalise = Coupee = false;
+            Fin = FinItem::SansLigne;
+        } else {
+            Fin = fin();
+        }
         return true;
     }
-    const int genre =
-        paire[0] == u'{' ? static_cast<int>(texte::indexDe(u"-=_;*/", paire[1].unicode())) : -1;
-    if (genre < 0) return false;
+    const int rang = rangOuvrante(paire);
+    if (rang < 0) return false;
+    ouvrir(rang, p_.adresse());
+    Fin = FinItem::SansLigne;
+    return true;
+}
+
+void Balises::ouvrir(int Rang, std::int32_t Adresse) {
     DansBalise = true;
-    TypeBalise = static_cast<Genre>(genre);
-    AdresseBalise = p_.adresse();
+    Coupee = false;
+    TypeBalise = static_cast<Genre>(Rang);
+    AdresseBalise = Adresse;
     TexteBalise.clear();
     DonneesBalise.clear();
-    Fin = FinItem::SansLigne;
+}
+
+FinItem Balises::couper() {
+    FinItem resultat = FinItem::SansLigne;
+    if (!DonneesBalise.isEmpty()) {
+        // A word cut in two keeps its first byte alone.
+        if (TypeBalise == Genre::FDB && DonneesBalise.size() == 2) TypeBalise = Genre::FCB;
+        resultat = fin();
+    }
+    DansBalise = Coupee = true;
+    DonneesBalise.clear();
+    return resultat;
+}
+
+bool Balises::passerBalise() {
+    LecteurPaires& lecteur = p_.lecteur();
+    const QStringView suivante = lecteur.paireA(lecteur.PositionLecture + 2);
+    if (suivante.isEmpty()) return false;
+    if (DansBalise) {
+        // Only a tag cut there: the pairs of a comment are no bytes.
+        if (!Coupee || !texte::egal(suivante, u"}}")) return false;
+        DansBalise = Coupee = false;
+    } else {
+        const int rang = rangOuvrante(suivante);
+        if (rang < 0 || rang > static_cast<int>(Genre::FCC)) return false;
+        ouvrir(rang, (p_.adresse() + lecteur.NbOctetsLigne) & 0xFFFF);
+        Coupee = true;
+    }
+    lecteur.PositionLecture += 2;
     return true;
 }
 

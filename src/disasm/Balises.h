@@ -17,8 +17,18 @@ public:
     explicit Balises(Passe1Desassemblage& Passe) : p_(Passe) {}
 
     bool dansBalise() const { return DansBalise; }
+    // No tag open, or a data tag: a byte there is a byte of memory.
+    bool horsCommentaire() const { return !DansBalise || estDonnees(); }
     // True when the pair is a tag's: its opener, a pair of its content or its end.
     bool traiter(FinItem& Fin);
+    // The data tag open ends where its bytes reach the last bytes of memory, its line
+    // written as at its end: the items there take its bytes from then on, and its "}}"
+    // closes it without a line.
+    FinItem couper();
+    // Between the bytes of an item of the last bytes of memory: true when the next pair
+    // is the "}}" of the data tag open, or the opener of another, which is then passed
+    // over, the tag closed or opened (and cut).
+    bool passerBalise();
     // At the end of the input: a tag still open is reported, its bytes kept as data.
     void finDeEntree();
 
@@ -28,6 +38,7 @@ public:
 private:
     enum class Genre { FCB, FDB, FCC, CommEtiquette, CommOperande, CommCommentaire };
 
+    void ouvrir(int Rang, std::int32_t Adresse);
     FinItem contenu();
     FinItem fin();
     void lignesFCC(const QString& Commentaire);
@@ -39,6 +50,8 @@ private:
 
     Passe1Desassemblage& p_;
     bool DansBalise = false;
+    // Cut where its bytes reached the last bytes of memory.
+    bool Coupee = false;
     Genre TypeBalise = Genre::FCB;
     std::int32_t AdresseBalise = 0;
     QString TexteBalise;

@@ -3,6 +3,7 @@
 #include "FormesLigne.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
+#include "ZonesSpeciales.h"
 #include "frm_Affich_Desassembleur.h"
 #include "shell/NotationHexa.h"
 
@@ -61,9 +62,18 @@ void OctetsFF::encadrerEnAttente() {
 }
 
 bool OctetsFF::finDeEntree() {
+    if (!PreambuleFFTermine) return false;
     const bool blocs = NbBlocsFF != 0;
     encadrerEnAttente();
     return blocs;
+}
+
+bool OctetsFF::remplissageSeul(const LecteurPaires& Lecteur, std::int32_t Debut) {
+    const qint64 longueur = Lecteur.longueur();
+    if (longueur == 0 || Debut + longueur / 2 > ZonesSpeciales::DebutZones) return false;
+    for (qint64 p = 1; p < longueur; p += 2)
+        if (!estFF(Lecteur.paireA(p))) return false;
+    return true;
 }
 
 void OctetsFF::cadreDebut() {

@@ -4,6 +4,7 @@
 
 namespace olbrask {
 
+class LecteurPaires;
 class Passe1Desassemblage;
 enum class FinItem;
 
@@ -20,8 +21,12 @@ public:
     bool traiter(FinItem& Fin, bool DansBalise);
     // The frames of what is counted, written before an item that is not tested here.
     void encadrerEnAttente();
-    // At the end of the input: true when blocks were still to be framed.
+    // At the end of the input: true when blocks were still to be framed. A filler that
+    // fills the whole input is dropped.
     bool finDeEntree();
+    // The input is $FF alone, below the bytes before the vectors: the filler fills it
+    // whole.
+    static bool remplissageSeul(const LecteurPaires& Lecteur, std::int32_t Debut);
 
 private:
     void cadreDebut();

@@ -51,10 +51,12 @@ void Passe1Desassemblage::montrerProgression() {
 }
 
 bool Passe1Desassemblage::executer() {
-    // The listing starts at the start address, where it assembles back; the vector
-    // table opens with an ORG line of its own, when its first item is a byte.
-    if (adresse_ != 0xFFF0 || !paire::estOctet(lecteur_.paireA(1)))
+    // The listing starts at the start address, where it assembles back; an input of
+    // unprogrammed memory alone writes nothing.
+    if (!OctetsFF::remplissageSeul(lecteur_, adresse_)) {
         f_.SF_InsertionLigneORG(u'$' + f_.AdresseDeDepart);
+        ouverture_ = {adresse_, f_.CompteurLignesDesass, listing_.octets().size()};
+    }
     const qint64 longueur = lecteur_.longueur();
     for (lecteur_.PositionLecture = 1; lecteur_.PositionLecture <= longueur;
          lecteur_.PositionLecture += 2) {
@@ -95,13 +97,15 @@ void Passe1Desassemblage::debutItem() {
     imprime_ = false;
 }
 
-// In the order of the tests: the zones of the vectors (outside tags), the $FF bytes,
-// the tags, and else an instruction.
+// In the order of the tests: the zones of the vectors (for a byte, in a data tag too),
+// the $FF bytes, the tags, and else an instruction.
 FinItem Passe1Desassemblage::item() {
-    if (!balises_.dansBalise() && paire::estOctet(lecteur_.paireEnCours()) &&
+    if (balises_.horsCommentaire() && paire::estOctet(lecteur_.paireEnCours()) &&
         ZonesSpeciales::estZone(adresse_)) {
-        // What is counted as $FF before the zone is framed first: the zone's lines then
-        // stand at their addresses.
+        // A data tag ends where the zones begin, and what is counted as $FF before them is
+        // framed: the zones' lines then stand at their addresses.
+        if (balises_.dansBalise() && balises_.couper() == FinItem::ArretFatal)
+            return FinItem::ArretFatal;
         octetsFF_.encadrerEnAttente();
         return zones_.item();
     }
@@ -210,15 +214,29 @@ bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
     return false;
 }
 
+bool Passe1Desassemblage::lireOctetDeZone() {
+    while (balises_.passerBalise()) {
+    }
+    return lireOctetSuivant(false);
+}
+
+bool Passe1Desassemblage::ouvertureSeule() const {
+    return ouverture_.adresse == adresse_ && ouverture_.numero == f_.CompteurLignesDesass &&
+           ouverture_.octets == listing_.octets().size();
+}
+
 void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
     f_.AdressesDesLignes.ajouter(Adresse);
 }
 
+// The tag characters an item of the zones passes over between its bytes are not among
+// them.
 QString Passe1Desassemblage::chiffresDeLItem() const {
     QString chiffres;
     chiffres.reserve(2 * lecteur_.NbOctetsLigne);
-    for (int i = 0; i < lecteur_.NbOctetsLigne; ++i)
-        paire::ajouterEnMajuscules(chiffres, lecteur_.paireA(debutItem_ + 2 * i));
+    for (qint64 p = debutItem_; chiffres.size() < 2 * lecteur_.NbOctetsLigne; p += 2)
+        if (const QStringView paire = lecteur_.paireA(p); paire::estOctet(paire))
+            paire::ajouterEnMajuscules(chiffres, paire);
     return chiffres;
 }
 

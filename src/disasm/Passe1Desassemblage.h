@@ -43,6 +43,12 @@ public:
     // The next pair, a byte of the item: false after the error of a byte missing (the
     // end of the input, or a pair that is no byte, which is given back).
     bool lireOctetSuivant(bool Tracer);
+    // The same for the items of the zones, not traced: the tags between their bytes are
+    // passed over.
+    bool lireOctetDeZone();
+    // Nothing written since the listing's opening ORG line, which names the address in
+    // hand.
+    bool ouvertureSeule() const;
     // A line of the listing stands at this address: a label may go there.
     void noterLigne(std::int32_t Adresse);
 
@@ -81,6 +87,12 @@ private:
     bool imprime_ = false;
     // The number the progress label names; 0 before the first.
     std::int32_t ligneAffichee_ = 0;
+    // The opening ORG line: its address, the line counter and the listing's size after it.
+    struct {
+        std::int32_t adresse = -1;
+        std::int32_t numero = 0;
+        qsizetype octets = 0;
+    } ouverture_;
 };
 
 } // namespace olbrask

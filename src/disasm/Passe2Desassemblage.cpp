@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace olbrask {
 
@@ -29,6 +30,17 @@ QByteArrayView sansBlancsADroite(QByteArrayView ligne) {
     while (!ligne.isEmpty() && ligne.back() == ' ')
         ligne.chop(1);
     return ligne;
+}
+
+// A pass-1 line with ";" in the label column (column 32).
+bool commentaireEnEtiquette(QByteArrayView ligne) {
+    return ligne.size() >= 32 && ligne[31] == ';';
+}
+
+// A pass-1 line, its columns read, with no address, no label and no mnemonic.
+bool commentaireSeul(const LigneDesassemblage& l) {
+    return paire::motMajuscule(l.champ(Champ::AdresseHexa)) < 0 &&
+           l.contenu(Champ::Etiquette).isEmpty() && l.contenu(Champ::Mnemonique).isEmpty();
 }
 
 } // namespace
@@ -50,10 +62,13 @@ void Passe2Desassemblage::executer() {
     f_.rafraichir();
     f_.LigneEnCours = LigneDesassemblage();
     // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
-    // comment alone are kept as "|" lines.
-    const std::int32_t lignes = 10 + std::max(f_.TabConst.NbConst(), 1) + 2 +
-                                f_.CompteurLignesDesass + 3 * f_.NbLignesRetour;
-    f_.CommentairesSansNumero = lignes > LignesDeLAssembleur;
+    // comment alone are kept as "|" lines, those that would pass the last number. What
+    // pass 1 counted bounds the lines; only beyond are they counted exactly.
+    const std::int32_t lignes =
+        10 + lignesEQU() + 2 + f_.CompteurLignesDesass + 3 * f_.NbLignesRetour;
+    f_.CommentairesNumerotables = lignes > LignesDeLAssembleur
+                                      ? LignesDeLAssembleur - instructionsANumeroter()
+                                      : std::numeric_limits<std::int32_t>::max();
     f_.SH_ImpressionLigneEntêteFicRésultat(f_.DateLisible, f_.Horodatage, f_.filChoixFichier.Path(),
                                            f_.filChoixFichier.FileName());
     lignesDesConstantes();
@@ -102,6 +117,24 @@ void Passe2Desassemblage::lignesDesConstantes() {
     if (t.NbConst() == 0) ligneEQU(u"Adr_Implantation"_s, f_.AdresseDeDepart);
 }
 
+int Passe2Desassemblage::lignesEQU() const {
+    return std::max(f_.TabConst.NbConst(), 1);
+}
+
+std::int32_t Passe2Desassemblage::instructionsANumeroter() const {
+    std::int32_t n = lignesEQU();
+    LigneDesassemblage l;
+    LecteurLignes entree(listingPasse1_);
+    QByteArrayView ligne;
+    while (entree.lireLigne(ligne)) {
+        ligne = sansBlancsADroite(ligne);
+        if (ligne.startsWith('|') || commentaireEnEtiquette(ligne)) continue;
+        l.lireColonnes(ligne);
+        if (!commentaireSeul(l)) ++n;
+    }
+    return n;
+}
+
 // The targets at which a line stands get their labels, as many as the assembler takes.
 void Passe2Desassemblage::placerEtiquettes() {
     const TablesBranchement& b = f_.Branchements;
@@ -126,8 +159,8 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
         return;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
-    // A comment in the label column (column 32) keeps its text and loses its columns of code.
-    if (Ligne.size() >= 32 && Ligne[31] == ';') {
+    // A comment in the label column keeps its text and loses its columns of code.
+    if (commentaireEnEtiquette(Ligne)) {
         formes::texteColonneEtiquette(sortie_, numero(true), Ligne.sliced(31));
         return;
     }
@@ -135,9 +168,7 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
     notes_.vider();
     const int adresse = paire::motMajuscule(l.champ(Champ::AdresseHexa));
-    const bool commentaireSeul = adresse < 0 && l.contenu(Champ::Etiquette).isEmpty() &&
-                                 l.contenu(Champ::Mnemonique).isEmpty();
-    numero(commentaireSeul);
+    numero(commentaireSeul(l));
     const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
     nomsDesConstantes();

@@ -30,6 +30,10 @@ public:
 
 private:
     void lignesDesConstantes();
+    int lignesEQU() const;
+    // The lines that take a number whatever the listing's length: the EQU lines and the
+    // pass-1 lines that are no comment alone.
+    std::int32_t instructionsANumeroter() const;
     void placerEtiquettes();
     void relireLigne(QByteArrayView Ligne);
     void nomsDesConstantes();

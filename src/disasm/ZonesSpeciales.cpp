@@ -39,7 +39,9 @@ constexpr int LargeurOperande = 40;
 } // namespace
 
 FinItem ZonesSpeciales::item() {
-    if (p_.adresse() == DebutVecteurs) p_.fenetre().SF_InsertionLigneORG(u"$FFF0"_s);
+    // The table's ORG line, unless the listing opens with it.
+    if (p_.adresse() == DebutVecteurs && !p_.ouvertureSeule())
+        p_.fenetre().SF_InsertionLigneORG(u"$FFF0"_s);
     p_.blanchirItem();
     return p_.adresse() >= DebutVecteurs ? vecteur() : avantVecteurs();
 }
@@ -51,7 +53,7 @@ FinItem ZonesSpeciales::vecteur() {
     p_.numeroSuivant();
     const QString fort = paire::enMajuscules(lecteur.paireEnCours());
     lecteur.NbOctetsLigne = 1;
-    if (!p_.lireOctetSuivant(false)) return FinItem::SansLigne;
+    if (!p_.lireOctetDeZone()) return FinItem::SansLigne;
     const QString mot = fort + paire::enMajuscules(lecteur.paireEnCours());
     l.poser(Champ::OperandeHexa, mot);
     l.poser(Champ::Mnemonique, u"FDB");
@@ -76,7 +78,7 @@ FinItem ZonesSpeciales::avantVecteurs() {
     chiffres_ = paire::enMajuscules(lecteur.paireEnCours());
     lecteur.NbOctetsLigne = 1;
     for (int i = 1; i < n; ++i) {
-        if (!p_.lireOctetSuivant(false)) return FinItem::SansLigne;
+        if (!p_.lireOctetDeZone()) return FinItem::SansLigne;
         paire::ajouterEnMajuscules(chiffres_, lecteur.paireEnCours());
     }
     const QStringView reste = QStringView(chiffres_).sliced(2);

@@ -14,7 +14,8 @@ class ZonesSpeciales {
 public:
     explicit ZonesSpeciales(Passe1Desassemblage& Passe) : p_(Passe) {}
 
-    static bool estZone(std::int32_t Adresse) { return Adresse >= 0xFFEB; }
+    static constexpr std::int32_t DebutZones = 0xFFEB;
+    static bool estZone(std::int32_t Adresse) { return Adresse >= DebutZones; }
     // The item at a zone's address, its first pair a byte.
     FinItem item();
     // The hint line after the line of the bytes before the vectors.

@@ -215,10 +215,14 @@ void frm_Affich_Désassembleur::SF_InsertionLigneORG(const QString& S02_AdresseO
 }
 
 void frm_Affich_Désassembleur::numeroDeLigne(bool CommentaireSeul) {
-    if (CommentaireSeul && CommentairesSansNumero)
-        LigneEnCours.poser(Champ::NumLigne, u"|    ");
-    else
-        LigneEnCours.poserNumero(++CompteurLignesDesass);
+    if (CommentaireSeul) {
+        if (CommentairesNumerotables <= 0) {
+            LigneEnCours.poser(Champ::NumLigne, u"|    ");
+            return;
+        }
+        --CommentairesNumerotables;
+    }
+    LigneEnCours.poserNumero(++CompteurLignesDesass);
 }
 
 void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QString& Var1,

@@ -115,13 +115,13 @@ public:
     EnsembleAdresses AdressesDesLignes;
     // The RTS and RTI lines of pass 1, each followed by its separator in pass 2.
     std::int32_t NbLignesRetour = 0;
-    // Pass 2 numbers only the statements when numbering every line would go beyond what
-    // the assembler reads.
-    bool CommentairesSansNumero = false;
+    // The lines of comment alone pass 2 may still number: beyond, only the statements
+    // are, so that the listing numbers no more lines than the assembler reads.
+    std::int32_t CommentairesNumerotables = 0;
     // The targets at which a line stands but whose label the assembler could not hold.
     int EtiquettesNonPlacees = 0;
     // Pass 2's number of the next line into NumLigne: five digits, or "|" and four blanks
-    // for a line of comment alone when only the statements are numbered.
+    // for a line of comment alone once no more of them may be numbered.
     void numeroDeLigne(bool CommentaireSeul);
 
     // True from the launch to the end of the run.

@@ -1,5 +1,6 @@
 #include "ConversionS1S9EnTexte.h"
 
+#include "ChiffresHexa.h"
 #include "EnregistrementS1.h"
 #include "FichiersS1S9.h"
 #include "platform/TextFiles.h"
@@ -13,8 +14,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr std::int64_t FinMemoire = 0x10000;
+
 QString adresse(std::int64_t valeur) {
     return QString::number(valeur, 16).toUpper().rightJustified(4, u'0');
+}
+
+// Characters 5 to 8 of the line, its address when it is whole, the digits in capitals.
+QString entete(QStringView Ligne) {
+    QString texte = u"Ce programme a été implanté en $"_s;
+    for (QChar c : Ligne.mid(4, 4)) {
+        const char16_t chiffre = chiffreMajuscule(c.unicode());
+        texte += chiffre != 0 ? QChar(chiffre) : c;
+    }
+    return texte;
 }
 
 QString refusCheckSum(QStringView Ligne, const LectureS1& Lu) {
@@ -51,6 +64,30 @@ QString refusIncomplet(QStringView Ligne, qint64 Numero, const LectureS1& Lu) {
     return enteteIncomplet(Numero) + Ligne.toString() + commun().CRLF + raisonIncomplet(Ligne, Lu);
 }
 
+QString refusTropLongue(qint64 Numero) {
+    return enteteIncomplet(Numero) + u"elle a plus de "_s +
+           QString::number(LecteurS1S9::LongueurMaxi) +
+           u" caractères, plus qu'aucun enregistrement S1."_s;
+}
+
+// A record whose data would lie beyond the last byte of memory: past it from its own
+// address, or after a record that ends there.
+QString refusFinMemoire(QStringView Ligne, qint64 Numero, const LectureS1& Lu, bool Suite) {
+    const QString& crlf = commun().CRLF;
+    const qsizetype octets = Lu.donnees().size() / 2;
+    const std::int64_t place = FinMemoire - Lu.Adresse;
+    const QString raison =
+        Suite ? u"l'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la dernière de la "_s
+                u"mémoire."_s
+              : QString::number(octets) + u" octets implantés à partir de $"_s +
+                    F_ValeurEnHexa4(Lu.Adresse) + u" : au plus "_s + QString::number(place) +
+                    (place == 1 ? u" octet tient"_s : u" octets tiennent"_s) +
+                    u" à partir de cette adresse."_s;
+    return u"M023 : Les données de la ligne n° "_s + QString::number(Numero) +
+           u" du fichier dépasseraient l'adresse $FFFF :"_s + crlf + Ligne.toString() + crlf +
+           raison;
+}
+
 QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
     const QString& crlf = commun().CRLF;
     return u"M022 : L'adresse de la ligne n° "_s + QString::number(Numero) +
@@ -61,9 +98,15 @@ QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, in
 
 } // namespace
 
-bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
+bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero, bool Coupee) {
     const bool s1 = Ligne.size() >= 2 && (Ligne[0] == u'S' || Ligne[0] == u's') && Ligne[1] == u'1';
     if (!s1) return true;
+    // The first S1 line gives the header, even when it is refused.
+    if (Entete.isEmpty()) Entete = entete(Ligne);
+    if (Coupee) {
+        Refus = refusTropLongue(Numero);
+        return false;
+    }
     lectureEnregistrementS1(Ligne, lu_);
     const LectureS1& lu = lu_;
     using Defaut = LectureS1::Defaut;
@@ -71,41 +114,35 @@ bool LecteurS1S9::ligne(QStringView Ligne, qint64 Numero) {
         Refus = refusIncomplet(Ligne, Numero, lu);
         return false;
     }
-    if (Entete.isEmpty())
-        Entete = u"Ce programme a été implanté en $"_s + F_ValeurEnHexa4(lu.Adresse);
     if (lu.defaut == Defaut::CheckSum) {
         Refus = refusCheckSum(Ligne, lu);
+        return false;
+    }
+    const std::int64_t fin = lu.Adresse + lu.donnees().size() / 2;
+    if (adresseSuivante_ == FinMemoire || fin > FinMemoire) {
+        Refus = refusFinMemoire(Ligne, Numero, lu, adresseSuivante_ == FinMemoire);
         return false;
     }
     if (adresseSuivante_ >= 0 && lu.Adresse != adresseSuivante_) {
         Refus = refusAdresse(Ligne, Numero, adresseSuivante_, lu.Adresse);
         return false;
     }
-    adresseSuivante_ = lu.Adresse + lu.donnees().size() / 2;
+    adresseSuivante_ = fin;
     Donnees += lu.donnees();
     return true;
 }
 
-void LecteurS1S9::refuserLigneTropLongue(qint64 Numero) {
-    Refus = enteteIncomplet(Numero) + u"elle a plus de "_s + QString::number(LongueurMaxi) +
-            u" caractères, plus qu'aucun enregistrement S1."_s;
-}
-
 ResultatTraitement convertirS1S9EnTexte(const QString& Entree) {
     platform::TextReader lecteur;
-    // A line longer than any record is no line of records: no more of it is held.
-    lecteur.setBounds(-1, LecteurS1S9::LongueurMaxi);
+    // Of a line longer than any record only its start is held, which tells its type.
+    lecteur.setLineCut(LecteurS1S9::LongueurMaxi);
     if (const platform::FileError erreur = lecteur.open(Entree); erreur.failed())
         return refusLectureS1S9(erreur, Entree);
     LecteurS1S9 s1s9;
     QString ligne;
-    qint64 numero = 1;
-    for (; lecteur.readLine(ligne); ++numero)
-        if (!s1s9.ligne(ligne, numero)) break;
-    if (lecteur.error().numero == platform::FileError::memoireInsuffisante().numero)
-        s1s9.refuserLigneTropLongue(numero);
-    else if (lecteur.error().failed())
-        return refusLectureS1S9(lecteur.error(), Entree);
+    for (qint64 numero = 1; lecteur.readLine(ligne); ++numero)
+        if (!s1s9.ligne(ligne, numero, lecteur.lineCut())) break;
+    if (lecteur.error().failed()) return refusLectureS1S9(lecteur.error(), Entree);
 
     const QString sortie = cheminSortieS1S9(Entree, u"----Traité de TxtS1S9 en Txt "_s);
     platform::TextWriter ecriture;

@@ -114,13 +114,23 @@ void TextReader::openBytes(QByteArrayView bytes) {
 void TextReader::setBounds(qint64 maxBytes, qsizetype maxLine) {
     maxBytes_ = maxBytes;
     maxLine_ = maxLine;
+    cutLines_ = false;
 }
 
-bool TextReader::tooLong(qsizetype lineBytes) {
-    if (maxLine_ < 0 || lineBytes <= maxLine_) return false;
+void TextReader::setLineCut(qsizetype maxLine) {
+    maxLine_ = maxLine;
+    cutLines_ = true;
+}
+
+qsizetype TextReader::kept(qsizetype held, qsizetype n) {
+    if (maxLine_ < 0 || held + n <= maxLine_) return n;
+    if (cutLines_) {
+        lineCut_ = true;
+        return maxLine_ - held;
+    }
     error_ = FileError::memoireInsuffisante();
     close();
-    return true;
+    return -1;
 }
 
 void TextReader::close() {
@@ -148,6 +158,7 @@ bool TextReader::fill() {
 }
 
 bool TextReader::readLine(QString& line) {
+    lineCut_ = false;
     // Most lines lie whole in the block in hand, their end included: decoded from it.
     const char* data = data_;
     const qsizetype size = size_;
@@ -178,17 +189,19 @@ bool TextReader::readLineAcrossBlocks(QString& line) {
         const qsizetype size = size_;
         const qsizetype end = lineEnd(data, pos_, size);
         if (end == size) {
-            pending.append(data + pos_, size - pos_);
+            const qsizetype n = kept(pending.size(), size - pos_);
+            if (n < 0) return false;
+            pending.append(data + pos_, n);
             pos_ = size;
             any = true;
-            if (tooLong(pending.size())) return false;
             continue;
         }
-        if (tooLong(pending.size() + end - pos_)) return false;
+        const qsizetype n = kept(pending.size(), end - pos_);
+        if (n < 0) return false;
         if (pending.isEmpty()) {
-            decodeCp1252Into(line, data + pos_, end - pos_);
+            decodeCp1252Into(line, data + pos_, n);
         } else {
-            pending.append(data + pos_, end - pos_);
+            pending.append(data + pos_, n);
             decodeCp1252Into(line, pending.constData(), pending.size());
         }
         pos_ = end + 1;

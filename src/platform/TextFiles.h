@@ -27,6 +27,12 @@ public:
     // maxBytes is refused when opened, a line of more than maxLine bytes ends the
     // reading, both with error 7. Set before open.
     void setBounds(qint64 maxBytes, qsizetype maxLine);
+    // For a file whose lines matter by their start only: a line of more than maxLine bytes
+    // is given cut to its first maxLine bytes, the rest of it passed over without being
+    // held, and lineCut() tells it. Set before open.
+    void setLineCut(qsizetype maxLine);
+    // The last line read was cut.
+    bool lineCut() const { return lineCut_; }
     // False at the end of the file, or after a failure (see error()).
     bool readLine(QString& line);
     bool isOpen() const { return fd_ >= 0 || inMemory_; }
@@ -36,7 +42,9 @@ public:
 private:
     bool fill();
     bool readLineAcrossBlocks(QString& line);
-    bool tooLong(qsizetype lineBytes);
+    // The bytes of a piece of n that the line in hand keeps after the held ones; -1 when
+    // the line is too long to be read, which ends the reading.
+    qsizetype kept(qsizetype held, qsizetype n);
 
     int fd_ = -1;
     bool inMemory_ = false;
@@ -46,6 +54,8 @@ private:
     qsizetype pos_ = 0;
     qint64 maxBytes_ = -1; // -1: no bound
     qsizetype maxLine_ = -1;
+    bool cutLines_ = false;
+    bool lineCut_ = false;
     FileError error_;
 };
 

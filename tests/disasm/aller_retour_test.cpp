@@ -201,6 +201,15 @@ TEST_F(AllerRetour, EachFormTheListingMendsAssemblesBackIntoItsBytes) {
          u"0100"_s},
         // A tag open at the end keeps its bytes.
         {"open tag", "12{_4142", u"0200"_s},
+        // Unprogrammed memory alone: no line but the header's, below the vectors.
+        {"filler alone", "FFFFFF", u"0100"_s},
+        {"filler into the vectors", QByteArray("FF").repeated(32), u"FFE0"_s},
+        // Tags that reach the bytes before the vectors and the vectors are cut there.
+        {"text before the vectors", "{_4142434445464748}}F000E000", u"FFE8"_s},
+        {"text into the vectors", "{_414243444546}}", u"FFE8"_s},
+        {"words of the vectors", "{=F000}}{=F002}}{-F0}}{-04}}{=F0}}{=06F0}}{_08}}", u"FFF0"_s},
+        {"word cut by the bytes before the vectors", "{=1234}}56789ABC", u"FFEA"_s},
+        {"bytes and comments at the vectors", "{-12}}{;ab}}{-34}}{/cd}}5678", u"FFEE"_s},
     };
     for (const Cas& c : cas) {
         QByteArray entree = c.entree;
@@ -224,11 +233,25 @@ TEST_F(AllerRetour, LargeListingsStayWithinWhatTheAssemblerTakes) {
     EXPECT_TRUE(allerRetour(chargements, u"1000"_s));
     EXPECT_EQ(resultat().filter(u"EQU    $"_s).size(), 1000);
     EXPECT_EQ(resultat().filter(u"|  Note : la table des constantes est pleine"_s).size(), 1);
-    // 40 000 RTS, each with its separator: the lines of comment alone lose their numbers.
+    // 40 000 RTS, each with its separator: the lines of comment alone that would pass
+    // line 99 999 lose their numbers, and only they; the header keeps its own.
     EXPECT_TRUE(allerRetour(QByteArray("39").repeated(40000), u"1000"_s));
     const QStringList lignes = resultat();
-    EXPECT_LT(lignes.filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
-    EXPECT_TRUE(lignes[0].startsWith(u"|    "_s));
+    EXPECT_EQ(lignes.filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
+    EXPECT_TRUE(lignes[0].startsWith(u"00001 "_s));
+    EXPECT_TRUE(lignes[9].startsWith(u"00010 "_s));
+    const qsizetype premierSansNumero = lignes.indexOf(QRegularExpression(u"\\|    .*"_s));
+    ASSERT_GT(premierSansNumero, 0);
+    // Numbered one after the other; past the first line without a number, statements only.
+    int numero = 0, horsSuite = 0, commentairesNumerotes = 0;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (lignes[i].startsWith(u'|')) continue;
+        horsSuite += lignes[i].left(5).toInt() != ++numero;
+        commentairesNumerotes += i > premierSansNumero && !lignes[i].contains(u" RTS "_s);
+    }
+    EXPECT_EQ(numero, 99999);
+    EXPECT_EQ(horsSuite, 0);
+    EXPECT_EQ(commentairesNumerotes, 0);
     // 3 001 bytes no table holds: the error table keeps the first 3 000, and says so; the
     // listing keeps every error line and every byte.
     f.chk_AvecImpEnsembleErreurFinListing.Value = 1;
@@ -246,7 +269,7 @@ TEST_F(AllerRetour, LargeListingsStayWithinWhatTheAssemblerTakes) {
     EXPECT_EQ(erreurs.back(), u"|D058 : Fin du désassemblage AVEC 3001 erreurs."_s);
     // 110 000 empty texts, which hold no byte: their lines are comments alone as well.
     EXPECT_TRUE(allerRetour(QByteArray("{_}}").repeated(110000) + "12", u"1000"_s));
-    EXPECT_LT(resultat().filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
+    EXPECT_EQ(resultat().filter(QRegularExpression(u"^\\d{5}"_s)).size(), 99999);
 }
 
 // Without tags, data decodes as odd instructions, branches into other instructions and

@@ -202,10 +202,66 @@ TEST_F(Zones, WhatTheInputLeavesOpenAtItsEndIsReportedAndKept) {
                     u"0200"_s);
     EXPECT_TRUE(lignes.last().contains(u"|err D020 : "_s));
     EXPECT_TRUE(lignes.filter(u"représentant 3 octets"_s).size() == 1);
-    // A filler that fills the whole input is framed too.
-    lignes = passe1("FFFF", u"0200"_s);
-    EXPECT_TRUE(lignes.filter(u"il y a eu 2 codes égal à $FF"_s).size() == 1);
+    // A filler that fills the whole input is dropped, without an error.
+    EXPECT_TRUE(passe1("FFFF", u"0200"_s).isEmpty());
     EXPECT_EQ(commun().NbErreurs, 0);
+}
+
+// Unprogrammed memory alone writes nothing, not even the ORG line of the start; into the
+// bytes before the vectors, it is framed up to them, which take their own lines.
+TEST_F(Zones, AnInputOfFFAloneWritesNothing) {
+    for (const QByteArray& entree : {QByteArray("FF"), QByteArray("ffFF").repeated(100)}) {
+        arreterApresPasse1 = true;
+        desassembler(entree, u"0200"_s);
+        EXPECT_TRUE(resultat().isEmpty()) << entree.constData();
+    }
+    arreterApresPasse1 = true;
+    desassembler(QByteArray("FF").repeated(0xFFEB - 0xFF00), u"FF00"_s);
+    EXPECT_TRUE(resultat().isEmpty());
+    const QStringList lignes = passe1(QByteArray("FF").repeated(32), u"FFE0"_s);
+    EXPECT_EQ(lignes.filter(u"il y a eu 11 codes égal à $FF"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"Adr_Déb_Prog         EQU    $FFEB"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"FCB    $FF,$FF,$FF,$FF,$FF ;<<<"_s).size(), 1);
+    EXPECT_EQ(lignes.filter(u"Vecteur_RESET        FDB    $FFFF"_s).size(), 1);
+}
+
+// A data tag is cut where its bytes reach the bytes before the vectors: from there on
+// they are the group before the vectors and the vectors, the tag characters between them
+// passed over, as bytes outside tags would be.
+TEST_F(Zones, ATagThatReachesTheVectorsIsCutThere) {
+    QStringList lignes = passe1("{_4142434445464748}}F000E000", u"FFE8"_s);
+    ASSERT_EQ(lignes.size(), 7);
+    EXPECT_TRUE(lignes[0].startsWith(u"00003  FFE8"_s));
+    EXPECT_EQ(lignes[0].mid(52),
+              u"FCC    \"ABC\""_s + QString(36, u' ') + u"; +3 octets ($3) (Data = 414243)"_s);
+    EXPECT_EQ(lignes[1].mid(0, 24), u"00004  FFEB 44  45464748"_s);
+    EXPECT_EQ(lignes[1].mid(52, 28), u"FCB    $44,$45,$46,$47,$48 ;"_s);
+    EXPECT_TRUE(lignes[2].endsWith(
+        u"; on pourrait mettre   LSRA  $45464748   à la place de  FCB  $44,$45,$46,$47,$48"_s));
+    EXPECT_TRUE(lignes[4].contains(u"ORG    $FFF0"_s));
+    EXPECT_EQ(lignes[5].mid(31, 33), u"Vecteur_Réservé      FDB    $F000"_s);
+    EXPECT_EQ(lignes[6].mid(31, 33), u"Vecteur_SWI3         FDB    $E000"_s);
+
+    // Words of FDB tags, and of FCB tags, are the vectors', under the table's one ORG.
+    lignes = passe1("{=F000}}{=F002}}{-F0}}{-04}}", u"FFF0"_s);
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_EQ(lignes[0].mid(31, 33), u"Vecteur_Réservé      FDB    $F000"_s);
+    EXPECT_EQ(lignes[1].mid(31, 33), u"Vecteur_SWI3         FDB    $F002"_s);
+    EXPECT_EQ(lignes[2].mid(31, 33), u"Vecteur_SWI2         FDB    $F004"_s);
+    EXPECT_EQ(resultat().filter(u"ORG    "_s).size(), 1);
+
+    // A word that the group before the vectors cuts keeps its first byte alone.
+    lignes = passe1("{=1234}}56789ABC", u"FFEA"_s);
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_EQ(lignes[0].mid(52),
+              u"FCB    $12"_s + QString(38, u' ') + u"; +1 octet  ($1) (data=12)"_s);
+    EXPECT_EQ(lignes[1].mid(52, 28), u"FCB    $34,$56,$78,$9A,$BC ;"_s);
+
+    // An FCB tag that holds two bytes when it is cut stops the run there.
+    lignes = passe1("{-123456}}", u"FFE9"_s);
+    EXPECT_TRUE(lastBox().text.startsWith(u"|err D006"_s));
+    EXPECT_EQ(lignes.filter(u"|--->|err D006"_s).size(), 1);
+    EXPECT_EQ(commun().NbErreurs, 1);
 }
 
 } // namespace

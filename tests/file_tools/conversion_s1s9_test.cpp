@@ -218,6 +218,12 @@ TEST_F(ConversionS1S9, RecordsOfEitherCaseAndOtherTypesAreReadAsTheyShould) {
          u"Ce programme a été implanté en $C000\r\n7C080102"_s},
         {"S0030000FC\r\nS9030000FC\r\n", QString()},
         {"", QString()},
+        // Lines of other types are passed over whatever their length, a binary without
+        // line ends too.
+        {"S105C0007C08B6\n; " + QByteArray(600, 'x') + "\nS3" + QByteArray(600, '0') +
+             "\nS105C002010235",
+         u"Ce programme a été implanté en $C000\r\n7C080102"_s},
+        {QByteArray(1 << 20, '\x01'), QString()},
     };
     for (const auto& c : cas) {
         versTexte(c.s1s9);
@@ -242,19 +248,24 @@ TEST_F(ConversionS1S9, ARefusedRecordNamesItsLineAndKeepsTheRecordsBeforeIt) {
          u"S105C0020102\r\nelle a 12 caractères, alors que son nombre d'octets ($05) en demande "
          u"14."_s,
          entete + u"7C08"_s},
+        // The first S1 line refused: the header still names what it holds as address.
         {"S1\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
          u"S1\r\nelle est coupée avant son nombre d'octets."_s,
-         QString()},
-        {"S102C0003D\n",
+         u"Ce programme a été implanté en $\r\n"_s},
+        {"S102c0003D\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
-         u"S102C0003D\r\nson nombre d'octets ($02) ne laisse pas de place pour l'adresse et le "
+         u"S102c0003D\r\nson nombre d'octets ($02) ne laisse pas de place pour l'adresse et le "
          u"CheckSum."_s,
-         QString()},
+         entete},
         {"S105C0007C0XB6\n",
          u"M021 : La ligne n° 1 du fichier n'est pas un enregistrement S1 complet :\r\n"
          u"S105C0007C0XB6\r\nson caractère n° 12 n'est pas un chiffre HEXADECIMAL."_s,
-         QString()},
+         entete},
+        {"S0030000FC\nS1" + QByteArray(600, '0') + "\n",
+         u"M021 : La ligne n° 2 du fichier n'est pas un enregistrement S1 complet :\r\n"
+         u"elle a plus de 514 caractères, plus qu'aucun enregistrement S1."_s,
+         u"Ce programme a été implanté en $0000\r\n"_s},
         {"S105C0007C08B6\nS105C003010234\n",
          u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
          u"précédent :\r\nS105C003010234\r\nadresse attendue $C002, adresse trouvée $C003"_s,
@@ -263,10 +274,27 @@ TEST_F(ConversionS1S9, ARefusedRecordNamesItsLineAndKeepsTheRecordsBeforeIt) {
          u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
          u"précédent :\r\nS105C001010236\r\nadresse attendue $C002, adresse trouvée $C001"_s,
          entete + u"7C08"_s},
-        {"S105FFFF0102F9\nS1050000AABB95\n", // nothing follows the last byte of memory
-         u"M022 : L'adresse de la ligne n° 2 ne suit pas les données de l'enregistrement S1 "
-         u"précédent :\r\nS1050000AABB95\r\nadresse attendue $10001, adresse trouvée $0000"_s,
-         u"Ce programme a été implanté en $FFFF\r\n0102"_s},
+        // No data beyond the last byte of memory, in one record or across two.
+        {"S105FFFF0102F9\nS1050000AABB95\n",
+         u"M023 : Les données de la ligne n° 1 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S105FFFF0102F9\r\n2 octets implantés à partir de $FFFF : au plus 1 octet tient à "
+         u"partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFFF\r\n"_s},
+        {"S113FFFF000102030405060708090A0B0C0D0E0F76\n",
+         u"M023 : Les données de la ligne n° 1 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S113FFFF000102030405060708090A0B0C0D0E0F76\r\n16 octets implantés à partir de "
+         u"$FFFF : au plus 1 octet tient à partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFFF\r\n"_s},
+        {"S10BFFF00001020304050607E9\nS113FFF8000102030405060708090A0B0C0D0E0F7D\n",
+         u"M023 : Les données de la ligne n° 2 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S113FFF8000102030405060708090A0B0C0D0E0F7D\r\n16 octets implantés à partir de "
+         u"$FFF8 : au plus 8 octets tiennent à partir de cette adresse."_s,
+         u"Ce programme a été implanté en $FFF0\r\n0001020304050607"_s},
+        {"S104FFFF01FC\nS1050000AABB95\n",
+         u"M023 : Les données de la ligne n° 2 du fichier dépasseraient l'adresse $FFFF :\r\n"
+         u"S1050000AABB95\r\nl'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la "
+         u"dernière de la mémoire."_s,
+         u"Ce programme a été implanté en $FFFF\r\n01"_s},
     };
     for (const auto& c : cas) {
         versTexte(c.s1s9);

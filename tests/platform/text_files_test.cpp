@@ -93,6 +93,33 @@ TEST(TextReader, EndsEveryLineWhereverTheBlocksFall) {
         }
 }
 
+// A line longer than the cut comes back as its start, the rest of it passed over, on
+// either side of the reader's 64 KiB blocks; the lines around it come back whole.
+TEST(TextReader, CutsTheLinesLongerThanAskedAndReadsOn) {
+    test::TempDrives drives;
+    QByteArray bytes = "abcd\nabcde\r\n";
+    bytes += QByteArray(65530, 'x') + "\r";
+    bytes += QByteArray(1 << 20, 'y') + "\nz\n";
+    bytes += QByteArray(70000, 'w');
+    drives.writeBytes('C', u"t.txt"_s, bytes);
+    TextReader reader;
+    reader.setLineCut(4);
+    ASSERT_FALSE(reader.open(u"C:\\t.txt"_s).failed());
+    const struct {
+        QString line;
+        bool cut;
+    } expected[] = {{u"abcd"_s, false}, {u"abcd"_s, true}, {u"xxxx"_s, true},
+                    {u"yyyy"_s, true},  {u"z"_s, false},   {u"wwww"_s, true}};
+    QString line;
+    for (const auto& e : expected) {
+        ASSERT_TRUE(reader.readLine(line));
+        EXPECT_EQ(line, e.line);
+        EXPECT_EQ(reader.lineCut(), e.cut) << qPrintable(e.line);
+    }
+    EXPECT_FALSE(reader.readLine(line));
+    EXPECT_FALSE(reader.error().failed());
+}
+
 TEST(TextReader, TellsWhyAFileCannotBeOpened) {
     test::TempDrives drives;
     drives.makeFolder('C', u"dir"_s);
