@@ -45,9 +45,9 @@ TEST_F(FichiersQuelconques, AnyFileEndsInOneBoxOfEveryJob) {
         QStringList boites;
     } fichiers[] = {
         {"vide", {}, codes("TA99 TB99 TC99 TD99 TE99 TF99 TG99 TH98 TI10", "M008 M011")},
-        {"binaire", aleatoire(100000), codes(OperationsFinies, "M018 M021")},
-        {"une ligne d'un mega", QByteArray(1 << 20, '7'), codes(OperationsFinies, "M020 M021")},
-        {"NUL", QByteArray(5000, '\0'), codes(OperationsFinies, "M018 M021")},
+        {"binaire", aleatoire(100000), codes(OperationsFinies, "M018 M011")},
+        {"une ligne d'un mega", QByteArray(1 << 20, '7'), codes(OperationsFinies, "M020 M011")},
+        {"NUL", QByteArray(5000, '\0'), codes(OperationsFinies, "M018 M011")},
         {"sans fin de ligne", "S1130000285F245F2212226A000424290008237C2A",
          codes(OperationsFinies, "M018 M011")},
         {"comptes faux", "S1FF0000\nS10300\nS2080000000102F4\nS1050000GG00FA\nS503000FED\n",
