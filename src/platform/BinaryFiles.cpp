@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,8 +28,8 @@ FileError readAt(int fd, char* data, qsizetype count, qint64 offset, qsizetype& 
 FileError writeAt(int fd, const QByteArray& bytes, qint64 offset) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done,
-                                   static_cast<size_t>(bytes.size() - done), offset + done);
+        const ssize_t n = posix::systemCalls().pwrite(
+            fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return FileError::fromErrno(errno);
         done += n;
@@ -90,7 +91,7 @@ FileError RecordFile::open(const QString& drivePath, int recordLength, bool empt
     if (error_.failed() && !error_.isMissingFile()) return error_;
     error_ = {};
     if (emptied) return error_ = replacement_.begin(host, fd_, true);
-    fd_ = ::open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd_ = posix::systemCalls().open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) error_ = FileError::fromErrno(errno);
     return error_;
 }

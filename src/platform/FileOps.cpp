@@ -2,6 +2,7 @@
 
 #include "DriveMap.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -31,7 +32,8 @@ FileError hostPaths(const QString& sourceDrivePath, const QString& targetDrivePa
 // otherwise (another file system, an old kernel) or from where it stopped.
 FileError copyBytes(int in, int out) {
     for (;;) {
-        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        const ssize_t copied =
+            posix::systemCalls().copyFileRange(in, nullptr, out, nullptr, 1 << 30, 0);
         if (copied == 0) return {};
         if (copied < 0) {
             if (errno == EINTR) continue;
@@ -141,7 +143,7 @@ FileError deleteFile(const QString& drivePath) {
     struct stat st {};
     if (::stat(host.constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return FileError::accesCheminFichier();
-    if (::unlink(host.constData()) == 0) return {};
+    if (posix::systemCalls().unlink(host.constData()) == 0) return {};
     if (errno == ENOENT) return probeForReading(drivePath); // 53 or 76
     return FileError::fromErrno(errno);
 }
@@ -151,7 +153,7 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
     QByteArray target;
     const FileError error = hostPaths(sourceDrivePath, targetDrivePath, source, target);
     if (error.failed()) return error;
-    if (::rename(source.constData(), target.constData()) == 0) return {};
+    if (posix::systemCalls().rename(source.constData(), target.constData()) == 0) return {};
     if (errno == ENOENT) return probeForReading(sourceDrivePath); // 53 or 76
     return FileError::fromErrno(errno);
 }

@@ -2,6 +2,7 @@
 
 #include "BackgroundWork.h"
 #include "DriveMap.h"
+#include "SystemCalls.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -48,7 +49,7 @@ std::mutex& leftoversLock() {
 }
 
 void dropTemporary(const QByteArray& path) {
-    if (::unlink(path.constData()) == 0 || errno == ENOENT) return;
+    if (systemCalls().unlink(path.constData()) == 0 || errno == ENOENT) return;
     const std::lock_guard<std::mutex> held(leftoversLock());
     leftovers().push_back(path);
 }
@@ -70,7 +71,7 @@ QByteArray temporaryName(qsizetype targetLength) {
 void removeLeftoverTemporaries() {
     const std::lock_guard<std::mutex> held(leftoversLock());
     std::erase_if(leftovers(), [](const QByteArray& path) {
-        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+        return systemCalls().unlink(path.constData()) == 0 || errno == ENOENT;
     });
 }
 
@@ -119,12 +120,13 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
     const bool exists = ::stat(target.constData(), &st) == 0;
     // A folder, a device or a FIFO is not a file that a file replaces.
     if (exists && !S_ISREG(st.st_mode)) return FileError::accesCheminFichier();
-    if (exists && ::access(target.constData(), W_OK) != 0) return FileError::fromErrno(errno);
+    if (exists && systemCalls().access(target.constData(), W_OK) != 0)
+        return FileError::fromErrno(errno);
     const qsizetype nameLength = target.size() - target.lastIndexOf('/') - 1;
     const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate = folder + '/' + temporaryName(nameLength);
-        fd = ::open(candidate.constData(), flags, 0666);
+        fd = systemCalls().open(candidate.constData(), flags, 0666);
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
             // A name dropped earlier and taken again is this file's now.
@@ -143,7 +145,7 @@ FileError Replacement::commit() {
     // The file replaced is held over the rename and let go in the background: freeing its
     // blocks (about 1.4 ms for 2 MB) is then off the way of the file's writer.
     int replaced = ::open(target.constData(), O_PATH | O_CLOEXEC);
-    const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
+    const bool renamed = systemCalls().rename(temporary.constData(), target.constData()) == 0;
     if (replaced >= 0) runInBackground([replaced]() mutable { closeFd(replaced); });
     const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
     if (!renamed) dropTemporary(temporary);
@@ -226,7 +228,7 @@ void HeldMemory::release() {
 
 FileError writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        const ssize_t written = systemCalls().write(fd, data, static_cast<size_t>(size));
         if (written < 0) {
             if (errno == EINTR) continue;
             return FileError::fromErrno(errno);

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -228,8 +229,8 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
         error_ = replacement_.begin(target_, fd_);
     } else {
         // Not blocking: a FIFO without a reader is refused rather than waited for.
-        fd_ = ::open(target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK,
-                     0666);
+        fd_ = posix::systemCalls().open(
+            target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd_ < 0)
             error_ = FileError::fromErrno(errno);
         else
