@@ -11,7 +11,7 @@ platform::FileError FichierOctets::open(const QString& CheminLecteur) {
     close();
     erreur_ = {};
     QByteArray hote;
-    erreur_ = platform::posix::hostPath(CheminLecteur, hote);
+    erreur_ = platform::posix::hostPath(CheminLecteur, hote, platform::LastName::AsWritten);
     if (!erreur_.failed()) erreur_ = replacement_.begin(hote, fd_);
     return erreur_;
 }

@@ -83,7 +83,7 @@ FileError RecordFile::open(const QString& drivePath, int recordLength, bool empt
     close();
     length_ = recordLength;
     QByteArray host;
-    error_ = posix::hostPath(drivePath, host);
+    error_ = posix::hostPath(drivePath, host, LastName::AsWritten);
     if (error_.failed()) return error_;
     int probe = -1;
     error_ = posix::openForReading(host, probe);

@@ -21,11 +21,20 @@ bool statOf(const QString& drivePath, struct stat& st) {
     return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
 }
 
-// The host paths of a source and a target, or the first error of their resolution.
+// The host paths of a source and of the target it makes, or the first error of their
+// resolution.
 FileError hostPaths(const QString& sourceDrivePath, const QString& targetDrivePath,
                     QByteArray& source, QByteArray& target) {
     const FileError error = posix::hostPath(sourceDrivePath, source);
-    return error.failed() ? error : posix::hostPath(targetDrivePath, target);
+    return error.failed() ? error : posix::hostPath(targetDrivePath, target, LastName::AsWritten);
+}
+
+// What a read of the file at host would meet.
+FileError probeHost(const QByteArray& host) {
+    int fd = -1;
+    const FileError error = posix::openForReading(host, fd);
+    posix::closeFd(fd);
+    return error;
 }
 
 // The bytes of in after out's: by the kernel where it offers it, through a buffer
@@ -110,12 +119,8 @@ bool holdsSameBytes(int in, const QByteArray& target) {
 
 FileError probeForReading(const QString& drivePath) {
     QByteArray host;
-    FileError error = posix::hostPath(drivePath, host);
-    if (error.failed()) return error;
-    int fd = -1;
-    error = posix::openForReading(host, fd);
-    posix::closeFd(fd);
-    return error;
+    const FileError error = posix::hostPath(drivePath, host);
+    return error.failed() ? error : probeHost(host);
 }
 
 FileLength fileLength(const QString& drivePath) {
@@ -138,13 +143,13 @@ FileDate fileDateTime(const QString& drivePath) {
 
 FileError deleteFile(const QString& drivePath) {
     QByteArray host;
-    FileError error = posix::hostPath(drivePath, host);
+    FileError error = posix::hostPath(drivePath, host, LastName::AsWritten);
     if (error.failed()) return error;
     struct stat st {};
     if (::stat(host.constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return FileError::accesCheminFichier();
     if (posix::systemCalls().unlink(host.constData()) == 0) return {};
-    if (errno == ENOENT) return probeForReading(drivePath); // 53 or 76
+    if (errno == ENOENT) return probeHost(host); // 53 or 76
     return FileError::fromErrno(errno);
 }
 

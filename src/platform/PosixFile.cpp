@@ -75,8 +75,8 @@ void removeLeftoverTemporaries() {
     });
 }
 
-FileError hostPath(const QString& drivePath, QByteArray& host) {
-    const ResolvedPath resolved = drives().resolve(drivePath);
+FileError hostPath(const QString& drivePath, QByteArray& host, LastName lastName) {
+    const ResolvedPath resolved = drives().resolve(drivePath, lastName);
     if (resolved.error.failed()) return resolved.error;
     host = QFile::encodeName(resolved.host);
     return FileError::none();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DriveMap.h"
 #include "FileError.h"
 
 #include <QByteArray>
@@ -9,7 +10,9 @@
 namespace olbrask::platform::posix {
 
 // The host path of a drive path in the host's encoding, or the error of its resolution.
-FileError hostPath(const QString& drivePath, QByteArray& host);
+// A file about to be created or replaced is resolved with LastName::AsWritten.
+FileError hostPath(const QString& drivePath, QByteArray& host,
+                   LastName lastName = LastName::AnyCase);
 
 // Opens an existing regular file for reading, telling a file missing from an existing
 // folder (53) from a missing folder (76) and other failures; a folder, a device or a

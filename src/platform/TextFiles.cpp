@@ -212,7 +212,7 @@ TextWriter::~TextWriter() {
 FileError TextWriter::open(const QString& drivePath, Mode mode) {
     close();
     error_ = {};
-    error_ = posix::hostPath(drivePath, target_);
+    error_ = posix::hostPath(drivePath, target_, LastName::AsWritten);
     if (error_.failed()) return error_;
     used_ = 0;
     holding_ = mode == Mode::Retenir;

@@ -1,5 +1,6 @@
 #include "platform/BinaryFiles.h"
 #include "platform/FileOps.h"
+#include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -36,6 +37,28 @@ TEST(FileOps, CopiesDeletesAndMeasures) {
     EXPECT_EQ(fileLength(u"C:\\b.bin"_s).error.numero, 53);
     EXPECT_TRUE(folderExists(u"C:\\"_s));
     EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
+}
+
+// A file read may be found under a name of another case; a file made, replaced or deleted
+// is the name as written, and its twin of another case stays as it was.
+TEST(FileOps, AFileMadeOrDeletedIsTheNameAsWrittenNeverItsTwinOfAnotherCase) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"t.txt"_s, "twin");
+    drives.writeBytes('C', u"a.bin"_s, "source");
+    EXPECT_EQ(fileLength(u"C:\\T.TXT"_s).bytes, 4);
+    EXPECT_EQ(deleteFile(u"C:\\T.TXT"_s).numero, 53);
+    EXPECT_FALSE(copyFile(u"C:\\a.bin"_s, u"C:\\T.TXT"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"T.TXT"_s), QByteArray("source"));
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\A.BIN"_s).failed());
+        writer.write(u"text"_s);
+    }
+    EXPECT_EQ(drives.readBytes('C', u"A.BIN"_s), QByteArray("text"));
+    EXPECT_FALSE(deleteFile(u"C:\\T.TXT"_s).failed());
+    EXPECT_FALSE(drives.exists('C', u"T.TXT"_s));
+    EXPECT_EQ(drives.readBytes('C', u"t.txt"_s), QByteArray("twin"));
+    EXPECT_EQ(drives.readBytes('C', u"a.bin"_s), QByteArray("source"));
 }
 
 TEST(FileOps, ARenamedFileReplacesItsTarget) {
