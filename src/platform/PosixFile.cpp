@@ -54,16 +54,22 @@ void dropTemporary(const QByteArray& path) {
     leftovers().push_back(path);
 }
 
-// A hidden name that is never longer than the target's own: a name the folder
-// takes, its temporary takes too. Names of one or two bytes get three.
-QByteArray temporaryName(qsizetype targetLength) {
+// ".~" then random characters up to the length.
+QByteArray hiddenFront(qsizetype length) {
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const qsizetype length = std::clamp<qsizetype>(targetLength, 3, 16);
     QByteArray name(length, '~');
     name[0] = '.';
     for (qsizetype i = 2; i < length; ++i)
         name[i] = digits[QRandomGenerator::global()->bounded(36)];
     return name;
+}
+
+// A hidden name that is never longer than the target's own: a name the folder
+// takes, its temporary takes too. Names of one or two bytes get three. A tail
+// follows a front of its own.
+QByteArray temporaryName(qsizetype targetLength, QByteArrayView tail) {
+    if (!tail.isEmpty()) return hiddenFront(8).append(tail);
+    return hiddenFront(std::clamp<qsizetype>(targetLength, 3, 16));
 }
 
 } // namespace
@@ -106,15 +112,16 @@ FileError openForReading(const QByteArray& host, int& fd) {
     return FileError::none();
 }
 
-FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
+FileError Replacement::begin(const QByteArray& host, int& fd, bool readable, QByteArrayView tail) {
     removeLeftoverTemporaries();
     temporary.clear();
     exceptionsAtBegin_ = std::uncaught_exceptions();
     target = host;
     char real[PATH_MAX];
     struct stat st {};
-    if (::lstat(host.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(host, real))
-        target = real;
+    throughLink_ =
+        ::lstat(host.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(host, real);
+    if (throughLink_) target = real;
     const QByteArray folder = parentOf(target);
     if (!isFolder(folder)) return FileError::cheminIntrouvable();
     const bool exists = ::stat(target.constData(), &st) == 0;
@@ -125,7 +132,7 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
     const qsizetype nameLength = target.size() - target.lastIndexOf('/') - 1;
     const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = folder + '/' + temporaryName(nameLength);
+        const QByteArray candidate = folder + '/' + temporaryName(nameLength, tail);
         fd = systemCalls().open(candidate.constData(), flags, 0666);
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
@@ -138,6 +145,14 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
         if (errno != EEXIST) return FileError::fromErrno(errno);
     }
     return FileError::erreurEntreeSortie();
+}
+
+QString Replacement::temporaryDrivePath(const QString& targetDrivePath) const {
+    if (!active()) return {};
+    const QString name = QFile::decodeName(temporary.mid(temporary.lastIndexOf('/') + 1));
+    const QString beside = targetDrivePath.left(targetDrivePath.lastIndexOf(u'\\') + 1) + name;
+    if (!throughLink_) return beside;
+    return drives().toDrivePath(QFile::decodeName(temporary)).value_or(beside);
 }
 
 FileError Replacement::commit() {
