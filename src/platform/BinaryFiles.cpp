@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace olbrask::platform {
 
@@ -75,13 +76,19 @@ void BinaryReader::close() {
 // ---- RecordFile ----
 
 RecordFile::~RecordFile() {
-    replacement_.abandonWhenUnwinding(fd_);
-    close();
+    // Open or held, the file has one descriptor at a time.
+    replacement_.abandonWhenUnwinding(heldFd_ >= 0 ? heldFd_ : fd_);
+    commit();
 }
 
-FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied) {
+FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied, bool held) {
     close();
     length_ = recordLength;
+    if (!emptied && heldFd_ >= 0 && drivePath == heldPath_) {
+        fd_ = std::exchange(heldFd_, -1);
+        return error_ = {};
+    }
+    discard();
     QByteArray host;
     error_ = posix::hostPath(drivePath, host, LastName::AsWritten);
     if (error_.failed()) return error_;
@@ -90,7 +97,13 @@ FileError RecordFile::open(const QString& drivePath, int recordLength, bool empt
     posix::closeFd(probe);
     if (error_.failed() && !error_.isMissingFile()) return error_;
     error_ = {};
-    if (emptied) return error_ = replacement_.begin(host, fd_, true);
+    if (emptied) {
+        error_ = replacement_.begin(host, fd_, true);
+        holding_ = held && !error_.failed();
+        heldPath_ = drivePath;
+        heldError_ = {};
+        return error_;
+    }
     fd_ = posix::systemCalls().open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) error_ = FileError::fromErrno(errno);
     return error_;
@@ -130,8 +143,28 @@ void RecordFile::putRange(qint64 first, QStringView records) {
 
 FileError RecordFile::close() {
     if (fd_ < 0) return error_;
+    if (holding_) {
+        if (!heldError_.failed()) heldError_ = error_;
+        heldFd_ = std::exchange(fd_, -1);
+        return error_;
+    }
     error_ = replacement_.finish(fd_, error_);
     return error_;
+}
+
+FileError RecordFile::commit() {
+    close();
+    if (heldFd_ < 0) return FileError::none();
+    holding_ = false;
+    error_ = replacement_.finish(heldFd_, heldError_);
+    return error_;
+}
+
+void RecordFile::discard() {
+    posix::closeFd(fd_);
+    posix::closeFd(heldFd_);
+    holding_ = false;
+    replacement_.abandon();
 }
 
 } // namespace olbrask::platform

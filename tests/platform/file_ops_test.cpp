@@ -145,3 +145,39 @@ TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
     }
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("abcdeb\xE9   "));
 }
+
+// Held, the file written stays its writer's until put in place: another writer of the same
+// name meanwhile neither deletes it nor gives it its records; dropped, it leaves the file
+// of the name as it was.
+TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
+    test::TempDrives drives;
+    RecordFile mine;
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
+    mine.put(1, u"aaa"_s);
+    EXPECT_FALSE(mine.close().failed());
+    EXPECT_TRUE(mine.pending());
+    EXPECT_FALSE(drives.exists('C', u"r.txt"_s));
+    {
+        RecordFile theirs;
+        ASSERT_FALSE(theirs.open(u"C:\\r.txt"_s, 3, true, true).failed());
+        theirs.putRange(1, u"bbbccc"_s);
+        EXPECT_FALSE(theirs.commit().failed());
+        EXPECT_EQ(deleteFile(u"C:\\r.txt"_s).numero, 0);
+    }
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, false).failed());
+    EXPECT_FALSE(mine.pending());
+    EXPECT_EQ(mine.count(), 1);
+    EXPECT_EQ(mine.get(1), u"aaa"_s);
+    mine.put(2, u"ddd"_s);
+    EXPECT_FALSE(mine.commit().failed());
+    EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
+
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
+    mine.put(1, u"eee"_s);
+    mine.close();
+    mine.discard();
+    EXPECT_FALSE(mine.pending());
+    EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"r.txt"_s});
+}
