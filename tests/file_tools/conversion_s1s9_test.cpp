@@ -158,7 +158,10 @@ TEST_F(ConversionS1S9, AnInputThatIsNoRunOfPairsWithinMemoryWritesNothing) {
          u"son dernier octet est incomplet."_s},
         {"0A0B", u"FFFF"_s,
          u"M020 : Les 2 octets du fichier, implantés à partir de $FFFF, dépasseraient l'adresse "
-         u"$FFFF !\r\nAu plus 1 octets tiennent à partir de cette adresse."_s},
+         u"$FFFF !\r\nAu plus 1 octet tient à partir de cette adresse."_s},
+        {"0A0B0C", u"FFFE"_s,
+         u"M020 : Les 3 octets du fichier, implantés à partir de $FFFE, dépasseraient l'adresse "
+         u"$FFFF !\r\nAu plus 2 octets tiennent à partir de cette adresse."_s},
     };
     for (const auto& c : cas) {
         drives.writeBytes('C', u"TRAVAIL/IMAGE.TXT"_s, c.contenu);
