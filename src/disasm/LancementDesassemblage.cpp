@@ -132,6 +132,7 @@ private:
     // once each end whole, the last leaving its listing. On a failure the earlier result
     // stays as it was, and the message names the file that failed.
     bool passe2() {
+        // From here on the pass-1 listing is never the result.
         resultat_.discard();
         FichierOctets fichier;
         platform::FileError erreur =
