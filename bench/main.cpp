@@ -1,4 +1,5 @@
 #include "BenchJob.h"
+#include "disasm/TexteAffichable.h"
 #include "platform/ProgramExit.h"
 #include "platform/UserInterface.h"
 
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    // Message boxes go to standard error.
-    platform::RecordingUserInterface silent(true);
+    // Message boxes go to standard error, their control characters shown as the listing
+    // shows them.
+    platform::RecordingUserInterface silent(&F_TexteAffichable);
     platform::setUi(&silent);
     try {
         return job->second(arguments.mid(1));

@@ -97,10 +97,13 @@ Symboles etiquettes(frm_Affich_Assembleur& f) {
             &frm_Affich_Assembleur::SM_TriFicEtiquettes};
 }
 
-// A file that cannot be opened is a failed output, as one that cannot be written.
+// A file that cannot be opened is a failed output, as one that cannot be written. The file
+// a run writes stays its own, in its temporary file, until the run ends: another run of the
+// same source meanwhile neither deletes it nor gives it its records.
 bool ouvrir(frm_Affich_Assembleur& f, Symboles& s, bool vider) {
     s.chemin = f.cheminSortie(s.tag);
-    const platform::FileError erreur = s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider);
+    const platform::FileError erreur =
+        s.fichier.open(s.chemin, LongueurEnregTabSymbole, vider, vider);
     if (erreur.failed()) {
         S_BoiteEchecSortie(f, F_TexteEchecAccesChemin(u"A052"_s, erreur));
         return false;
@@ -251,6 +254,17 @@ EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte) {
     e.NumLigne = prendre(largeurNumLigne);
     e.FinLigne = prendre(2);
     return e;
+}
+
+void S_FinFichiersSymboles(frm_Affich_Assembleur& Fenetre) {
+    for (Symboles s : {constantes(Fenetre), etiquettes(Fenetre)}) {
+        if (!Fenetre.Options.AvecCreatFicConstantesEtEtiquettes) {
+            s.fichier.discard();
+            continue;
+        }
+        const platform::FileError erreur = s.fichier.commit();
+        if (erreur.failed()) S_BoiteEchecEcriture(Fenetre, u"A052"_s, erreur, s.chemin);
+    }
 }
 
 bool S_EcritureFicConstantes(frm_Affich_Assembleur& Fenetre) {

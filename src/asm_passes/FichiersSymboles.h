@@ -21,4 +21,8 @@ EnregTabSymbole F_TexteEnEnregistrement(QStringView Texte);
 bool S_EcritureFicConstantes(frm_Affich_Assembleur& Fenetre);
 bool S_EcritureFicEtiquettes(frm_Affich_Assembleur& Fenetre);
 
+// The end of the record files the run wrote, which stayed in their temporary files: put in
+// place when option D keeps them (a failure told in its box), else dropped.
+void S_FinFichiersSymboles(frm_Affich_Assembleur& Fenetre);
+
 } // namespace olbrask

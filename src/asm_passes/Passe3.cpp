@@ -103,8 +103,9 @@ void Passe3::executer() {
         ~Detacher() {
             f.NumFicListing = nullptr;
             f.NumFicObjet = nullptr;
-            f.NumFicConstantes.close();
-            f.NumFicEtiquettes.close();
+            // What a run that did not reach its end still holds is dropped.
+            f.NumFicConstantes.discard();
+            f.NumFicEtiquettes.discard();
         }
     } detacher{f_};
 

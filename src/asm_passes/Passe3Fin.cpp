@@ -203,9 +203,8 @@ void Passe3::suppressions() {
     f_.Intermediaires.abandonner();
     platform::deleteFile(f_.ChemFicLect01);
     platform::deleteFile(f_.ChemFicLect02);
-    if (!fichiersSymbolesEcrits_ || f_.Options.AvecCreatFicConstantesEtEtiquettes) return;
-    platform::deleteFile(f_.ChemFicEtiquettes);
-    platform::deleteFile(f_.ChemFicConstantes);
+    // The record files stayed the run's own until now: kept, they reach the disk; else never.
+    if (fichiersSymbolesEcrits_) S_FinFichiersSymboles(f_);
 }
 
 void Passe3::messageDeFin() {

@@ -20,17 +20,26 @@ public:
     FichierOctets& operator=(const FichierOctets&) = delete;
     ~FichierOctets();
 
-    platform::FileError open(const QString& CheminLecteur);
+    // QueueTemporaire: how the name of the temporary file ends, after a front unique to it.
+    platform::FileError open(const QString& CheminLecteur, const QString& QueueTemporaire = {});
     void write(QByteArrayView Octets);
     // The first failure of the whole file, the final rename included.
     platform::FileError close();
     // Closes the file without keeping it: the target stays as it was.
     void discard();
 
+    // The drive path of the temporary file, while the file is open.
+    QString cheminTemporaire() const;
+    // The first failure of the bytes written or of their closing: the temporary file's, not
+    // the target's.
+    const platform::FileError& erreurEcriture() const { return erreur_; }
+
 private:
     int fd_ = -1;
+    QString chemin_;
     platform::posix::Replacement replacement_;
     platform::FileError erreur_;
+    platform::FileError erreurRemplacement_;
 };
 
 } // namespace olbrask

@@ -5,7 +5,6 @@
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/FileOps.h"
 #include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -104,7 +103,7 @@ private:
 
     // The pass-1 listing, kept in memory for pass 2; false when the run ends there. The
     // result file is opened now, and takes the pass-1 listing only when that stays the
-    // result: after a fatal stop, or when pass 2 cannot put its own listing in its place.
+    // result, after a fatal stop: a run that fails later leaves the earlier result whole.
     bool passe1() {
         nommerResultat();
         const platform::FileError erreur = resultat_.open(f_.CheminFicResultat);
@@ -128,18 +127,19 @@ private:
         return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
 
-    // Pass 2 and the end tables into the temporary file, which then replaces the result;
-    // on any failure the pass-1 listing is the result.
+    // Pass 2 and the end tables into the temporary file, which then replaces the result.
+    // It is the result's own replacement, its name unique to the run: runs of one input at
+    // once each end whole, the last leaving its listing. On a failure the earlier result
+    // stays as it was, and the message names the file that failed.
     bool passe2() {
-        f_.CheminFicLect02 = platform::outputPathBeside(f_.CheminFicEntree,
-                                                        u"----Désassemblage Lect02 le "_s +
-                                                            F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
+        // From here on the pass-1 listing is never the result.
+        resultat_.discard();
         FichierOctets fichier;
-        platform::FileError erreur = fichier.open(f_.CheminFicLect02);
-        if (erreur.failed()) {
-            resultatPasse1();
-            return echecFichier(erreur, f_.CheminFicLect02);
-        }
+        platform::FileError erreur =
+            fichier.open(f_.CheminFicResultat,
+                         u"----Désassemblage Lect02 le "_s + F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
+        if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
+        f_.CheminFicLect02 = fichier.cheminTemporaire();
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
         Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
@@ -147,15 +147,9 @@ private:
         f_.NumFicPasse2 = nullptr;
         temporaire.terminer();
         erreur = fichier.close();
-        if (!erreur.failed())
-            erreur = platform::renameFile(f_.CheminFicLect02, f_.CheminFicResultat);
-        if (!erreur.failed()) {
-            resultat_.discard();
-            return true;
-        }
-        platform::deleteFile(f_.CheminFicLect02);
-        resultatPasse1();
-        return echecFichier(erreur, f_.CheminFicResultat);
+        if (!erreur.failed()) return true;
+        const bool temporaireEnEchec = fichier.erreurEcriture().failed();
+        return echecFichier(erreur, temporaireEnEchec ? f_.CheminFicLect02 : f_.CheminFicResultat);
     }
 
     bool echecFichier(const platform::FileError& erreur, const QString& chemin) {

@@ -83,8 +83,9 @@ bool frm_Affich_Trait_Fic_S1S9::lireTaille(int& Taille) {
 }
 
 std::optional<QString> frm_Affich_Trait_Fic_S1S9::entreeChoisie(const QString& SansFichier) {
-    const QString entree = texte::texteSansBlancs(txtS1S9ChemFicATraiter.Text);
-    if (!entree.isEmpty()) return entree;
+    // A blank at the end of a name is part of it: only the test of a choice passes blanks.
+    const QString& entree = txtS1S9ChemFicATraiter.Text;
+    if (texte::aUnNonBlanc(entree)) return entree;
     refuser(SansFichier);
     return std::nullopt;
 }

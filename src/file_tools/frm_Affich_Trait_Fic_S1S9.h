@@ -30,7 +30,7 @@ public:
     platform::CommandButton cmdTraitFicTxtS1S9EnTxt;
 
 private:
-    // The path box's text without its blanks at both ends, or nothing after the box.
+    // The path box's text as chosen, or nothing after the box when it holds only blanks.
     std::optional<QString> entreeChoisie(const QString& SansFichier);
     // The start address, then the size, as their checks leave them, or false after a box.
     bool lireAdresse(int& Adresse);

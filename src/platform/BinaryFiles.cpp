@@ -2,11 +2,13 @@
 
 #include "Cp1252.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace olbrask::platform {
 
@@ -27,8 +29,8 @@ FileError readAt(int fd, char* data, qsizetype count, qint64 offset, qsizetype& 
 FileError writeAt(int fd, const QByteArray& bytes, qint64 offset) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done,
-                                   static_cast<size_t>(bytes.size() - done), offset + done);
+        const ssize_t n = posix::systemCalls().pwrite(
+            fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return FileError::fromErrno(errno);
         done += n;
@@ -74,23 +76,35 @@ void BinaryReader::close() {
 // ---- RecordFile ----
 
 RecordFile::~RecordFile() {
-    replacement_.abandonWhenUnwinding(fd_);
-    close();
+    // Open or held, the file has one descriptor at a time.
+    replacement_.abandonWhenUnwinding(heldFd_ >= 0 ? heldFd_ : fd_);
+    commit();
 }
 
-FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied) {
+FileError RecordFile::open(const QString& drivePath, int recordLength, bool emptied, bool held) {
     close();
     length_ = recordLength;
+    if (!emptied && heldFd_ >= 0 && drivePath == heldPath_) {
+        fd_ = std::exchange(heldFd_, -1);
+        return error_ = {};
+    }
+    discard();
     QByteArray host;
-    error_ = posix::hostPath(drivePath, host);
+    error_ = posix::hostPath(drivePath, host, LastName::AsWritten);
     if (error_.failed()) return error_;
     int probe = -1;
     error_ = posix::openForReading(host, probe);
     posix::closeFd(probe);
     if (error_.failed() && !error_.isMissingFile()) return error_;
     error_ = {};
-    if (emptied) return error_ = replacement_.begin(host, fd_, true);
-    fd_ = ::open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (emptied) {
+        error_ = replacement_.begin(host, fd_, true);
+        holding_ = held && !error_.failed();
+        heldPath_ = drivePath;
+        heldError_ = {};
+        return error_;
+    }
+    fd_ = posix::systemCalls().open(host.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) error_ = FileError::fromErrno(errno);
     return error_;
 }
@@ -129,8 +143,28 @@ void RecordFile::putRange(qint64 first, QStringView records) {
 
 FileError RecordFile::close() {
     if (fd_ < 0) return error_;
+    if (holding_) {
+        if (!heldError_.failed()) heldError_ = error_;
+        heldFd_ = std::exchange(fd_, -1);
+        return error_;
+    }
     error_ = replacement_.finish(fd_, error_);
     return error_;
+}
+
+FileError RecordFile::commit() {
+    close();
+    if (heldFd_ < 0) return FileError::none();
+    holding_ = false;
+    error_ = replacement_.finish(heldFd_, heldError_);
+    return error_;
+}
+
+void RecordFile::discard() {
+    posix::closeFd(fd_);
+    posix::closeFd(heldFd_);
+    holding_ = false;
+    replacement_.abandon();
 }
 
 } // namespace olbrask::platform

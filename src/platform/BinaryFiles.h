@@ -33,6 +33,11 @@ private:
 // A file of fixed-length records, numbered from 1, each one line of text in
 // the file's code page. Closed when it goes out of scope. Opened emptied, it
 // replaces the earlier file only when closed, as a text file written anew does.
+//
+// Opened emptied and held, it stays in its temporary file when closed: opened again
+// under the same path without being emptied, it is that file again, whatever another
+// run did meanwhile with the file of that name, until commit() puts it in place or
+// discard() drops it.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -41,7 +46,7 @@ public:
     ~RecordFile();
 
     // emptied: the file starts with no record, whatever it held.
-    FileError open(const QString& drivePath, int recordLength, bool emptied);
+    FileError open(const QString& drivePath, int recordLength, bool emptied, bool held = false);
     qint64 count() const;
     // A record beyond the end reads as blanks.
     QString get(qint64 number);
@@ -54,8 +59,20 @@ public:
     const FileError& error() const { return error_; }
     FileError close();
 
+    // Held, closed, waiting for commit() or discard().
+    bool pending() const { return heldFd_ >= 0; }
+    // Puts the held file in place; returns the first failure since it was emptied, or that
+    // of the rename. Nothing to do when nothing is held.
+    FileError commit();
+    // Closes the file; one that replaces its target, held or not, leaves the earlier file.
+    void discard();
+
 private:
     int fd_ = -1;
+    int heldFd_ = -1;
+    bool holding_ = false;
+    QString heldPath_;
+    FileError heldError_; // the first failure since the held file was emptied
     int length_ = 0;
     posix::Replacement replacement_;
     FileError error_;

@@ -145,7 +145,7 @@ bool DriveMap::hasDrive(QChar letter) const {
     return roots_.count(letter.toUpper().unicode());
 }
 
-ResolvedPath DriveMap::resolve(const QString& drivePath) const {
+ResolvedPath DriveMap::resolve(const QString& drivePath, LastName lastName) const {
     const QChar letter = driveLetterOf(drivePath);
     if (letter.isNull() || drivePath.contains(QChar(0)))
         return {{}, FileError::nomFichierIncorrect()};
@@ -161,6 +161,8 @@ ResolvedPath DriveMap::resolve(const QString& drivePath) const {
         host = windowsFolder_;
         names.removeFirst();
     }
+    const QString asWritten =
+        lastName == LastName::AsWritten && !names.isEmpty() ? names.takeLast() : QString();
     bool matching = true;
     for (const QString& name : names) {
         if (matching) {
@@ -172,6 +174,7 @@ ResolvedPath DriveMap::resolve(const QString& drivePath) const {
         }
         host = joinHost(host, name);
     }
+    if (!asWritten.isEmpty()) host = joinHost(host, asWritten);
     return {host, FileError::none()};
 }
 

@@ -15,6 +15,11 @@ struct ResolvedPath {
     FileError error;
 };
 
+// How the last name of a path is matched. A file read may be found regardless of case, as
+// the names the system writes in either case are; a file about to be created or replaced is
+// the name as written, never another file whose name differs only in case.
+enum class LastName { AnyCase, AsWritten };
+
 // The drives the system sees ("C:\" and so on) and the host folders they stand for.
 class DriveMap {
 public:
@@ -28,8 +33,9 @@ public:
     bool hasDrive(QChar letter) const;
 
     // Each name is matched exactly, then regardless of case among the folder's
-    // entries, else taken as written. ".." never climbs above the drive's root.
-    ResolvedPath resolve(const QString& drivePath) const;
+    // entries, else taken as written; the last name as lastName says. ".." never climbs
+    // above the drive's root.
+    ResolvedPath resolve(const QString& drivePath, LastName lastName = LastName::AnyCase) const;
 
     // The drive path of a host path, when some drive holds it.
     std::optional<QString> toDrivePath(const QString& hostPath) const;

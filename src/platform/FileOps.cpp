@@ -2,6 +2,7 @@
 
 #include "DriveMap.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -20,18 +21,28 @@ bool statOf(const QString& drivePath, struct stat& st) {
     return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
 }
 
-// The host paths of a source and a target, or the first error of their resolution.
+// The host paths of a source and of the target it makes, or the first error of their
+// resolution.
 FileError hostPaths(const QString& sourceDrivePath, const QString& targetDrivePath,
                     QByteArray& source, QByteArray& target) {
     const FileError error = posix::hostPath(sourceDrivePath, source);
-    return error.failed() ? error : posix::hostPath(targetDrivePath, target);
+    return error.failed() ? error : posix::hostPath(targetDrivePath, target, LastName::AsWritten);
+}
+
+// What a read of the file at host would meet.
+FileError probeHost(const QByteArray& host) {
+    int fd = -1;
+    const FileError error = posix::openForReading(host, fd);
+    posix::closeFd(fd);
+    return error;
 }
 
 // The bytes of in after out's: by the kernel where it offers it, through a buffer
 // otherwise (another file system, an old kernel) or from where it stopped.
 FileError copyBytes(int in, int out) {
     for (;;) {
-        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        const ssize_t copied =
+            posix::systemCalls().copyFileRange(in, nullptr, out, nullptr, 1 << 30, 0);
         if (copied == 0) return {};
         if (copied < 0) {
             if (errno == EINTR) continue;
@@ -108,12 +119,8 @@ bool holdsSameBytes(int in, const QByteArray& target) {
 
 FileError probeForReading(const QString& drivePath) {
     QByteArray host;
-    FileError error = posix::hostPath(drivePath, host);
-    if (error.failed()) return error;
-    int fd = -1;
-    error = posix::openForReading(host, fd);
-    posix::closeFd(fd);
-    return error;
+    const FileError error = posix::hostPath(drivePath, host);
+    return error.failed() ? error : probeHost(host);
 }
 
 FileLength fileLength(const QString& drivePath) {
@@ -136,13 +143,13 @@ FileDate fileDateTime(const QString& drivePath) {
 
 FileError deleteFile(const QString& drivePath) {
     QByteArray host;
-    FileError error = posix::hostPath(drivePath, host);
+    FileError error = posix::hostPath(drivePath, host, LastName::AsWritten);
     if (error.failed()) return error;
     struct stat st {};
     if (::stat(host.constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return FileError::accesCheminFichier();
-    if (::unlink(host.constData()) == 0) return {};
-    if (errno == ENOENT) return probeForReading(drivePath); // 53 or 76
+    if (posix::systemCalls().unlink(host.constData()) == 0) return {};
+    if (errno == ENOENT) return probeHost(host); // 53 or 76
     return FileError::fromErrno(errno);
 }
 
@@ -151,7 +158,7 @@ FileError renameFile(const QString& sourceDrivePath, const QString& targetDriveP
     QByteArray target;
     const FileError error = hostPaths(sourceDrivePath, targetDrivePath, source, target);
     if (error.failed()) return error;
-    if (::rename(source.constData(), target.constData()) == 0) return {};
+    if (posix::systemCalls().rename(source.constData(), target.constData()) == 0) return {};
     if (errno == ENOENT) return probeForReading(sourceDrivePath); // 53 or 76
     return FileError::fromErrno(errno);
 }

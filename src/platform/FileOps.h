@@ -24,6 +24,8 @@ struct FileDate {
 // The date and time of the file's last change, in local time.
 FileDate fileDateTime(const QString& drivePath);
 
+// The file deleted, and the target of a rename or a copy, are the names as written: a
+// file whose name differs only in case is another file. A source is found as a file read.
 FileError deleteFile(const QString& drivePath);
 // The file takes the target's name, replacing it: at no moment is the target missing.
 FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath);

@@ -2,6 +2,7 @@
 
 #include "BackgroundWork.h"
 #include "DriveMap.h"
+#include "SystemCalls.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -48,16 +49,14 @@ std::mutex& leftoversLock() {
 }
 
 void dropTemporary(const QByteArray& path) {
-    if (::unlink(path.constData()) == 0 || errno == ENOENT) return;
+    if (systemCalls().unlink(path.constData()) == 0 || errno == ENOENT) return;
     const std::lock_guard<std::mutex> held(leftoversLock());
     leftovers().push_back(path);
 }
 
-// A hidden name that is never longer than the target's own: a name the folder
-// takes, its temporary takes too. Names of one or two bytes get three.
-QByteArray temporaryName(qsizetype targetLength) {
+// ".~" then random characters up to the length.
+QByteArray hiddenFront(qsizetype length) {
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const qsizetype length = std::clamp<qsizetype>(targetLength, 3, 16);
     QByteArray name(length, '~');
     name[0] = '.';
     for (qsizetype i = 2; i < length; ++i)
@@ -65,17 +64,25 @@ QByteArray temporaryName(qsizetype targetLength) {
     return name;
 }
 
+// A hidden name that is never longer than the target's own: a name the folder
+// takes, its temporary takes too. Names of one or two bytes get three. A tail
+// follows a front of its own.
+QByteArray temporaryName(qsizetype targetLength, QByteArrayView tail) {
+    if (!tail.isEmpty()) return hiddenFront(8).append(tail);
+    return hiddenFront(std::clamp<qsizetype>(targetLength, 3, 16));
+}
+
 } // namespace
 
 void removeLeftoverTemporaries() {
     const std::lock_guard<std::mutex> held(leftoversLock());
     std::erase_if(leftovers(), [](const QByteArray& path) {
-        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+        return systemCalls().unlink(path.constData()) == 0 || errno == ENOENT;
     });
 }
 
-FileError hostPath(const QString& drivePath, QByteArray& host) {
-    const ResolvedPath resolved = drives().resolve(drivePath);
+FileError hostPath(const QString& drivePath, QByteArray& host, LastName lastName) {
+    const ResolvedPath resolved = drives().resolve(drivePath, lastName);
     if (resolved.error.failed()) return resolved.error;
     host = QFile::encodeName(resolved.host);
     return FileError::none();
@@ -105,26 +112,28 @@ FileError openForReading(const QByteArray& host, int& fd) {
     return FileError::none();
 }
 
-FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
+FileError Replacement::begin(const QByteArray& host, int& fd, bool readable, QByteArrayView tail) {
     removeLeftoverTemporaries();
     temporary.clear();
     exceptionsAtBegin_ = std::uncaught_exceptions();
     target = host;
     char real[PATH_MAX];
     struct stat st {};
-    if (::lstat(host.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(host, real))
-        target = real;
+    throughLink_ =
+        ::lstat(host.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(host, real);
+    if (throughLink_) target = real;
     const QByteArray folder = parentOf(target);
     if (!isFolder(folder)) return FileError::cheminIntrouvable();
     const bool exists = ::stat(target.constData(), &st) == 0;
     // A folder, a device or a FIFO is not a file that a file replaces.
     if (exists && !S_ISREG(st.st_mode)) return FileError::accesCheminFichier();
-    if (exists && ::access(target.constData(), W_OK) != 0) return FileError::fromErrno(errno);
+    if (exists && systemCalls().access(target.constData(), W_OK) != 0)
+        return FileError::fromErrno(errno);
     const qsizetype nameLength = target.size() - target.lastIndexOf('/') - 1;
     const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = folder + '/' + temporaryName(nameLength);
-        fd = ::open(candidate.constData(), flags, 0666);
+        const QByteArray candidate = folder + '/' + temporaryName(nameLength, tail);
+        fd = systemCalls().open(candidate.constData(), flags, 0666);
         if (fd >= 0) {
             if (exists) ::fchmod(fd, st.st_mode & 07777);
             // A name dropped earlier and taken again is this file's now.
@@ -138,12 +147,20 @@ FileError Replacement::begin(const QByteArray& host, int& fd, bool readable) {
     return FileError::erreurEntreeSortie();
 }
 
+QString Replacement::temporaryDrivePath(const QString& targetDrivePath) const {
+    if (!active()) return {};
+    const QString name = QFile::decodeName(temporary.mid(temporary.lastIndexOf('/') + 1));
+    const QString beside = targetDrivePath.left(targetDrivePath.lastIndexOf(u'\\') + 1) + name;
+    if (!throughLink_) return beside;
+    return drives().toDrivePath(QFile::decodeName(temporary)).value_or(beside);
+}
+
 FileError Replacement::commit() {
     if (!active()) return FileError::none();
     // The file replaced is held over the rename and let go in the background: freeing its
     // blocks (about 1.4 ms for 2 MB) is then off the way of the file's writer.
     int replaced = ::open(target.constData(), O_PATH | O_CLOEXEC);
-    const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
+    const bool renamed = systemCalls().rename(temporary.constData(), target.constData()) == 0;
     if (replaced >= 0) runInBackground([replaced]() mutable { closeFd(replaced); });
     const FileError error = renamed ? FileError::none() : FileError::fromErrno(errno);
     if (!renamed) dropTemporary(temporary);
@@ -226,7 +243,7 @@ void HeldMemory::release() {
 
 FileError writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        const ssize_t written = systemCalls().write(fd, data, static_cast<size_t>(size));
         if (written < 0) {
             if (errno == EINTR) continue;
             return FileError::fromErrno(errno);

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "PosixFile.h"
+#include "SystemCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -224,7 +225,7 @@ TextWriter::~TextWriter() {
 FileError TextWriter::open(const QString& drivePath, Mode mode) {
     close();
     error_ = {};
-    error_ = posix::hostPath(drivePath, target_);
+    error_ = posix::hostPath(drivePath, target_, LastName::AsWritten);
     if (error_.failed()) return error_;
     used_ = 0;
     holding_ = mode == Mode::Retenir;
@@ -241,8 +242,8 @@ FileError TextWriter::open(const QString& drivePath, Mode mode) {
         error_ = replacement_.begin(target_, fd_);
     } else {
         // Not blocking: a FIFO without a reader is refused rather than waited for.
-        fd_ = ::open(target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK,
-                     0666);
+        fd_ = posix::systemCalls().open(
+            target_.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd_ < 0)
             error_ = FileError::fromErrno(errno);
         else

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 namespace olbrask::platform {
@@ -29,7 +30,8 @@ public:
 QStringList shownMessageLines(const QString& text);
 inline constexpr qsizetype MaxShownLineLength = 200;
 
-// Keeps every message box shown; with echo, also writes them to standard error.
+// Keeps every message box shown. Given an echo, also writes each box whole to standard
+// error, line by line, the echo showing the control characters left in a line.
 class RecordingUserInterface : public UserInterface {
 public:
     struct Box {
@@ -37,8 +39,10 @@ public:
         QString title;
         int style = 0;
     };
+    // A line as the echo writes it.
+    using Echo = QString (*)(QStringView line);
 
-    explicit RecordingUserInterface(bool echo = false) : echo_(echo) {}
+    explicit RecordingUserInterface(Echo echo = nullptr) : echo_(echo) {}
 
     void messageBox(const QString& text, const QString& title, int style) override;
     void beep() override { ++beeps; }
@@ -51,7 +55,7 @@ public:
     int pendingEventRounds = 0;
 
 private:
-    bool echo_;
+    Echo echo_;
 };
 
 // The interface the running program uses; a silent recorder until one is set.

@@ -1,5 +1,6 @@
 #include "SortiesPasse3.h"
 #include "asm_passes/FichiersSymboles.h"
+#include "platform/FileOps.h"
 #include "shell/ModuleCommun.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,19 @@ protected:
         }
     }
 
-    QByteArray fichierEtiquettes() const {
+    // The files the run holds put in place, as the end of a run that keeps them (option D).
+    void garder() {
+        f.Options.AvecCreatFicConstantesEtEtiquettes = true;
+        S_FinFichiersSymboles(f);
+    }
+
+    QByteArray fichierEtiquettes() {
+        garder();
         return drives.readBytes('C', u"SRC/PROG [OLBRASK v2.12 Tab-Etiquettes].txt"_s);
     }
 
     // The names of the label file's records, in file order.
-    QStringList nomsDuFichier() const {
+    QStringList nomsDuFichier() {
         QStringList noms;
         const QByteArray octets = fichierEtiquettes();
         for (qsizetype p = 0; p + 37 <= octets.size(); p += 37)
@@ -134,6 +142,8 @@ TEST_F(FichiersSymboles, AnEmptyTableAndFullRowsPrintNoPartialRow) {
                       groupe(u"W"_s, u"0001"_s, u"00001"_s), groupe(u"X"_s, u"0002"_s, u"00002"_s),
                       groupe(u"Y"_s, u"0003"_s, u"00003"_s)}));
     EXPECT_EQ(lignes[14], soulignement());
+    garder();
+    EXPECT_TRUE(drives.exists('C', u"SRC/PROG [OLBRASK v2.12 Tab-Constantes].txt"_s));
     EXPECT_EQ(drives.readBytes('C', u"SRC/PROG [OLBRASK v2.12 Tab-Constantes].txt"_s),
               QByteArray());
 }
@@ -145,6 +155,29 @@ TEST_F(FichiersSymboles, AnOlderFileLeavesNoStaleRecords) {
     ASSERT_TRUE(S_EcritureFicEtiquettes(f));
     f.SM_TriFicEtiquettes();
     EXPECT_EQ(nomsDuFichier(), (QStringList{u"A/00002"_s, u"B/00001"_s}));
+}
+
+// Another run of the same source, between the writing of the labels file and its
+// printing, writes its own and deletes the file of that name: the block still prints the
+// labels of this run.
+TEST_F(FichiersSymboles, AnotherRunOfTheSameSourceMeanwhileLeavesThisRunsFile) {
+    const std::vector<Symbole> cesEtiquettes = {{u"B"_s, u"0001"_s, u"00001"_s},
+                                                {u"A"_s, u"0002"_s, u"00002"_s}};
+    etiquettes(cesEtiquettes);
+    ASSERT_TRUE(S_EcritureFicEtiquettes(f));
+    {
+        frm_Affich_Assembleur autre;
+        autre.ChemFicSource = f.ChemFicSource;
+        etiquettes({{u"AUTRE"_s, u"0003"_s, u"00009"_s}});
+        ASSERT_TRUE(S_EcritureFicEtiquettes(autre));
+        platform::deleteFile(u"C:\\SRC\\PROG [OLBRASK v2.12 Tab-Etiquettes].txt"_s);
+    }
+    etiquettes(cesEtiquettes);
+    f.SQ_ImpressTabEtiquettesEnFinDuFicAssemblé();
+    const QStringList lignes = listing();
+    ASSERT_EQ(lignes.size(), 9);
+    EXPECT_EQ(lignes[5], rangee({groupe(u"A"_s, u"0002"_s, u"00002"_s),
+                                 groupe(u"B"_s, u"0001"_s, u"00001"_s)}));
 }
 
 TEST_F(FichiersSymboles, AFileThatCannotBeOpenedShowsA052) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 using namespace olbrask;
@@ -593,6 +594,27 @@ TEST_F(Passe3, TheBackupCopyIsNamedAfterTheSourceAndItsDate) {
         texte);
     EXPECT_TRUE(drives.exists('C', u"A.B/PROG [OLBRASK v2.12 Assemblage].txt"_s));
     EXPECT_EQ(codesDesBoites(), (QStringList{u"A355"_s, u"A355"_s}));
+}
+
+// Two sources whose names differ only in case: each run writes and deletes its own outputs,
+// and every file of the other stays as it was.
+TEST_F(Passe3, TwinSourcesWhoseNamesDifferInCaseKeepTheirOwnOutputs) {
+    cocher(f.chk_AvecCréatFicConstantesEtEtiquettes);
+    assembler(source({"ICI      NOP", "         END"}), u"prog.asm"_s);
+    std::map<QString, QByteArray> avant;
+    for (const QString& nom : fichiersSource())
+        avant[nom] = drives.readBytes('C', u"SRC/"_s + nom);
+    ASSERT_TRUE(avant.count(u"prog [OLBRASK v2.12 Tab-Etiquettes].txt"_s));
+
+    f.chk_AvecCréatFicConstantesEtEtiquettes.Value = 0;
+    f.chk_Option_Click(f.chk_AvecCréatFicConstantesEtEtiquettes);
+    assembler(source({"LA       LDA  #1", "         END"}), u"PROG.ASM"_s);
+    EXPECT_EQ(codesDesBoites(), (QStringList{u"A355"_s, u"A355"_s}));
+    for (const auto& [nom, octets] : avant)
+        EXPECT_EQ(drives.readBytes('C', u"SRC/"_s + nom), octets) << qPrintable(nom);
+    EXPECT_EQ(octetsObjet(), QByteArray("8601"));
+    EXPECT_TRUE(sortieExiste(u"Assemblage"_s));
+    EXPECT_EQ(fichiersSource().size(), avant.size() + 4); // source, listing, object, copy
 }
 
 TEST_F(Passe3, AListingFedBackAsSourceGivesTheSameObjectCode) {

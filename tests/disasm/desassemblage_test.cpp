@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <utility>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -48,23 +52,42 @@ TEST_F(Desassemblage, TheChecksOfTheLaunchComeInTheirOrderAndEachEndsTheRun) {
     }
 }
 
-// A file that cannot be written whole is reported with its name and its error, and the
-// run never ends with a closing message after it.
-TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
-    drives.makeFolder('C', u"SRC/PROG----Désassemblage Lect02 le 261219_1830.txt"_s);
-    desassembler("12", u"2000"_s);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_TRUE(lastBox().text.startsWith(u"D065 : Erreur n° "_s));
-    EXPECT_TRUE(lastBox().text.endsWith(
-        u"\r\nFichier concerné : C:\\SRC\\PROG----Désassemblage Lect02 le 261219_1830.txt"_s));
-    EXPECT_EQ(lastBox().style, 16);
-    EXPECT_FALSE(f.lampeAllumee(3));
-    // The pass-1 listing stays the result.
-    EXPECT_TRUE(resultat().first().startsWith(u"00001 "_s));
-    EXPECT_EQ(resultat().filter(u"NOP"_s).size(), 1);
+const QString Resultat = u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s;
 
-    QFile::remove(drives.host('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
-    drives.makeFolder('C', u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s);
+// The names of the files in C:\\SRC, hidden ones (temporary files) included.
+QStringList fichiersSource(const test::TempDrives& drives) {
+    return QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A file that cannot be written whole is reported with its name and its error, the run
+// never ends with a closing message after it, and the earlier result stays as it was: a
+// disk that fills up in pass 2 is told with pass 2's temporary file, which is gone.
+TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
+    drives.writeBytes('C', u"SRC/PROG.HEX"_s, "12");
+    drives.writeBytes('C', Resultat, "an earlier result\r\n");
+    f.filChoixFichier.Refresh();
+    f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
+    f.txt_SaisieAdresseImplantation.Text = u"2000"_s;
+    {
+        // Room for the pass-1 listing, not for the final one.
+        test::DiskWithRoom disque(1000);
+        f.cmdLancementDésassemblage_Click();
+    }
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(f.CheminFicLect02.startsWith(u"C:\\SRC\\"_s));
+    EXPECT_TRUE(f.CheminFicLect02.endsWith(u"----Désassemblage Lect02 le 261219_1830.txt"_s));
+    EXPECT_EQ(lastBox().text,
+              u"D065 : Erreur n° 61\r\nDisque plein\r\nFichier concerné : "_s + f.CheminFicLect02);
+    EXPECT_EQ(lastBox().style, 16);
+    EXPECT_TRUE(f.lampeAllumee(2));
+    EXPECT_FALSE(f.lampeAllumee(3));
+    EXPECT_EQ(drives.readBytes('C', Resultat), QByteArray("an earlier result\r\n"));
+    EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
+                                                   u"261219_1830].txt"_s,
+                                                   u"PROG.HEX"_s}));
+
+    QFile::remove(drives.host('C', Resultat));
+    drives.makeFolder('C', Resultat);
     ui.boxes.clear();
     f.filChoixFichier.Refresh();
     f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
@@ -73,6 +96,72 @@ TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
     EXPECT_TRUE(lastBox().text.endsWith(
         u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
     EXPECT_FALSE(f.lampeAllumee(2));
+}
+
+// A second run of the same input starts and ends while the first is putting its listing in
+// place, as two instances of the program or the window and a script do. Each ends whole, and
+// the last to finish leaves its listing.
+TEST_F(Desassemblage, TwoRunsOfOneInputAtOnceEachEndWhole) {
+    desassembler("1212");
+    const QByteArray seul = drives.readBytes('C', Resultat);
+    ASSERT_TRUE(seul.endsWith("|D059 : Fin du d\xE9sassemblage SANS erreur.\r\n"));
+
+    static std::function<void()> autreRun;
+    frm_Affich_Désassembleur autre;
+    autre.Form_Load();
+    autre.chk_AvecImpFormatLignefinListing.Value = 1; // a listing of its own
+    autreRun = [&] {
+        autre.filChoixFichier.Refresh();
+        autre.filChoixFichier.click(
+            static_cast<int>(autre.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
+        autre.txt_SaisieAdresseImplantation.Text = u"0000"_s;
+        autre.cmdLancementDésassemblage_Click();
+    };
+    test::SystemCallsReplaced entreDeux;
+    entreDeux.calls().rename = [](const char* de, const char* vers) {
+        if (autreRun && QByteArray(vers).endsWith("/PROG [OLBRASK v2.12 Desassemblage "
+                                                  "261219_1830].txt"))
+            std::exchange(autreRun, nullptr)();
+        return platform::posix::hostSystemCalls().rename(de, vers);
+    };
+    ui.boxes.clear();
+    desassembler("1212");
+    EXPECT_FALSE(autreRun);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_EQ(ui.boxes[1].text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_EQ(drives.readBytes('C', Resultat), seul);
+    EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
+                                                   u"261219_1830].txt"_s,
+                                                   u"PROG.HEX"_s}));
+}
+
+// A link named like the result is followed, as by every output of the system: the file it
+// leads to takes the listing, the link stays, and no temporary file is left on either side.
+TEST_F(Desassemblage, ALinkNamedLikeTheResultLeadsToTheFileReplaced) {
+    drives.writeBytes('C', u"AILLEURS/cible.txt"_s, "an earlier result\r\n");
+    drives.writeBytes('C', u"SRC/PROG.HEX"_s, "12");
+    ASSERT_TRUE(QFile::link(drives.host('C', u"AILLEURS/cible.txt"_s), drives.host('C', Resultat)));
+    f.filChoixFichier.Refresh();
+    f.filChoixFichier.click(static_cast<int>(f.filChoixFichier.List().indexOf(u"PROG.HEX"_s)));
+    f.txt_SaisieAdresseImplantation.Text = u"0000"_s;
+    std::optional<QString> temporaire;
+    f.Redessiner = [&] {
+        if (!temporaire && f.NumFicPasse2) temporaire = f.CheminFicLect02;
+    };
+    f.cmdLancementDésassemblage_Click();
+    EXPECT_EQ(lastBox().text, u"D059 : Fin du désassemblage SANS erreur."_s);
+    EXPECT_TRUE(QFileInfo(drives.host('C', Resultat)).isSymLink());
+    EXPECT_TRUE(drives.readBytes('C', u"AILLEURS/cible.txt"_s)
+                    .endsWith("|D059 : Fin du d\xE9sassemblage SANS erreur.\r\n"));
+    // Pass 2 wrote beside the file replaced.
+    ASSERT_TRUE(temporaire);
+    EXPECT_TRUE(temporaire->startsWith(u"C:\\AILLEURS\\.~"_s)) << qPrintable(*temporaire);
+    EXPECT_EQ(QDir(drives.host('C', u"AILLEURS"_s)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"cible.txt"_s});
+    EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
+                                                   u"261219_1830].txt"_s,
+                                                   u"PROG.HEX"_s}));
 }
 
 TEST_F(Desassemblage, AShortAddressIsFilledWithZerosAndStartsTheListing) {

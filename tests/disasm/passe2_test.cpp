@@ -28,7 +28,9 @@ TEST_F(Passe2, AFinalListingIsWrittenLineForLine) {
     EXPECT_TRUE(f.lampeAllumee(3));
     EXPECT_EQ(f.lbl_Affich_Ligne_Traitée.Caption, u"Insertion des étiquettes, ligne n°00065"_s);
     // The temporary file of pass 2 has taken the result's place.
-    EXPECT_FALSE(drives.exists('C', u"SRC/COMPLET----Désassemblage Lect02 le 261219_1830.txt"_s));
+    EXPECT_TRUE(f.CheminFicLect02.startsWith(u"C:\\SRC\\"_s));
+    EXPECT_TRUE(f.CheminFicLect02.endsWith(u"----Désassemblage Lect02 le 261219_1830.txt"_s));
+    EXPECT_FALSE(drives.exists('C', f.CheminFicLect02.mid(3).replace(u'\\', u'/')));
 }
 
 TEST_F(Passe2, ConstantsAreNamedInOperandsButNeverInATextOrAnLbraOffset) {

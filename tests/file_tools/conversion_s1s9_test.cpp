@@ -158,7 +158,10 @@ TEST_F(ConversionS1S9, AnInputThatIsNoRunOfPairsWithinMemoryWritesNothing) {
          u"son dernier octet est incomplet."_s},
         {"0A0B", u"FFFF"_s,
          u"M020 : Les 2 octets du fichier, implantés à partir de $FFFF, dépasseraient l'adresse "
-         u"$FFFF !\r\nAu plus 1 octets tiennent à partir de cette adresse."_s},
+         u"$FFFF !\r\nAu plus 1 octet tient à partir de cette adresse."_s},
+        {"0A0B0C", u"FFFE"_s,
+         u"M020 : Les 3 octets du fichier, implantés à partir de $FFFE, dépasseraient l'adresse "
+         u"$FFFF !\r\nAu plus 2 octets tiennent à partir de cette adresse."_s},
     };
     for (const auto& c : cas) {
         drives.writeBytes('C', u"TRAVAIL/IMAGE.TXT"_s, c.contenu);
@@ -172,7 +175,7 @@ TEST_F(ConversionS1S9, AnInputThatIsNoRunOfPairsWithinMemoryWritesNothing) {
 
 TEST_F(ConversionS1S9, ATypedPathIsTheInputAndItsOutputStandsBesideIt) {
     drives.writeBytes('C', u"AILLEURS/CODE.HEX"_s, "0102");
-    f.txtS1S9ChemFicATraiter.Text = u"  C:\\AILLEURS\\CODE.HEX "_s;
+    f.txtS1S9ChemFicATraiter.Text = u"C:\\AILLEURS\\CODE.HEX"_s;
     f.txtAdrsImplantationDépart.Text = u"0"_s;
     f.cmdTraitFicTxtEnS1S9_Click();
     EXPECT_EQ(lastBox().text, FinS1S9);
@@ -183,6 +186,26 @@ TEST_F(ConversionS1S9, ATypedPathIsTheInputAndItsOutputStandsBesideIt) {
     EXPECT_EQ(lastBox().text, u"M016 : Le fichier à convertir ne peut pas être lu.\r\nErreur n° 53 "
                               u": Fichier introuvable\r\nFichier concerné : "
                               u"C:\\AILLEURS\\ABSENT.HEX"_s);
+}
+
+// A blank that ends a name is part of it: the file chosen is converted, never the one of
+// the name without it, which stays as it was.
+TEST_F(ConversionS1S9, ANameEndingInABlankIsTheFileChosenNotItsTwin) {
+    ecrire(u"prog.hex"_s, "0A0B");
+    ecrire(u"prog.hex "_s, "0102");
+    ecrire(u"prog.s19"_s, "S10500000A0BE5\r\n");
+    ecrire(u"prog.s19 "_s, "S10500000102F7\r\n");
+    f.txtAdrsImplantationDépart.Text = u"0"_s;
+    choisir(f, u"prog.hex "_s);
+    f.cmdTraitFicTxtEnS1S9_Click();
+    EXPECT_EQ(lastBox().text, FinS1S9);
+    EXPECT_EQ(lignesSortie().first(), u"S10500000102F7"_s);
+    choisir(f, u"prog.s19 "_s);
+    f.cmdTraitFicTxtS1S9EnTxt_Click();
+    EXPECT_EQ(lastBox().text, FinTexte);
+    EXPECT_EQ(lignesSortie(), (QStringList{u"Ce programme a été implanté en $0000"_s, u"0102"_s}));
+    EXPECT_EQ(drives.readBytes('C', u"TRAVAIL/prog.hex"_s), QByteArray("0A0B"));
+    EXPECT_EQ(drives.readBytes('C', u"TRAVAIL/prog.s19"_s), QByteArray("S10500000A0BE5\r\n"));
 }
 
 TEST_F(ConversionS1S9, AFifthAddressCharacterEmptiesTheBoxUnderATitleOfItsOwn) {

@@ -23,6 +23,8 @@ TEST(DriveMap, ADriveWhoseFolderIsGoneIsNotThere) {
     EXPECT_EQ(map.resolve(u"C:\\WINDOWS\\OLBRASK.ini"_s).error.numero, 68);
 }
 
+// A file read is found regardless of case; a file about to be made keeps its last name as
+// written, its folders found as for a read.
 TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
     test::TempDrives temp;
     temp.makeFolder('C', u"Src/Deep"_s);
@@ -34,26 +36,33 @@ TEST(DriveMap, ResolvesExactlyThenRegardlessOfCaseThenAsWritten) {
     struct Case {
         QString path;
         QString host;
+        QString made; // the host of a file made under that path
     };
     const Case cases[] = {
-        {u"C:\\Src\\Deep\\Prog.asm"_s, u"Src/Deep/Prog.asm"_s},
-        {u"c:\\SRC\\deep\\PROG.ASM"_s, u"Src/Deep/Prog.asm"_s},
-        {u"C:\\SRC2"_s, u"SRC2"_s},
-        {u"C:\\Src2"_s, u"SRC2"_s}, // first entry of the folder's sorted list
-        {u"C:\\src\\NEW\\file.txt"_s, u"Src/NEW/file.txt"_s},
-        {u"C:\\SRC\\DEEP\\PROG.AS"_s, u"Src/Deep/PROG.AS"_s}, // a prefix is no match
-        {u"C:\\SRC\\DEEP\\PROG.ASMX"_s, u"Src/Deep/PROG.ASMX"_s},
-        {u"C:\\ÉTÉ"_s, u"été"_s},
-        {u"C:\\KELVIN"_s, u"\u212Aelvin"_s},
-        {u"C:\\..\\..\\Src\\.\\Deep\\"_s, u"Src/Deep"_s},
-        {u"C:/Src/Deep"_s, u"Src/Deep"_s},
+        {u"C:\\Src\\Deep\\Prog.asm"_s, u"Src/Deep/Prog.asm"_s, u"Src/Deep/Prog.asm"_s},
+        {u"c:\\SRC\\deep\\PROG.ASM"_s, u"Src/Deep/Prog.asm"_s, u"Src/Deep/PROG.ASM"_s},
+        {u"C:\\SRC2"_s, u"SRC2"_s, u"SRC2"_s},
+        // first entry of the folder's sorted list
+        {u"C:\\Src2"_s, u"SRC2"_s, u"Src2"_s},
+        {u"C:\\src\\NEW\\file.txt"_s, u"Src/NEW/file.txt"_s, u"Src/NEW/file.txt"_s},
+        // a prefix is no match
+        {u"C:\\SRC\\DEEP\\PROG.AS"_s, u"Src/Deep/PROG.AS"_s, u"Src/Deep/PROG.AS"_s},
+        {u"C:\\SRC\\DEEP\\PROG.ASMX"_s, u"Src/Deep/PROG.ASMX"_s, u"Src/Deep/PROG.ASMX"_s},
+        {u"C:\\ÉTÉ"_s, u"été"_s, u"ÉTÉ"_s},
+        {u"C:\\KELVIN"_s, u"\u212Aelvin"_s, u"KELVIN"_s},
+        {u"C:\\..\\..\\Src\\.\\Deep\\"_s, u"Src/Deep"_s, u"Src/Deep"_s},
+        {u"C:/Src/Deep"_s, u"Src/Deep"_s, u"Src/Deep"_s},
     };
     for (const Case& c : cases) {
         const ResolvedPath resolved = drives().resolve(c.path);
         EXPECT_FALSE(resolved.error.failed()) << qPrintable(c.path);
         EXPECT_EQ(resolved.host, temp.host('C', c.host)) << qPrintable(c.path);
+        const ResolvedPath made = drives().resolve(c.path, LastName::AsWritten);
+        EXPECT_FALSE(made.error.failed()) << qPrintable(c.path);
+        EXPECT_EQ(made.host, temp.host('C', c.made)) << qPrintable(c.path);
     }
     EXPECT_EQ(drives().resolve(u"C:\\"_s).host, temp.host('C'));
+    EXPECT_EQ(drives().resolve(u"C:\\"_s, LastName::AsWritten).host, temp.host('C'));
 }
 
 // A link that leads nowhere is an entry of its folder, found as written and regardless
@@ -79,6 +88,8 @@ TEST(DriveMap, StandardMapPutsWindowsInTheConfigurationFolder) {
     EXPECT_EQ(map.resolve(u"C:\\WINDOWS\\OLBRASK.ini"_s).host,
               u"/home/u/.config/olbrask/OLBRASK.ini"_s);
     EXPECT_EQ(map.resolve(u"c:\\windows\\"_s).host, u"/home/u/.config/olbrask"_s);
+    EXPECT_EQ(map.resolve(u"c:\\windows\\olbrask.ini"_s, LastName::AsWritten).host,
+              u"/home/u/.config/olbrask/olbrask.ini"_s);
     EXPECT_EQ(map.resolve(u"C:\\usr\\WINDOWS"_s).host, u"/usr/WINDOWS"_s);
     EXPECT_EQ(map.toDrivePath(u"/home/u/.config/olbrask/OLBRASK.ini"_s),
               u"C:\\WINDOWS\\OLBRASK.ini"_s);

@@ -1,5 +1,6 @@
 #include "platform/BinaryFiles.h"
 #include "platform/FileOps.h"
+#include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -36,6 +37,28 @@ TEST(FileOps, CopiesDeletesAndMeasures) {
     EXPECT_EQ(fileLength(u"C:\\b.bin"_s).error.numero, 53);
     EXPECT_TRUE(folderExists(u"C:\\"_s));
     EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
+}
+
+// A file read may be found under a name of another case; a file made, replaced or deleted
+// is the name as written, and its twin of another case stays as it was.
+TEST(FileOps, AFileMadeOrDeletedIsTheNameAsWrittenNeverItsTwinOfAnotherCase) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"t.txt"_s, "twin");
+    drives.writeBytes('C', u"a.bin"_s, "source");
+    EXPECT_EQ(fileLength(u"C:\\T.TXT"_s).bytes, 4);
+    EXPECT_EQ(deleteFile(u"C:\\T.TXT"_s).numero, 53);
+    EXPECT_FALSE(copyFile(u"C:\\a.bin"_s, u"C:\\T.TXT"_s).failed());
+    EXPECT_EQ(drives.readBytes('C', u"T.TXT"_s), QByteArray("source"));
+    {
+        TextWriter writer;
+        ASSERT_FALSE(writer.open(u"C:\\A.BIN"_s).failed());
+        writer.write(u"text"_s);
+    }
+    EXPECT_EQ(drives.readBytes('C', u"A.BIN"_s), QByteArray("text"));
+    EXPECT_FALSE(deleteFile(u"C:\\T.TXT"_s).failed());
+    EXPECT_FALSE(drives.exists('C', u"T.TXT"_s));
+    EXPECT_EQ(drives.readBytes('C', u"t.txt"_s), QByteArray("twin"));
+    EXPECT_EQ(drives.readBytes('C', u"a.bin"_s), QByteArray("source"));
 }
 
 TEST(FileOps, ARenamedFileReplacesItsTarget) {
@@ -121,4 +144,40 @@ TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
         EXPECT_FALSE(records.close().failed());
     }
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("abcdeb\xE9   "));
+}
+
+// Held, the file written stays its writer's until put in place: another writer of the same
+// name meanwhile neither deletes it nor gives it its records; dropped, it leaves the file
+// of the name as it was.
+TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
+    test::TempDrives drives;
+    RecordFile mine;
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
+    mine.put(1, u"aaa"_s);
+    EXPECT_FALSE(mine.close().failed());
+    EXPECT_TRUE(mine.pending());
+    EXPECT_FALSE(drives.exists('C', u"r.txt"_s));
+    {
+        RecordFile theirs;
+        ASSERT_FALSE(theirs.open(u"C:\\r.txt"_s, 3, true, true).failed());
+        theirs.putRange(1, u"bbbccc"_s);
+        EXPECT_FALSE(theirs.commit().failed());
+        EXPECT_EQ(deleteFile(u"C:\\r.txt"_s).numero, 0);
+    }
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, false).failed());
+    EXPECT_FALSE(mine.pending());
+    EXPECT_EQ(mine.count(), 1);
+    EXPECT_EQ(mine.get(1), u"aaa"_s);
+    mine.put(2, u"ddd"_s);
+    EXPECT_FALSE(mine.commit().failed());
+    EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
+
+    ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
+    mine.put(1, u"eee"_s);
+    mine.close();
+    mine.discard();
+    EXPECT_FALSE(mine.pending());
+    EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"r.txt"_s});
 }

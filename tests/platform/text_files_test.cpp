@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -286,14 +287,20 @@ TEST(TextWriter, ReplacesTheFileALinkNamesAndKeepsTheLink) {
     EXPECT_EQ(drives.readBytes('C', u"real.txt"_s), QByteArray("new\r\n"));
 }
 
+// The host says the file may not be written, whoever runs the test.
 TEST(TextWriter, RefusesToReplaceAFileThatMayNotBeWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     test::TempDrives drives;
     drives.writeBytes('C', u"ro.txt"_s, "kept");
-    QFile::setPermissions(drives.host('C', u"ro.txt"_s), QFile::ReadOwner);
+    test::SystemCallsReplaced fault;
+    fault.calls().access = [](const char*, int) {
+        errno = EACCES;
+        return -1;
+    };
     TextWriter writer;
     EXPECT_EQ(writer.open(u"C:\\ro.txt"_s).numero, 70);
+    EXPECT_FALSE(writer.isOpen());
     EXPECT_EQ(drives.readBytes('C', u"ro.txt"_s), QByteArray("kept"));
+    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"ro.txt"_s});
 }
 
 // Lines are widened and narrowed several characters at a time: a character outside
@@ -376,22 +383,32 @@ TEST(TextWriter, DiscardedLeavesTheEarlierFileOrNone) {
               QStringList{u"out.txt"_s});
 }
 
+// A folder made read-only once the file is written: the host refuses the rename and the
+// deletion, whoever runs the test, until the folder allows them again.
 TEST(TextWriter, ATemporaryFileTheFolderKeptGoesOnceTheFolderAllows) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     test::TempDrives drives;
     drives.makeFolder('C', u"ro"_s);
     const QString folder = drives.host('C', u"ro"_s);
     TextWriter writer;
     ASSERT_FALSE(writer.open(u"C:\\ro\\out.txt"_s).failed());
     writer.writeLine(u"x"_s);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(writer.close().numero, 70);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    {
+        test::SystemCallsReplaced readOnly;
+        readOnly.calls().rename = [](const char*, const char*) {
+            errno = EACCES;
+            return -1;
+        };
+        readOnly.calls().unlink = [](const char*) {
+            errno = EACCES;
+            return -1;
+        };
+        EXPECT_EQ(writer.close().numero, 70);
+        EXPECT_EQ(filesIn(folder).size(), 1);
+        posix::removeLeftoverTemporaries();
+        EXPECT_EQ(filesIn(folder).size(), 1);
+    }
     posix::removeLeftoverTemporaries();
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    posix::removeLeftoverTemporaries();
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(filesIn(folder).isEmpty());
 }
 
 // Bytes in memory are cut into lines by the rules a file is: each case read both ways.

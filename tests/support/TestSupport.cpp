@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace olbrask::test {
 
@@ -51,6 +52,42 @@ QByteArray TempDrives::readBytes(char letter, const QString& relative) const {
 
 bool TempDrives::exists(char letter, const QString& relative) const {
     return QFile::exists(host(letter, relative));
+}
+
+SystemCallsReplaced::~SystemCallsReplaced() {
+    calls() = platform::posix::hostSystemCalls();
+}
+
+namespace {
+
+qint64 roomLeft = 0;
+
+// The bytes fit in the room left, which they then take; else errno tells of a full disk.
+bool taken(size_t size) {
+    if (static_cast<qint64>(size) > roomLeft) {
+        errno = ENOSPC;
+        return false;
+    }
+    roomLeft -= static_cast<qint64>(size);
+    return true;
+}
+
+} // namespace
+
+DiskWithRoom::DiskWithRoom(qint64 bytes) {
+    roomLeft = bytes;
+    using platform::posix::hostSystemCalls;
+    calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+        return taken(size) ? hostSystemCalls().write(fd, data, size) : -1;
+    };
+    calls().pwrite = [](int fd, const void* data, size_t size, off_t at) -> ssize_t {
+        return taken(size) ? hostSystemCalls().pwrite(fd, data, size, at) : -1;
+    };
+    // A copy goes through the writes, which count its bytes.
+    calls().copyFileRange = [](int, off_t*, int, off_t*, size_t, unsigned) -> ssize_t {
+        errno = EXDEV;
+        return -1;
+    };
 }
 
 void ModuleTest::SetUp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ProgramExit.h"
+#include "platform/SystemCalls.h"
 #include "platform/UserInterface.h"
 
 #include <QByteArray>
@@ -32,6 +33,25 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The file layer's system calls, some of them replaced for the life of the object: a fault
+// put below the layer. The host's own calls are back after it.
+class SystemCallsReplaced {
+public:
+    SystemCallsReplaced() = default;
+    SystemCallsReplaced(const SystemCallsReplaced&) = delete;
+    SystemCallsReplaced& operator=(const SystemCallsReplaced&) = delete;
+    ~SystemCallsReplaced();
+
+    platform::posix::SystemCalls& calls() const { return platform::posix::systemCalls(); }
+};
+
+// A disk with room for so many more bytes: a write that does not fit fails whole, as on a
+// full disk (61), and leaves the room as it was.
+class DiskWithRoom : public SystemCallsReplaced {
+public:
+    explicit DiskWithRoom(qint64 bytes);
 };
 
 // A fresh module record with its constants, a recording interface and a fixed clock.
