@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NomsRegistres.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -28,7 +30,8 @@ enum class Base : std::uint8_t {
 };
 
 // The index registers in the order of their field, bits 6 and 5 of the post-byte.
-inline constexpr std::array<char16_t, 4> RegistresIndex{u'X', u'Y', u'U', u'S'};
+inline constexpr std::array<Registre, 4> RegistresIndex{Registre::X, Registre::Y, Registre::U,
+                                                        Registre::S};
 constexpr int F_BitsRegistreIndex(std::size_t Rang) {
     return static_cast<int>(Rang) << 5;
 }
