@@ -11,6 +11,7 @@
 #include "frm_Affich_Desassembleur.h"
 #include "m6809/FormesIndexees.h"
 #include "m6809/ModesAdressage.h"
+#include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -18,6 +19,7 @@
 #include "shell/NotationSignee.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 
 namespace olbrask {
@@ -38,26 +40,27 @@ QString attenteDeLaBalise(QStringView code) {
     return u"trouver un code Hexa_Opérande sur 2 octets (Quatre caractères en hexa). "_s;
 }
 
-// The registers of a push, bit 7 first; the second is the other stack's.
-constexpr std::array<const char16_t*, 8> RegistresPile{u"PC", u"",  u"Y", u"X",
-                                                       u"DP", u"B", u"A", u"CC"};
+// The register of each bit of a list's post-byte, bit 0 first, on each stack.
+constexpr auto RegistresDesBits = [] {
+    std::array<std::array<std::u16string_view, 8>, 2> noms{};
+    for (const m6809::Pile pile : {m6809::Pile::S, m6809::Pile::U})
+        for (const m6809::RegistreListe& r : m6809::RegistresListe)
+            if (std::has_single_bit(r.bits))
+                noms[static_cast<std::size_t>(pile)]
+                    [static_cast<std::size_t>(std::countr_zero(r.bits))] =
+                        m6809::F_NomDuRegistre(r.sur(pile));
+    return noms;
+}();
 
-// The register list of PSHS, PSHU (bit 7 first) or PULS, PULU (bit 0 first).
-void listeDeRegistres(int octet, bool tirage, const char16_t* autrePile, TexteCourt& liste) {
+// The register list of a push, bit 7 first, or of a pull, bit 0 first.
+void listeDeRegistres(int octet, bool tirage, m6809::Pile pile, TexteCourt& liste) {
+    const auto& noms = RegistresDesBits[static_cast<std::size_t>(pile)];
     for (int i = 0; i < 8; ++i) {
-        const int rang = tirage ? 7 - i : i;
-        if ((octet & (0x80 >> rang)) == 0) continue;
+        const int bit = tirage ? i : 7 - i;
+        if ((octet >> bit & 1) == 0) continue;
         if (!liste.estVide()) liste << u',';
-        liste << (rang == 1 ? autrePile : RegistresPile[static_cast<std::size_t>(rang)]);
+        liste << QStringView(noms[static_cast<std::size_t>(bit)]);
     }
-}
-
-// The register of a half of the TFR and EXG post-byte; nullptr for the codes it lacks.
-const char16_t* registreDePaire(int code) {
-    static constexpr std::array<const char16_t*, 16> noms{
-        u"D", u"X", u"Y",  u"U",  u"S",    u"PC",   nullptr, nullptr,
-        u"A", u"B", u"CC", u"DP", nullptr, nullptr, nullptr, nullptr};
-    return noms[static_cast<std::size_t>(code & 0xF)];
 }
 
 // The operand's prefix in the assembler's notation; none for a mode no instruction has.
@@ -141,11 +144,11 @@ bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
     switch (code_) {
     case 0x34:
     case 0x36:
-        listeDeRegistres(octet, false, code_ == 0x34 ? u"U" : u"S", operande);
+        listeDeRegistres(octet, false, code_ == 0x34 ? m6809::Pile::S : m6809::Pile::U, operande);
         break;
     case 0x35:
     case 0x37:
-        listeDeRegistres(octet, true, code_ == 0x35 ? u"U" : u"S", operande);
+        listeDeRegistres(octet, true, code_ == 0x35 ? m6809::Pile::S : m6809::Pile::U, operande);
         break;
     case 0x1E:
     case 0x1F:
@@ -181,8 +184,8 @@ void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
 }
 
 bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
-    const char16_t* source = registreDePaire(Octet >> 4);
-    const char16_t* destination = registreDePaire(Octet);
+    const m6809::RegistrePaire* source = m6809::F_PremierRegistre(Octet);
+    const m6809::RegistrePaire* destination = m6809::F_SecondRegistre(Octet);
     QString message;
     if ((Octet >> 4) == (Octet & 0xF))
         message =
@@ -197,7 +200,7 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
             u"|err D016 : EXG ou TFR : Le poids Faible de l'opérande ne correspond pas à 0, "_s
             u"1, 2, 3, 4, 5, 8, 9, A ou B"_s;
     if (message.isEmpty()) {
-        Operande << source << u',' << destination;
+        Operande << QStringView(source->nom()) << u',' << QStringView(destination->nom());
         return true;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
@@ -314,7 +317,8 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
 }
 
 bool DecodageInstruction::repriseParAssembleur() const {
-    if (code_ == 0x1E || code_ == 0x1F) return (octet_ >> 4 < 8) == ((octet_ & 0xF) < 8);
+    if (code_ == 0x1E || code_ == 0x1F)
+        return m6809::F_PremierRegistre(octet_)->bits == m6809::F_SecondRegistre(octet_)->bits;
     if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
     if (!formeIndexee_) return true;
     if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits) return (postByte_ & 0x1F) != 0;
