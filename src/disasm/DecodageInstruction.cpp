@@ -10,6 +10,7 @@
 #include "TexteAffichable.h"
 #include "frm_Affich_Desassembleur.h"
 #include "m6809/FormesIndexees.h"
+#include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
@@ -141,17 +142,15 @@ bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
     octet_ = octet;
     LigneDesassemblage& l = f_.LigneEnCours;
     TexteCourt operande;
-    switch (code_) {
-    case 0x34:
-    case 0x36:
-        listeDeRegistres(octet, false, code_ == 0x34 ? m6809::Pile::S : m6809::Pile::U, operande);
+    const m6809::Instruction& instruction = *ligne_->instruction;
+    switch (instruction.operation) {
+    case m6809::Operation::Empilement:
+    case m6809::Operation::Depilement:
+        listeDeRegistres(octet, instruction.operation == m6809::Operation::Depilement,
+                         m6809::F_PileDuGroupe(instruction.groupe), operande);
         break;
-    case 0x35:
-    case 0x37:
-        listeDeRegistres(octet, true, code_ == 0x35 ? m6809::Pile::S : m6809::Pile::U, operande);
-        break;
-    case 0x1E:
-    case 0x1F:
+    case m6809::Operation::Transfert:
+    case m6809::Operation::Echange:
         if (!paireDeRegistres(octet, operande)) return false;
         break;
     default:
@@ -205,7 +204,7 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
     }
     LigneDesassemblage& l = f_.LigneEnCours;
     l.poser(Champ::OperandeHexa, hexa2(Octet));
-    l.poser(Champ::Mnemonique, code_ == 0x1F ? u"TFR" : u"EXG");
+    l.poser(Champ::Mnemonique, ligne_->mnemonique);
     TexteCourt operande;
     operande << u'$' << hexa2(Octet);
     l.poser(Champ::Operande, operande);
@@ -317,9 +316,15 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
 }
 
 bool DecodageInstruction::repriseParAssembleur() const {
-    if (code_ == 0x1E || code_ == 0x1F)
+    switch (ligne_->instruction->groupe) {
+    case m6809::Groupe::PaireRegistres:
         return m6809::F_PremierRegistre(octet_)->bits == m6809::F_SecondRegistre(octet_)->bits;
-    if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
+    case m6809::Groupe::ListeRegistresS:
+    case m6809::Groupe::ListeRegistresU:
+        return octet_ != 0;
+    default:
+        break;
+    }
     if (!formeIndexee_) return true;
     if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits) return (postByte_ & 0x1F) != 0;
     // The assembler writes an offset from the program counter under the field of X.
