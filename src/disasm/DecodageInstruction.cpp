@@ -284,8 +284,7 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
                                             int OctetsDeplacement, TexteCourt& N,
                                             TexteCourt& OperandeHexa, std::int32_t& Decalage) {
     if (Forme.deplacement == m6809::Deplacement::CinqBits) {
-        const int cinqBits = PostByte & 0x1F;
-        N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
+        N.decimal(m6809::F_DeplacementCinqBits(PostByte));
         return true;
     }
     std::int32_t& decalage = Decalage;
@@ -326,7 +325,8 @@ bool DecodageInstruction::repriseParAssembleur() const {
         break;
     }
     if (!formeIndexee_) return true;
-    if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits) return (postByte_ & 0x1F) != 0;
+    if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits)
+        return m6809::F_DeplacementCinqBits(postByte_) != 0;
     // The assembler writes an offset from the program counter under the field of X.
     return formeIndexee_->base != m6809::Base::CompteurProgramme ||
            (postByte_ & 0x60) == m6809::F_BitsRegistreIndex(0);

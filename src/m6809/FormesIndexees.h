@@ -91,6 +91,36 @@ constexpr FormeDuPostByte F_FormeDuPostByte(int PostByte) {
     return {};
 }
 
+// The form of each post-byte.
+inline constexpr auto FormesDesPostBytes = [] {
+    std::array<FormeDuPostByte, 256> formes{};
+    for (int p = 0; p < 256; ++p)
+        formes[static_cast<std::size_t>(p)] = F_FormeDuPostByte(p);
+    return formes;
+}();
+
+// The signed offset that a post-byte of the 5-bit form holds, -16 to 15.
+constexpr int F_DeplacementCinqBits(int PostByte) {
+    const int cinqBits = PostByte & 0x1F;
+    return cinqBits >= 16 ? cinqBits - 32 : cinqBits;
+}
+
+// What an auto-increment or auto-decrement form adds to its register; 0 for the others.
+constexpr int F_PasAutomatique(Deplacement D) {
+    switch (D) {
+    case Deplacement::PostIncrement1:
+        return 1;
+    case Deplacement::PostIncrement2:
+        return 2;
+    case Deplacement::PreDecrement1:
+        return -1;
+    case Deplacement::PreDecrement2:
+        return -2;
+    default:
+        return 0;
+    }
+}
+
 // The post-byte of a form, under the field of X and without the indirect bit; for a
 // constant offset, the one of its base and size.
 constexpr int F_PostByte(Deplacement D, Base B = Base::Registre, int OctetsDeplacement = 0) {
