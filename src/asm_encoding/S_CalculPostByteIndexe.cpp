@@ -88,7 +88,8 @@ constexpr auto FormesFixes = [] {
 
 std::optional<int> bitsRegistre(QChar c) {
     for (std::size_t i = 0; i < m6809::RegistresIndex.size(); ++i)
-        if (c == m6809::RegistresIndex[i]) return m6809::F_BitsRegistreIndex(i);
+        if (c == m6809::F_NomDuRegistre(m6809::RegistresIndex[i]).front())
+            return m6809::F_BitsRegistreIndex(i);
     return std::nullopt;
 }
 

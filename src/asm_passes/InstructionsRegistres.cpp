@@ -1,9 +1,11 @@
 #include "MessagesPasse.h"
 #include "asm_encoding/S_RechercheCodeOperation.h"
 #include "frm_Affich_Assembleur.h"
+#include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
+#include "shell/NotationHexa.h"
 
 #include <array>
 #include <optional>
@@ -17,72 +19,36 @@ namespace {
 
 // ---- TFR and EXG: a pair of registers ----
 
-struct RegistrePaire {
-    std::u16string_view nom;
-    char16_t code;
-    int bits;
-};
-
-// The postbyte codes of the published 6809 encoding of TFR and EXG.
-constexpr std::array<RegistrePaire, 10> registresPaire{{
-    {u"D", u'0', 16},
-    {u"X", u'1', 16},
-    {u"Y", u'2', 16},
-    {u"U", u'3', 16},
-    {u"S", u'4', 16},
-    {u"PC", u'5', 16},
-    {u"A", u'8', 8},
-    {u"B", u'9', 8},
-    {u"CC", u'A', 8},
-    {u"DP", u'B', 8},
-}};
-
-const RegistrePaire* registrePaire(QStringView nom) {
-    for (const RegistrePaire& r : registresPaire)
-        if (nom == QStringView(r.nom)) return &r;
+const m6809::RegistrePaire* registrePaire(QStringView nom) {
+    for (const m6809::RegistrePaire& r : m6809::RegistresPaire)
+        if (nom == QStringView(r.nom())) return &r;
     return nullptr;
 }
 
 // ---- PSHS, PULS, PSHU, PULU: a list of registers ----
 
-// The names a push or pull counts, in the order of their bits from 7 to 0 with D
-// between DP and B; the second is the other stack's register (U for S, S for U).
-constexpr std::array<std::u16string_view, 9> ordreListe{u"PC", u"",  u"Y", u"X", u"DP",
-                                                        u"D",  u"B", u"A", u"CC"};
-constexpr int rangAutrePile = 1;
-constexpr int rangD = 5;
-constexpr int rangB = 6;
-constexpr int rangA = 7;
-
 // What tells the hardware stack's instructions from the user stack's.
 struct Pile {
+    m6809::Pile pile;
     QString instructions; // "PSHS ou PULS"
-    QString autrePile;    // the stack register the list may name
-    QString pileElleMeme; // the one it may not
     QString codeDernierVide, texteDernierVide;
     QString codeVideEntre, codeInterdit, codeInconnu, codeDouble, codeDAvecAB;
 };
 
 const Pile& pileS() {
     static const Pile pile{
-        u"PSHS ou PULS"_s,
-        u"U"_s,
-        u"S"_s,
-        u"A004"_s,
-        u" : PSHS ou PULS, le dernier registre de la ligne n'est pas définit !"_s,
-        u"A017"_s,
-        u"A006"_s,
-        u"A007"_s,
-        u"A008"_s,
+        m6809::Pile::S, u"PSHS ou PULS"_s,
+        u"A004"_s,      u" : PSHS ou PULS, le dernier registre de la ligne n'est pas définit !"_s,
+        u"A017"_s,      u"A006"_s,
+        u"A007"_s,      u"A008"_s,
         u"A015"_s};
     return pile;
 }
 
 const Pile& pileU() {
     static const Pile pile{
+        m6809::Pile::U,
         u"PSHU ou PULU"_s,
-        u"S"_s,
-        u"U"_s,
         u"A009"_s,
         u" : PSHU ou PULU : Il y a un problème dans l'opérande, vérifier si il n'y aurait pas "_s
         u"une virgule terminant l'opérande !"_s,
@@ -94,18 +60,20 @@ const Pile& pileU() {
     return pile;
 }
 
+QStringView nomDansListe(std::size_t rang, const Pile& pile) {
+    return m6809::F_NomDuRegistre(m6809::RegistresListe[rang].sur(pile.pile));
+}
+
 int rangDansListe(QStringView nom, const Pile& pile) {
-    for (std::size_t i = 0; i < ordreListe.size(); ++i) {
-        const QStringView attendu =
-            static_cast<int>(i) == rangAutrePile ? QStringView(pile.autrePile) : ordreListe[i];
-        if (nom == attendu) return static_cast<int>(i);
-    }
+    for (std::size_t i = 0; i < m6809::RegistresListe.size(); ++i)
+        if (nom == nomDansListe(i, pile)) return static_cast<int>(i);
     return -1;
 }
 
-QString nomDansListe(int rang, const Pile& pile) {
-    if (rang == rangAutrePile) return pile.autrePile;
-    return QStringView(ordreListe[static_cast<std::size_t>(rang)]).toString();
+int rangDansListe(m6809::Registre registre) {
+    for (std::size_t i = 0; i < m6809::RegistresListe.size(); ++i)
+        if (m6809::RegistresListe[i].registre == registre) return static_cast<int>(i);
+    return -1;
 }
 
 // The postbyte of a register list, or the error (code, rest of the message).
@@ -124,7 +92,8 @@ ResultatListe postbyteListe(const QString& TxOperande, const Pile& pile) {
     if (items.back().isEmpty())
         return {{}, ErreurRegistre{pile.codeDernierVide, pile.texteDernierVide}};
 
-    std::array<int, ordreListe.size()> comptes{};
+    const QStringView pileElleMeme = m6809::F_NomDuRegistre(m6809::F_RegistreDeLaPile(pile.pile));
+    std::array<int, m6809::RegistresListe.size()> comptes{};
     for (const QString& item : items) {
         const QStringView nom = texte::sansBlancs(item);
         const int rang = rangDansListe(nom, pile);
@@ -137,11 +106,11 @@ ResultatListe postbyteListe(const QString& TxOperande, const Pile& pile) {
                     ErreurRegistre{pile.codeVideEntre, u" : "_s + pile.instructions +
                                                            u", on détecte un registre inconnu "_s
                                                            u"entre deux virgules."_s}};
-        if (nom == pile.pileElleMeme)
+        if (nom == pileElleMeme)
             return {{},
                     ErreurRegistre{pile.codeInterdit,
                                    u" : "_s + pile.instructions + u", le registre "_s +
-                                       pile.pileElleMeme +
+                                       pileElleMeme.toString() +
                                        u" ne doit pas se trouver dans l'opérande."_s}};
         return {{},
                 ErreurRegistre{pile.codeInconnu, u" : "_s + pile.instructions +
@@ -154,30 +123,27 @@ ResultatListe postbyteListe(const QString& TxOperande, const Pile& pile) {
         if (comptes[i] > 1) dernierDouble = static_cast<int>(i);
     if (dernierDouble >= 0)
         return {{},
-                ErreurRegistre{pile.codeDouble, u" : "_s + pile.instructions + u", le registre "_s +
-                                                    nomDansListe(dernierDouble, pile) +
-                                                    u" est en double dans l'opérande."_s}};
-    if (comptes[rangD] > 0 && (comptes[rangA] > 0 || comptes[rangB] > 0))
+                ErreurRegistre{
+                    pile.codeDouble,
+                    u" : "_s + pile.instructions + u", le registre "_s +
+                        nomDansListe(static_cast<std::size_t>(dernierDouble), pile).toString() +
+                        u" est en double dans l'opérande."_s}};
+    const auto present = [&](m6809::Registre r) {
+        return comptes[static_cast<std::size_t>(rangDansListe(r))] > 0;
+    };
+    if (present(m6809::Registre::D) && (present(m6809::Registre::A) || present(m6809::Registre::B)))
         return {{},
                 ErreurRegistre{pile.codeDAvecAB,
                                u" : "_s + pile.instructions +
                                    u", si il y a l'accumulateur D dans l'opérande, alors on "_s
                                    u"ne doit pas trouver les accumulateurs A ou B."_s}};
 
-    // Bits 7 to 0: PC, U or S, Y, X, DP, B, A, CC; D sets B and A.
-    const auto present = [&](int rang) { return comptes[static_cast<std::size_t>(rang)] > 0; };
-    const bool avecD = present(rangD);
-    const bool bits[8] = {present(0),
-                          present(rangAutrePile),
-                          present(2),
-                          present(3),
-                          present(4),
-                          present(rangB) || avecD,
-                          present(rangA) || avecD,
-                          present(8)};
+    int postbyte = 0;
+    for (std::size_t i = 0; i < comptes.size(); ++i)
+        if (comptes[i] > 0) postbyte |= m6809::RegistresListe[i].bits;
     QString texteBits;
-    for (bool bit : bits)
-        texteBits += bit ? u'1' : u'0';
+    for (int bit = 7; bit >= 0; --bit)
+        texteBits += (postbyte >> bit & 1) != 0 ? u'1' : u'0';
     return {F_Binaire8EnHexa2(texteBits), std::nullopt};
 }
 
@@ -223,7 +189,7 @@ void frm_Affich_Assembleur::SG_Trait_TFR_EXG_DansLect03() {
     const QStringView premier = operande.first(std::min(p, operande.size()));
     const QStringView second = operande.sliced(std::min(p + 1, operande.size()));
     const QString connus = u"de D, X, Y, U, S, PC, A, B, CC ou DP."_s;
-    const RegistrePaire* r1 = registrePaire(premier);
+    const m6809::RegistrePaire* r1 = registrePaire(premier);
     if (premier.isEmpty()) {
         enregistrer(*this, {u"A005"_s, u" : TFR ou EXG, le premier registre n'est pas définit."_s});
         return;
@@ -233,7 +199,7 @@ void frm_Affich_Assembleur::SG_Trait_TFR_EXG_DansLect03() {
                     {u"A002"_s, u" : TFR ou EXG, le premier registre est différent "_s + connus});
         return;
     }
-    const RegistrePaire* r2 = registrePaire(second);
+    const m6809::RegistrePaire* r2 = registrePaire(second);
     if (second.isEmpty()) {
         enregistrer(*this,
                     {u"A010"_s, u" : TFR ou EXG, le deuxième registre n'est pas définit."_s});
@@ -244,7 +210,7 @@ void frm_Affich_Assembleur::SG_Trait_TFR_EXG_DansLect03() {
                     {u"A003"_s, u" : TFR ou EXG, le deuxième registre est différent "_s + connus});
         return;
     }
-    LigneEnCours.OperandeHexa = QString(QChar(r1->code)) + QChar(r2->code);
+    LigneEnCours.OperandeHexa = QStringView(hexa2(r1->code << 4 | r2->code));
     if (r1->bits != r2->bits) {
         enregistrer(*this, {u"A019"_s,
                             u" : TFR ou EXG, les deux registres doivent avoir la même taille."_s +

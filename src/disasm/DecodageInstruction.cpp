@@ -10,7 +10,9 @@
 #include "TexteAffichable.h"
 #include "frm_Affich_Desassembleur.h"
 #include "m6809/FormesIndexees.h"
+#include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
+#include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -18,6 +20,7 @@
 #include "shell/NotationSignee.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 
 namespace olbrask {
@@ -38,26 +41,27 @@ QString attenteDeLaBalise(QStringView code) {
     return u"trouver un code Hexa_Opérande sur 2 octets (Quatre caractères en hexa). "_s;
 }
 
-// The registers of a push, bit 7 first; the second is the other stack's.
-constexpr std::array<const char16_t*, 8> RegistresPile{u"PC", u"",  u"Y", u"X",
-                                                       u"DP", u"B", u"A", u"CC"};
+// The register of each bit of a list's post-byte, bit 0 first, on each stack.
+constexpr auto RegistresDesBits = [] {
+    std::array<std::array<std::u16string_view, 8>, 2> noms{};
+    for (const m6809::Pile pile : {m6809::Pile::S, m6809::Pile::U})
+        for (const m6809::RegistreListe& r : m6809::RegistresListe)
+            if (std::has_single_bit(r.bits))
+                noms[static_cast<std::size_t>(pile)]
+                    [static_cast<std::size_t>(std::countr_zero(r.bits))] =
+                        m6809::F_NomDuRegistre(r.sur(pile));
+    return noms;
+}();
 
-// The register list of PSHS, PSHU (bit 7 first) or PULS, PULU (bit 0 first).
-void listeDeRegistres(int octet, bool tirage, const char16_t* autrePile, TexteCourt& liste) {
+// The register list of a push, bit 7 first, or of a pull, bit 0 first.
+void listeDeRegistres(int octet, bool tirage, m6809::Pile pile, TexteCourt& liste) {
+    const auto& noms = RegistresDesBits[static_cast<std::size_t>(pile)];
     for (int i = 0; i < 8; ++i) {
-        const int rang = tirage ? 7 - i : i;
-        if ((octet & (0x80 >> rang)) == 0) continue;
+        const int bit = tirage ? i : 7 - i;
+        if ((octet >> bit & 1) == 0) continue;
         if (!liste.estVide()) liste << u',';
-        liste << (rang == 1 ? autrePile : RegistresPile[static_cast<std::size_t>(rang)]);
+        liste << QStringView(noms[static_cast<std::size_t>(bit)]);
     }
-}
-
-// The register of a half of the TFR and EXG post-byte; nullptr for the codes it lacks.
-const char16_t* registreDePaire(int code) {
-    static constexpr std::array<const char16_t*, 16> noms{
-        u"D", u"X", u"Y",  u"U",  u"S",    u"PC",   nullptr, nullptr,
-        u"A", u"B", u"CC", u"DP", nullptr, nullptr, nullptr, nullptr};
-    return noms[static_cast<std::size_t>(code & 0xF)];
 }
 
 // The operand's prefix in the assembler's notation; none for a mode no instruction has.
@@ -138,17 +142,15 @@ bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
     octet_ = octet;
     LigneDesassemblage& l = f_.LigneEnCours;
     TexteCourt operande;
-    switch (code_) {
-    case 0x34:
-    case 0x36:
-        listeDeRegistres(octet, false, code_ == 0x34 ? u"U" : u"S", operande);
+    const m6809::Instruction& instruction = *ligne_->instruction;
+    switch (instruction.operation) {
+    case m6809::Operation::Empilement:
+    case m6809::Operation::Depilement:
+        listeDeRegistres(octet, instruction.operation == m6809::Operation::Depilement,
+                         m6809::F_PileDuGroupe(instruction.groupe), operande);
         break;
-    case 0x35:
-    case 0x37:
-        listeDeRegistres(octet, true, code_ == 0x35 ? u"U" : u"S", operande);
-        break;
-    case 0x1E:
-    case 0x1F:
+    case m6809::Operation::Transfert:
+    case m6809::Operation::Echange:
         if (!paireDeRegistres(octet, operande)) return false;
         break;
     default:
@@ -181,8 +183,8 @@ void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
 }
 
 bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
-    const char16_t* source = registreDePaire(Octet >> 4);
-    const char16_t* destination = registreDePaire(Octet);
+    const m6809::RegistrePaire* source = m6809::F_PremierRegistre(Octet);
+    const m6809::RegistrePaire* destination = m6809::F_SecondRegistre(Octet);
     QString message;
     if ((Octet >> 4) == (Octet & 0xF))
         message =
@@ -197,12 +199,12 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
             u"|err D016 : EXG ou TFR : Le poids Faible de l'opérande ne correspond pas à 0, "_s
             u"1, 2, 3, 4, 5, 8, 9, A ou B"_s;
     if (message.isEmpty()) {
-        Operande << source << u',' << destination;
+        Operande << QStringView(source->nom()) << u',' << QStringView(destination->nom());
         return true;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
     l.poser(Champ::OperandeHexa, hexa2(Octet));
-    l.poser(Champ::Mnemonique, code_ == 0x1F ? u"TFR" : u"EXG");
+    l.poser(Champ::Mnemonique, ligne_->mnemonique);
     TexteCourt operande;
     operande << u'$' << hexa2(Octet);
     l.poser(Champ::Operande, operande);
@@ -282,8 +284,7 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
                                             int OctetsDeplacement, TexteCourt& N,
                                             TexteCourt& OperandeHexa, std::int32_t& Decalage) {
     if (Forme.deplacement == m6809::Deplacement::CinqBits) {
-        const int cinqBits = PostByte & 0x1F;
-        N.decimal(cinqBits >= 16 ? cinqBits - 32 : cinqBits);
+        N.decimal(m6809::F_DeplacementCinqBits(PostByte));
         return true;
     }
     std::int32_t& decalage = Decalage;
@@ -314,10 +315,18 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
 }
 
 bool DecodageInstruction::repriseParAssembleur() const {
-    if (code_ == 0x1E || code_ == 0x1F) return (octet_ >> 4 < 8) == ((octet_ & 0xF) < 8);
-    if (code_ >= 0x34 && code_ <= 0x37) return octet_ != 0;
+    switch (ligne_->instruction->groupe) {
+    case m6809::Groupe::PaireRegistres:
+        return m6809::F_PremierRegistre(octet_)->bits == m6809::F_SecondRegistre(octet_)->bits;
+    case m6809::Groupe::ListeRegistresS:
+    case m6809::Groupe::ListeRegistresU:
+        return octet_ != 0;
+    default:
+        break;
+    }
     if (!formeIndexee_) return true;
-    if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits) return (postByte_ & 0x1F) != 0;
+    if (formeIndexee_->deplacement == m6809::Deplacement::CinqBits)
+        return m6809::F_DeplacementCinqBits(postByte_) != 0;
     // The assembler writes an offset from the program counter under the field of X.
     return formeIndexee_->base != m6809::Base::CompteurProgramme ||
            (postByte_ & 0x60) == m6809::F_BitsRegistreIndex(0);

@@ -1,7 +1,10 @@
 #include "TableDecodageCodes.h"
 #include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
+#include "m6809/FormesIndexees.h"
+#include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
+#include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
@@ -9,8 +12,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <unordered_map>
-#include <vector>
 
 namespace olbrask {
 
@@ -18,7 +19,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// What an instruction does to the registers the tracker follows.
+using m6809::Operation;
+using m6809::Registre;
+
+// What the tracker follows of an instruction.
 enum class Effet {
     Aucun,
     Charge, // LDA, LDB, LDD, LDX, LDY: by the mode
@@ -26,82 +30,70 @@ enum class Effet {
     Transfert,
     Abx,
     Mul,
-    Decalage, // the operations on one accumulator
+    Accumulateur, // the operations on A or B alone
 };
 
-enum class Operation { Asl, Lsr, Asr, Com, Dec, Inc, Clr, Rol, Ror };
-
-struct EffetInstruction {
-    Effet effet;
-    char16_t registre = 0; // A, B, D, X or Y
-    Operation operation = Operation::Clr;
-};
-
-using Cle = std::u16string_view;
-
-const std::unordered_map<Cle, EffetInstruction>& descriptions() {
-    static const std::unordered_map<Cle, EffetInstruction> table = [] {
-        std::unordered_map<Cle, EffetInstruction> t{
-            {u"LDA", {Effet::Charge, u'A'}}, {u"LDB", {Effet::Charge, u'B'}},
-            {u"LDD", {Effet::Charge, u'D'}}, {u"LDX", {Effet::Charge, u'X'}},
-            {u"LDY", {Effet::Charge, u'Y'}}, {u"LEAX", {Effet::Lea, u'X'}},
-            {u"LEAY", {Effet::Lea, u'Y'}},   {u"TFR", {Effet::Transfert}},
-            {u"ABX", {Effet::Abx}},          {u"MUL", {Effet::Mul}},
-        };
-        const std::pair<Cle, Operation> operations[] = {
-            {u"ASL", Operation::Asl}, {u"LSL", Operation::Asl}, {u"LSR", Operation::Lsr},
-            {u"ASR", Operation::Asr}, {u"COM", Operation::Com}, {u"DEC", Operation::Dec},
-            {u"INC", Operation::Inc}, {u"CLR", Operation::Clr}, {u"ROL", Operation::Rol},
-            {u"ROR", Operation::Ror}};
-        static const char16_t* const noms[] = {u"ASLA", u"ASLB", u"LSLA", u"LSLB", u"LSRA",
-                                               u"LSRB", u"ASRA", u"ASRB", u"COMA", u"COMB",
-                                               u"DECA", u"DECB", u"INCA", u"INCB", u"CLRA",
-                                               u"CLRB", u"ROLA", u"ROLB", u"RORA", u"RORB"};
-        for (const char16_t* nom : noms) {
-            const Cle cle(nom);
-            for (const auto& [racine, operation] : operations)
-                if (cle.substr(0, 3) == racine) t[cle] = {Effet::Decalage, cle[3], operation};
-        }
-        return t;
-    }();
-    return table;
+bool estAccumulateur(Registre r) {
+    return r == Registre::A || r == Registre::B;
+}
+bool estIndex(Registre r) {
+    return r == Registre::X || r == Registre::Y;
 }
 
+// It follows A, B, D, X and Y; of the operations on one accumulator, all but NEG.
+Effet effetDe(const m6809::Instruction& i) {
+    switch (i.operation) {
+    case Operation::Chargement:
+        return estAccumulateur(i.registre) || i.registre == Registre::D || estIndex(i.registre)
+                   ? Effet::Charge
+                   : Effet::Aucun;
+    case Operation::Adresse:
+        return estIndex(i.registre) ? Effet::Lea : Effet::Aucun;
+    case Operation::Transfert:
+        return Effet::Transfert;
+    case Operation::AjoutB:
+        return Effet::Abx;
+    case Operation::Multiplication:
+        return Effet::Mul;
+    case Operation::DecalageGauche:
+    case Operation::DecalageDroite:
+    case Operation::DecalageDroiteSigne:
+    case Operation::RotationGauche:
+    case Operation::RotationDroite:
+    case Operation::Complement:
+    case Operation::Decrement:
+    case Operation::Increment:
+    case Operation::Effacement:
+        return estAccumulateur(i.registre) ? Effet::Accumulateur : Effet::Aucun;
+    default:
+        return Effet::Aucun;
+    }
+}
+
+// The rotations are over the eight bits: the carry is not followed.
 int appliquer(Operation operation, int v) {
     switch (operation) {
-    case Operation::Asl:
+    case Operation::DecalageGauche:
         return (v << 1) & 0xFF;
-    case Operation::Lsr:
+    case Operation::DecalageDroite:
         return v >> 1;
-    case Operation::Asr:
+    case Operation::DecalageDroiteSigne:
         return (v >> 1) | (v & 0x80);
-    case Operation::Com:
+    case Operation::Complement:
         return ~v & 0xFF;
-    case Operation::Dec:
+    case Operation::Decrement:
         return (v - 1) & 0xFF;
-    case Operation::Inc:
+    case Operation::Increment:
         return (v + 1) & 0xFF;
-    case Operation::Clr:
+    case Operation::Effacement:
         return 0;
-    case Operation::Rol:
+    case Operation::RotationGauche:
         return ((v << 1) | (v >> 7)) & 0xFF;
-    case Operation::Ror:
+    case Operation::RotationDroite:
         return ((v >> 1) | (v << 7)) & 0xFF;
+    default:
+        return v;
     }
-    return v;
-}
-
-// The effect of each row of the opcode table, found once by its mnemonic.
-const EffetInstruction& effetDe(const LigneCodeDecodage& ligne) {
-    static const auto effets = [] {
-        const std::span<const LigneCodeDecodage> table = F_TableDecodageCodes();
-        std::vector<EffetInstruction> e(table.size(), EffetInstruction{Effet::Aucun});
-        for (std::size_t i = 0; i < table.size(); ++i)
-            if (const auto d = descriptions().find(table[i].mnemonique); d != descriptions().end())
-                e[i] = d->second;
-        return e;
-    }();
-    return effets[static_cast<std::size_t>(&ligne - F_TableDecodageCodes().data())];
 }
 
 // The operand bytes from the i-th, n of them at the most, as one number, the first byte
@@ -119,14 +111,15 @@ public:
     Suivi(RegistresSimules& r, std::int32_t adresse, std::span<const std::uint8_t> octets)
         : r_(r), avant_{r.A, r.B, r.D, r.X, r.Y, r.DP}, adresse_(adresse), octets_(octets) {}
 
-    void executer(const EffetInstruction& d, m6809::Mode mode) {
-        switch (d.effet) {
+    void executer(const m6809::Instruction& i) {
+        const Effet effet = effetDe(i);
+        switch (effet) {
         case Effet::Charge:
-            charger(d.registre, mode);
+            charger(i.registre, i.mode);
             break;
         case Effet::Lea:
             indexe();
-            lea(d.registre);
+            lea(i);
             break;
         case Effet::Transfert:
             transfert();
@@ -140,15 +133,15 @@ public:
             accumulateursDeD();
             modele_ = u"  D   >  A  B";
             break;
-        case Effet::Decalage:
-            accumulateur(d.registre) = appliquer(d.operation, accumulateur(d.registre));
+        case Effet::Accumulateur:
+            accumulateur(i.registre) = appliquer(i.operation, accumulateur(i.registre));
             r_.D = r_.A << 8 | r_.B;
-            modele_ = d.registre == u'A' ? u"  A   > D" : u"  B   > D";
+            modele_ = i.registre == Registre::A ? u"  A   > D" : u"  B   > D";
             break;
         case Effet::Aucun:
             break;
         }
-        if (d.effet != Effet::Lea && mode == m6809::Mode::Indexe) indexe();
+        if (effet != Effet::Lea && i.mode == m6809::Mode::Indexe) indexe();
     }
 
     // The comment: each character of the template gives a blank, an arrow or a register.
@@ -211,7 +204,7 @@ private:
             c << u"-->$" << QStringView(ChiffresHexa(v, chiffres)) << u']';
     }
 
-    int& accumulateur(char16_t nom) { return nom == u'A' ? r_.A : r_.B; }
+    int& accumulateur(Registre r) { return r == Registre::A ? r_.A : r_.B; }
     void accumulateursDeD() {
         r_.A = r_.D >> 8;
         r_.B = r_.D & 0xFF;
@@ -222,102 +215,105 @@ private:
         return valeurOctets(octets_, octets_.size() < n ? 0 : octets_.size() - n, n);
     }
 
-    void charger(char16_t registre, m6809::Mode mode) {
+    void charger(Registre registre, m6809::Mode mode) {
         const bool direct = mode == m6809::Mode::Direct;
         const bool etendu = mode == m6809::Mode::Etendu;
         if (!direct && !etendu && mode != m6809::Mode::Immediat) return;
         switch (registre) {
-        case u'A':
-        case u'B':
+        case Registre::A:
+        case Registre::B:
             // An extended load takes the high byte of its address, an immediate or
             // direct one its operand byte.
             accumulateur(registre) = etendu ? premier() : derniers(1);
             r_.D = r_.A << 8 | r_.B;
-            modele_ = registre == u'A' ? (direct ? u"  p  A   > D" : u"  A   > D")
-                                       : (direct ? u"  p  B   > D" : u"  B   > D");
+            modele_ = registre == Registre::A ? (direct ? u"  p  A   > D" : u"  A   > D")
+                                              : (direct ? u"  p  B   > D" : u"  B   > D");
             break;
-        case u'D':
+        case Registre::D:
             // A direct load has one byte at hand for D: it is the high one.
             r_.D = direct ? derniers(1) << 8 : derniers(2);
             accumulateursDeD();
             modele_ = direct ? u"  p  D   > a b" : u"  D   > a b";
             break;
         default:
-            (registre == u'X' ? r_.X : r_.Y) = direct ? (r_.DP << 8 | derniers(1)) : derniers(2);
-            modele_ =
-                registre == u'X' ? (direct ? u"  p  X" : u"  X") : (direct ? u"  p  Y" : u"  Y");
+            index(registre) = direct ? (r_.DP << 8 | derniers(1)) : derniers(2);
+            modele_ = registre == Registre::X ? (direct ? u"  p  X" : u"  X")
+                                              : (direct ? u"  p  Y" : u"  Y");
         }
     }
 
+    const m6809::FormeDuPostByte& forme() const {
+        return m6809::FormesDesPostBytes[static_cast<std::size_t>(premier())];
+    }
+    int& index(Registre r) { return r == Registre::X ? r_.X : r_.Y; }
+
     // The auto-increment and auto-decrement forms move X or Y.
     void indexe() {
-        const int postByte = premier();
-        static constexpr int pas[16] = {1, 2, -1, -2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        const int bas = postByte & 0xF;
-        if (postByte < 0x80 || bas > 3) return;
-        const bool indirect = (postByte & 0x10) != 0;
-        if (indirect && (bas == 0 || bas == 2)) return;
-        const int registre = (postByte >> 5) & 3;
-        if (registre > 1) return;
-        int& r = registre == 0 ? r_.X : r_.Y;
-        r = (r + pas[bas]) & 0xFFFF;
-        modele_ = registre == 0 ? u"  X" : u"  Y";
+        const m6809::FormeDuPostByte& f = forme();
+        if (!f.forme) return;
+        const int pas = m6809::F_PasAutomatique(f.forme->deplacement);
+        const Registre r = m6809::RegistresIndex[f.registre];
+        if (pas == 0 || !estIndex(r)) return;
+        index(r) = (index(r) + pas) & 0xFFFF;
+        modele_ = r == Registre::X ? u"  X" : u"  Y";
     }
 
     // LEAX and LEAY load the address they compute: from the program counter, or from X or
     // Y with a constant or accumulator offset, which the tracker follows. From U, S or
     // memory it cannot know the address: the register is left as it is.
-    void lea(char16_t registre) {
-        const int postByte = premier();
-        const bool indirect = postByte >= 0x80 && (postByte & 0x10) != 0;
-        const int base = (postByte >> 5) & 3;
-        const int octet = octetSigne(valeurOctets(octets_, 1, 1));
-        const int mot = motSigne(valeurOctets(octets_, 1, 2));
+    void lea(const m6809::Instruction& instruction) {
+        const m6809::FormeDuPostByte& f = forme();
         std::optional<int> adresse;
-        if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xC)
-            adresse = adresse_ + 3 + octet;
-        else if (postByte >= 0x80 && !indirect && (postByte & 0xF) == 0xD)
-            adresse = adresse_ + 4 + mot;
-        else if (base <= 1 && !indirect)
-            adresse = deplace(base == 0 ? avant_.X : avant_.Y, postByte, octet, mot);
-        modele_ = registre == u'X' ? u"  X" : u"  Y";
-        if (adresse) (registre == u'X' ? r_.X : r_.Y) = *adresse & 0xFFFF;
+        if (f.forme && !f.indirect) adresse = adresseDirecte(f, instruction.octets);
+        modele_ = instruction.registre == Registre::X ? u"  X" : u"  Y";
+        if (adresse) index(instruction.registre) = *adresse & 0xFFFF;
     }
 
-    // The address of a post-byte's offset from a base, when the tracker knows it.
-    std::optional<int> deplace(int base, int postByte, int octet, int mot) const {
-        if (postByte < 0x80) {
-            const int cinqBits = postByte & 0x1F;
-            return base + (cinqBits >= 16 ? cinqBits - 32 : cinqBits);
-        }
-        switch (postByte & 0xF) {
-        case 0x4:
+    // The address of a form without indirection, when the tracker knows its base; the
+    // instruction has OctetsAvant bytes up to and including the post-byte.
+    std::optional<int> adresseDirecte(const m6809::FormeDuPostByte& f, int OctetsAvant) const {
+        const m6809::FormeIndexee& forme = *f.forme;
+        const int decalage = forme.octetsDeplacement == 1 ? octetSigne(valeurOctets(octets_, 1, 1))
+                                                          : motSigne(valeurOctets(octets_, 1, 2));
+        // From the program counter: the address after the instruction.
+        if (forme.base == m6809::Base::CompteurProgramme)
+            return adresse_ + OctetsAvant + forme.octetsDeplacement + decalage;
+        const Registre r = m6809::RegistresIndex[f.registre];
+        if (forme.base != m6809::Base::Registre || !estIndex(r)) return std::nullopt;
+        const int base = r == Registre::X ? avant_.X : avant_.Y;
+        switch (forme.deplacement) {
+        case m6809::Deplacement::CinqBits:
+            return base + m6809::F_DeplacementCinqBits(premier());
+        case m6809::Deplacement::Aucun:
             return base;
-        case 0x5:
+        case m6809::Deplacement::AccumulateurB:
             return base + octetSigne(avant_.B);
-        case 0x6:
+        case m6809::Deplacement::AccumulateurA:
             return base + octetSigne(avant_.A);
-        case 0x8:
-            return base + octet;
-        case 0x9:
-            return base + mot;
-        case 0xB:
+        case m6809::Deplacement::AccumulateurD:
             return base + motSigne(avant_.D);
+        case m6809::Deplacement::Constant:
+            return base + decalage;
         default:
             return std::nullopt;
         }
     }
 
+    // The transfers from X or Y to D and from A or B to the direct page.
     void transfert() {
-        const int pair = premier();
-        if (pair == 0x10 || pair == 0x20) {
-            r_.D = pair == 0x10 ? r_.X : r_.Y;
+        const m6809::RegistrePaire* source = m6809::F_PremierRegistre(premier());
+        const m6809::RegistrePaire* destination = m6809::F_SecondRegistre(premier());
+        if (!source || !destination) return;
+        if (destination->registre == Registre::D && estIndex(source->registre)) {
+            const bool x = source->registre == Registre::X;
+            r_.D = x ? r_.X : r_.Y;
             accumulateursDeD();
-            modele_ = pair == 0x10 ? u"  x D   > a b" : u"  y D   > a b";
-        } else if (pair == 0x8B || pair == 0x9B) {
-            r_.DP = pair == 0x8B ? r_.A : r_.B;
+            modele_ = x ? u"  x D   > a b" : u"  y D   > a b";
+        } else if (destination->registre == Registre::DP && estAccumulateur(source->registre)) {
+            const bool a = source->registre == Registre::A;
+            r_.DP = a ? r_.A : r_.B;
             if (!texte::aUnNonBlanc(r_.DPReference)) r_.DPReference = F_ValeurEnHexa2(r_.DP);
-            modele_ = pair == 0x8B ? u"  a P" : u"  b P";
+            modele_ = a ? u"  a P" : u"  b P";
         }
     }
 
@@ -339,7 +335,7 @@ void frm_Affich_Désassembleur::SG_CalculValeurRegistres(
     std::span<const std::uint8_t> Hexa_OpérandeATrait) {
     Registres.vides = false;
     Suivi suivi(Registres, AdresseAtrait, Hexa_OpérandeATrait);
-    suivi.executer(effetDe(MnémoniqueATrait), MnémoniqueATrait.mode);
+    suivi.executer(*MnémoniqueATrait.instruction);
     if (chk_SansValeursRegistresCommentaires.Value != 0) return;
     suivi.commenter(Commentaire);
 }

@@ -38,7 +38,7 @@ constexpr auto Table = [] {
     std::size_t k = 0;
     for (const auto& page : parCode)
         for (const m6809::Instruction* i : page)
-            if (i) t[k++] = {i->code, i->mnemonique, i->mode, m6809::F_CodeLongueur(*i)};
+            if (i) t[k++] = {i->code, i->mnemonique, i->mode, m6809::F_CodeLongueur(*i), i};
     return t;
 }();
 // A code that two first names claimed would leave a row empty at the end.

@@ -10,14 +10,20 @@
 
 namespace olbrask {
 
+namespace m6809 {
+struct Instruction;
+}
+
 // One operation code of the published 6809 opcode map: the code (the prefix 10 or 11 in
 // the high byte on pages 2 and 3), its mnemonic (the first, for a code that has two),
-// its mode and its size code ("1" to "4", "2+" or "3+" for the indexed forms).
+// its mode, its size code ("1" to "4", "2+" or "3+" for the indexed forms) and the
+// instruction of the 6809 it is.
 struct LigneCodeDecodage {
     std::uint16_t code;
     std::u16string_view mnemonique;
     m6809::Mode mode;
     std::u16string_view taille;
+    const m6809::Instruction* instruction;
 };
 
 // The 268 rows, in the order of their codes.

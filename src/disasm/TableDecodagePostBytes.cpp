@@ -33,7 +33,7 @@ constexpr FormeDecodee decodee(int postByte) {
     if (f.forme->deplacement == m6809::Deplacement::Aucun) ajouter(u'0');
     for (char16_t c : f.forme->forme)
         ajouter(c == u'R' && f.forme->base == m6809::Base::Registre
-                    ? m6809::RegistresIndex[f.registre]
+                    ? m6809::F_NomDuRegistre(m6809::RegistresIndex[f.registre]).front()
                     : c);
     if (f.indirect) ajouter(u']');
     d.octets = f.forme->octetsDeplacement;

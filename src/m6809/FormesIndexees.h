@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NomsRegistres.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -28,7 +30,8 @@ enum class Base : std::uint8_t {
 };
 
 // The index registers in the order of their field, bits 6 and 5 of the post-byte.
-inline constexpr std::array<char16_t, 4> RegistresIndex{u'X', u'Y', u'U', u'S'};
+inline constexpr std::array<Registre, 4> RegistresIndex{Registre::X, Registre::Y, Registre::U,
+                                                        Registre::S};
 constexpr int F_BitsRegistreIndex(std::size_t Rang) {
     return static_cast<int>(Rang) << 5;
 }
@@ -86,6 +89,36 @@ constexpr FormeDuPostByte F_FormeDuPostByte(int PostByte) {
         return {&f, indirect, registre};
     }
     return {};
+}
+
+// The form of each post-byte.
+inline constexpr auto FormesDesPostBytes = [] {
+    std::array<FormeDuPostByte, 256> formes{};
+    for (int p = 0; p < 256; ++p)
+        formes[static_cast<std::size_t>(p)] = F_FormeDuPostByte(p);
+    return formes;
+}();
+
+// The signed offset that a post-byte of the 5-bit form holds, -16 to 15.
+constexpr int F_DeplacementCinqBits(int PostByte) {
+    const int cinqBits = PostByte & 0x1F;
+    return cinqBits >= 16 ? cinqBits - 32 : cinqBits;
+}
+
+// What an auto-increment or auto-decrement form adds to its register; 0 for the others.
+constexpr int F_PasAutomatique(Deplacement D) {
+    switch (D) {
+    case Deplacement::PostIncrement1:
+        return 1;
+    case Deplacement::PostIncrement2:
+        return 2;
+    case Deplacement::PreDecrement1:
+        return -1;
+    case Deplacement::PreDecrement2:
+        return -2;
+    default:
+        return 0;
+    }
 }
 
 // The post-byte of a form, under the field of X and without the indirect bit; for a

@@ -17,7 +17,10 @@ TEST(FormesIndexees, EveryPostByteHasItsFormOrNone) {
     for (int p = 0; p < 256; ++p) {
         const FormeDuPostByte f = F_FormeDuPostByte(p);
         EXPECT_EQ(f.forme == nullptr, NonDefinis.contains(p)) << p;
+        EXPECT_EQ(FormesDesPostBytes[static_cast<std::size_t>(p)].forme, f.forme) << p;
         if (!f.forme) continue;
+        EXPECT_EQ(FormesDesPostBytes[static_cast<std::size_t>(p)].indirect, f.indirect) << p;
+        EXPECT_EQ(FormesDesPostBytes[static_cast<std::size_t>(p)].registre, f.registre) << p;
         EXPECT_EQ(f.registre, static_cast<std::size_t>((p >> 5) & 3)) << p;
         EXPECT_EQ(f.indirect, p >= 0x80 && (p & BitIndirect) != 0) << p;
         // Back from the form: its post-byte, the register's field and the indirect bit.
@@ -30,6 +33,22 @@ TEST(FormesIndexees, EveryPostByteHasItsFormOrNone) {
     EXPECT_EQ(F_FormeDuPostByte(0x9F).forme->base, Base::Adresse);
     EXPECT_EQ(F_FormeDuPostByte(0xEC).forme->base, Base::CompteurProgramme);
     EXPECT_EQ(F_FormeDuPostByte(0xD8).forme->octetsDeplacement, 1);
+}
+
+TEST(FormesIndexees, TheAutomaticFormsMoveTheirRegisterAndTheFiveBitOnesHoldASignedOffset) {
+    const struct {
+        int postByte;
+        int pas;
+    } pas[] = {{0x80, 1},  {0xA1, 2}, {0xB1, 2}, {0xC2, -1}, {0xE3, -2},
+               {0xF3, -2}, {0x84, 0}, {0x88, 0}, {0x9F, 0},  {0x1F, 0}};
+    for (const auto& c : pas)
+        EXPECT_EQ(F_PasAutomatique(F_FormeDuPostByte(c.postByte).forme->deplacement), c.pas)
+            << c.postByte;
+    EXPECT_EQ(F_DeplacementCinqBits(0x00), 0);
+    EXPECT_EQ(F_DeplacementCinqBits(0x0F), 15);
+    EXPECT_EQ(F_DeplacementCinqBits(0x1F), -1);
+    EXPECT_EQ(F_DeplacementCinqBits(0x25), 5);
+    EXPECT_EQ(F_DeplacementCinqBits(0x70), -16);
 }
 
 TEST(FormesIndexees, TheFormsAnOffsetChoosesHaveThePublishedPostBytes) {

@@ -77,6 +77,58 @@ TEST(Instructions, EachMnemonicStandsInTheGroupOfItsPass) {
         EXPECT_EQ(i.groupe, F_FicheMnemonique(texte(i.mnemonique))->groupe);
 }
 
+TEST(Instructions, NameWhatTheyDoAndTheRegisterOfTheirResult) {
+    const struct {
+        const char16_t* mnemonique;
+        Operation operation;
+        Registre registre;
+    } cas[] = {
+        {u"LDA", Operation::Chargement, Registre::A},
+        {u"LDD", Operation::Chargement, Registre::D},
+        {u"LDY", Operation::Chargement, Registre::Y},
+        {u"LDS", Operation::Chargement, Registre::S},
+        {u"LEAX", Operation::Adresse, Registre::X},
+        {u"LEAU", Operation::Adresse, Registre::U},
+        {u"TFR", Operation::Transfert, Registre::Aucun},
+        {u"EXG", Operation::Echange, Registre::Aucun},
+        {u"PSHU", Operation::Empilement, Registre::Aucun},
+        {u"PULS", Operation::Depilement, Registre::Aucun},
+        {u"ABX", Operation::AjoutB, Registre::X},
+        {u"MUL", Operation::Multiplication, Registre::D},
+        {u"ASLA", Operation::DecalageGauche, Registre::A},
+        {u"LSLB", Operation::DecalageGauche, Registre::B},
+        {u"LSR", Operation::DecalageDroite, Registre::Aucun},
+        {u"ASRB", Operation::DecalageDroiteSigne, Registre::B},
+        {u"ROLA", Operation::RotationGauche, Registre::A},
+        {u"ROR", Operation::RotationDroite, Registre::Aucun},
+        {u"COMB", Operation::Complement, Registre::B},
+        {u"NEGA", Operation::Negation, Registre::A},
+        {u"DEC", Operation::Decrement, Registre::Aucun},
+        {u"INCB", Operation::Increment, Registre::B},
+        {u"CLRA", Operation::Effacement, Registre::A},
+        {u"ADDD", Operation::Autre, Registre::D},
+        {u"ORCC", Operation::Autre, Registre::CC},
+        {u"STX", Operation::Autre, Registre::Aucun},
+        {u"CMPA", Operation::Autre, Registre::Aucun},
+        {u"TSTA", Operation::Autre, Registre::Aucun},
+        {u"JSR", Operation::Autre, Registre::Aucun},
+    };
+    for (const auto& c : cas) {
+        const FicheMnemonique* f = F_FicheMnemonique(c.mnemonique);
+        ASSERT_NE(f, nullptr);
+        for (std::size_t m = 0; m < NbModesDesInstructions; ++m)
+            if (const Instruction* i = f->instruction(static_cast<Mode>(m))) {
+                EXPECT_EQ(i->operation, c.operation) << qPrintable(texte(f->nom));
+                EXPECT_EQ(i->registre, c.registre) << qPrintable(texte(f->nom));
+            }
+    }
+    // A load or an address goes to the register the mnemonic ends with.
+    for (const Instruction& i : Instructions)
+        if (i.operation == Operation::Chargement || i.operation == Operation::Adresse)
+            EXPECT_EQ(F_NomDuRegistre(i.registre), i.mnemonique.substr(i.mnemonique.size() - 1))
+                << qPrintable(texte(i.mnemonique));
+}
+
 TEST(Instructions, OnlyTheSecondNamesOfTheMapShareACode) {
     const std::map<QString, QString> premiers{
         {u"LSL"_s, u"ASL"_s}, {u"LSLA"_s, u"ASLA"_s}, {u"LSLB"_s, u"ASLB"_s}, {u"BHS"_s, u"BCC"_s},
