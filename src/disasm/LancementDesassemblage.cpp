@@ -70,7 +70,7 @@ private:
             return false;
         }
         texte::majusculesSurPlace(adresse);
-        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Caption)) {
+        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Text)) {
             f_.afficherMessage(u"D054 : Veuillez sélectionner un fichier à désassembler !"_s,
                                platform::StyleCritique);
             return false;
@@ -80,7 +80,7 @@ private:
 
     void nommerResultat() {
         ModuleCommun& m = commun();
-        f_.CheminFicEntree = f_.lblChemFicADésassembler.Caption;
+        f_.CheminFicEntree = f_.lblChemFicADésassembler.Text;
         horodatage_ = F_HorodatageAAMMJJ_HHMM();
         f_.CheminFicResultat = platform::outputPathBeside(
             f_.CheminFicEntree,
@@ -173,15 +173,8 @@ private:
 
 void frm_Affich_Désassembleur::cmdLancementDésassemblage_Click() {
     if (DesassemblageEnCours) return;
-    verrouillerPendantDesassemblage(true);
-    struct Deverrouillage {
-        frm_Affich_Désassembleur& f;
-        ~Deverrouillage() {
-            f.verrouillerPendantDesassemblage(false);
-            platform::ui().setHourglass(false);
-        }
-    } deverrouillage{*this};
-    Desassemblage(*this).executer();
+    // The lists then show the listing beside the input.
+    executerTraitement(false, [this] { Desassemblage(*this).executer(); });
 }
 
 } // namespace olbrask

@@ -61,7 +61,7 @@ TEST_F(VueDesassembleur, TheOrangeBoxShowsTheTrailOnlyWhenTheStateSaysSo) {
 TEST_F(VueDesassembleur, ARunningDisassemblyKeepsTheWindowOpenAndItsControlsDisabled) {
     DesassembleurView vue(form);
     vue.show();
-    form.verrouillerPendantDesassemblage(true);
+    form.verrouiller(true);
     EXPECT_FALSE(enfant(vue, u"cmdLancementDésassemblage"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"filChoixFichier"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"optionB"_s)->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(VueDesassembleur, ARunningDisassemblyKeepsTheWindowOpenAndItsControlsDisa
     EXPECT_TRUE(vue.fermetureRefusee());
     vue.close();
     EXPECT_TRUE(vue.isVisible());
-    form.verrouillerPendantDesassemblage(false);
+    form.verrouiller(false);
     EXPECT_TRUE(enfant(vue, u"cmdLancementDésassemblage"_s)->isEnabled());
     EXPECT_FALSE(vue.fermetureRefusee());
 }

@@ -1,0 +1,138 @@
+#include "app/FenetresOutils.h"
+#include "shell/FichierIni.h"
+#include "shell/ModuleCommun.h"
+#include "shell/Navigation.h"
+#include "shell/frm_Principale_Ostrel_6809.h"
+#include "shell/view/MainWindowView.h"
+#include "shell/view/ToolWindows.h"
+#include "support/TestSupport.h"
+#include "support/WidgetTestSupport.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace olbrask;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The main window and the program's tool windows, opened from it as main() does.
+class NavigationTest : public test::ModuleTest {
+protected:
+    void SetUp() override {
+        test::applicationGraphique();
+        test::ModuleTest::SetUp();
+        drives.makeFolder('C', u"WINDOWS"_s);
+        form.Form_Load();
+        view = std::make_unique<MainWindowView>(form);
+        fenetres = std::make_unique<ToolWindows>(*view);
+        enregistrerFenetresOutils(*fenetres);
+        setNavigation(fenetres.get());
+        view->show();
+    }
+    void TearDown() override {
+        setNavigation(nullptr);
+        fenetres.reset();
+        view.reset();
+        test::ModuleTest::TearDown();
+    }
+
+    // The window made active, once the toolkit has told it and it has answered.
+    static void activer(QWidget& fenetre) {
+        fenetre.activateWindow();
+        for (int tour = 0; tour < 3; ++tour)
+            QCoreApplication::processEvents();
+    }
+
+    test::TempDrives drives{'C'};
+    frm_Principale_Ostrel_6809 form;
+    std::unique_ptr<MainWindowView> view;
+    std::unique_ptr<ToolWindows> fenetres;
+};
+
+const QString NomsFenetresOutils[] = {
+    u"frm_Affich_Fic_En_Hexa"_s, u"frm_Affich_Trait_Fic_S1S9"_s, u"frm_Affich_Désassembleur"_s,
+    u"frm_Affich_Assembleur"_s,  u"frm_Trait_Sur_Fichiers"_s,    u"frm_Affich_Fichier_Aide"_s,
+};
+
+} // namespace
+
+TEST_F(NavigationTest, AToolWindowOpenedTwiceIsLoadedOnce) {
+    ModuleCommun& m = commun();
+    form.cmdAffichFrmFicEnHexa_Click();
+    QWidget* premiere = fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s);
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_TRUE(premiere->isVisible());
+
+    // A setting changed on disk meanwhile is not read again by a second opening.
+    const QString avant = m.Reserve01;
+    m.Reserve01 = u"changé"_s;
+    S_EcritureFichierIni();
+    m.Reserve01 = avant;
+    form.Image4_Click();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s), premiere);
+    EXPECT_EQ(m.Reserve01, avant);
+
+    // Another tool window opens beside it; the main window stays.
+    form.Image13_Click();
+    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Désassembleur"_s), nullptr);
+    EXPECT_TRUE(premiere->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(m.Reserve01, u"changé"_s); // the disassembler's load step read the file
+}
+
+TEST_F(NavigationTest, TheReturnButtonUnloadsTheToolWindow) {
+    form.cmdLectFicAide_Click();
+    QWidget* aide = fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s);
+    ASSERT_NE(aide, nullptr);
+    QPointer<QWidget> suivie = aide;
+    auto* retour = aide->findChild<QPushButton*>(u"cmdRetourFrmPrinc"_s);
+    ASSERT_NE(retour, nullptr);
+    EXPECT_EQ(retour->text().replace(u'\n', u' '), u"Retour Fenêtre Principale"_s);
+    retour->click();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suivie.isNull());
+    EXPECT_TRUE(view->isVisible());
+
+    form.cmdLectFicAide_Click(); // a new load
+    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
+}
+
+TEST_F(NavigationTest, ClosingAToolWindowFromItsTitleBarUnloadsIt) {
+    form.cmdTraitSurFichier_Click();
+    QWidget* trait = fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s);
+    ASSERT_NE(trait, nullptr);
+    trait->close();
+    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s), nullptr);
+}
+
+// A file written by another window or program shows in every tool window's list once the
+// user comes back to that window; the file chosen there stays chosen.
+TEST_F(NavigationTest, ComingBackToAToolWindowReadsItsListsAgain) {
+    drives.writeBytes('C', u"CHOISI.TXT"_s, "1");
+    for (const QString& nom : NomsFenetresOutils) {
+        if (nom == u"frm_Affich_Fichier_Aide"_s) continue;
+        SCOPED_TRACE(qPrintable(nom));
+        fenetres->Show(nom);
+        QWidget& outil = *fenetres->fenetreChargee(nom);
+        auto* fichiers = outil.findChild<QListWidget*>(u"filChoixFichier"_s);
+        ASSERT_NE(fichiers, nullptr);
+        QListWidgetItem* choisi = fichiers->findItems(u"CHOISI.TXT"_s, Qt::MatchExactly).value(0);
+        ASSERT_NE(choisi, nullptr);
+        QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {},
+                          fichiers->visualItemRect(choisi).center());
+        ui.boxes.clear();
+
+        activer(*view);
+        const QString nouveau = u"NOUV"_s + QString::number(fichiers->count()) + u".TXT"_s;
+        drives.writeBytes('C', nouveau, "2");
+        activer(outil);
+        EXPECT_EQ(fichiers->findItems(nouveau, Qt::MatchExactly).size(), 1);
+        ASSERT_NE(fichiers->currentItem(), nullptr);
+        EXPECT_EQ(fichiers->currentItem()->text(), u"CHOISI.TXT"_s);
+    }
+}
