@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -108,6 +109,24 @@ TEST_F(NavigationTest, ClosingAToolWindowFromItsTitleBarUnloadsIt) {
     ASSERT_NE(trait, nullptr);
     trait->close();
     EXPECT_EQ(fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s), nullptr);
+}
+
+// Each tool window is a window of its own that the main window owns: the window manager
+// keeps it above its owner, and nothing of it blocks the main window.
+TEST_F(NavigationTest, EveryToolWindowIsOwnedByTheMainWindow) {
+    for (const QString& nom : NomsFenetresOutils) {
+        SCOPED_TRACE(qPrintable(nom));
+        fenetres->Show(nom);
+        QWidget* outil = fenetres->fenetreChargee(nom);
+        ASSERT_NE(outil, nullptr);
+        EXPECT_TRUE(outil->isWindow());
+        EXPECT_EQ(outil->windowType(), Qt::Dialog);
+        EXPECT_EQ(outil->parentWidget(), view.get());
+        ASSERT_NE(outil->windowHandle(), nullptr);
+        EXPECT_EQ(outil->windowHandle()->transientParent(), view->windowHandle());
+        EXPECT_EQ(outil->windowModality(), Qt::NonModal);
+    }
+    EXPECT_TRUE(view->isEnabled());
 }
 
 // A file written by another window or program shows in every tool window's list once the

@@ -40,6 +40,11 @@ void ToolWindows::Show(const QString& NomFenetre) {
         if (fabrique == fabriques_.end()) return;
         std::unique_ptr<QWidget> fenetre = fabrique->second();
         if (!fenetre) return;
+        // A window of its own that the main window owns, of the kind the window manager
+        // keeps above its owner and on its desktop (a modeless dialog); the owner keeps
+        // working.
+        fenetre->setParent(&principale_,
+                           (fenetre->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         fenetre->installEventFilter(this);
         placer(*fenetre);
         chargee = chargees_.emplace(NomFenetre, std::move(fenetre)).first;
