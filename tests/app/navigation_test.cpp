@@ -41,13 +41,6 @@ protected:
         test::ModuleTest::TearDown();
     }
 
-    // The window made active, once the toolkit has told it and it has answered.
-    static void activer(QWidget& fenetre) {
-        fenetre.activateWindow();
-        for (int tour = 0; tour < 3; ++tour)
-            QCoreApplication::processEvents();
-    }
-
     test::TempDrives drives{'C'};
     frm_Principale_Ostrel_6809 form;
     std::unique_ptr<MainWindowView> view;
@@ -146,10 +139,10 @@ TEST_F(NavigationTest, ComingBackToAToolWindowReadsItsListsAgain) {
                           fichiers->visualItemRect(choisi).center());
         ui.boxes.clear();
 
-        activer(*view);
+        test::activer(*view);
         const QString nouveau = u"NOUV"_s + QString::number(fichiers->count()) + u".TXT"_s;
         drives.writeBytes('C', nouveau, "2");
-        activer(outil);
+        EXPECT_TRUE(test::activer(outil));
         EXPECT_EQ(fichiers->findItems(nouveau, Qt::MatchExactly).size(), 1);
         ASSERT_NE(fichiers->currentItem(), nullptr);
         EXPECT_EQ(fichiers->currentItem()->text(), u"CHOISI.TXT"_s);

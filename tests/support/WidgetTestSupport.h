@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QList>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +58,31 @@ inline QList<QWidget*> arretsTabulation(QWidget& premier) {
         w = w->nextInFocusChain();
     } while (w != &premier && arrets.size() < 1000);
     return arrets;
+}
+
+// The window made active, once the toolkit has told it and it has answered.
+inline bool activer(QWidget& fenetre) {
+    fenetre.activateWindow();
+    for (int tour = 0; tour < 3; ++tour)
+        QCoreApplication::processEvents();
+    return fenetre.isActiveWindow();
+}
+
+// A press and its release at the widget's centre that arrive together, as an automated
+// click, a remote desktop or a quick tap deliver them: the press is handled as the
+// window system hands it over, with the release already waiting behind it.
+inline void clicEnUnTemps(QWidget& cible) {
+    const QPointF centre = QRectF(cible.rect()).center();
+    const QPointF ecran = cible.mapToGlobal(centre);
+    QCoreApplication::postEvent(&cible,
+                                new QMouseEvent(QEvent::MouseButtonRelease, centre, ecran,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, ecran, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    QCoreApplication::instance()->notify(&cible, &press);
+    for (int tour = 0; tour < 3; ++tour)
+        QCoreApplication::processEvents();
 }
 
 // Once a modal box is up, hands it to look at, then closes it with OK.

@@ -1,5 +1,7 @@
 #include "ControlWidgets.h"
 
+#include "AfterFocusChange.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -94,7 +96,7 @@ void TextBoxWidget::edited(const QString& text) {
 
 void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (LostFocus) LostFocus();
+    if (LostFocus) afterFocusChange(*this, event->reason(), LostFocus);
 }
 
 void TextBoxWidget::mousePressEvent(QMouseEvent* event) {

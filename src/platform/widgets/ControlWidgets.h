@@ -52,6 +52,7 @@ class TextBoxWidget : public QLineEdit {
 public:
     TextBoxWidget(TextBox& state, QWidget* parent);
     void refresh();
+    // Runs once the focus change is over, before the input that comes with it.
     std::function<void()> LostFocus;
     // The user changed the text (typing, pasting, cutting).
     std::function<void()> Change;
