@@ -15,7 +15,7 @@
 namespace olbrask::test {
 
 // The screens of the offscreen platform, side by side: the 1366 x 768 one every window
-// must fit, a large 1600 x 1000 one and a small 1024 x 600 one.
+// must fit, a large 1600 x 1000 one, a 1280 x 720 one and a small 1024 x 600 one.
 inline void ecransDEssai() {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QStringLiteral("offscreen")) return;
     static QTemporaryDir dossier;
@@ -25,6 +25,7 @@ inline void ecransDEssai() {
     fichier.write(R"({"screens": [
         {"name": "grand", "x": 1366, "y": 0, "width": 1600, "height": 1000},
         {"name": "petit1024", "x": 2966, "y": 0, "width": 1024, "height": 600},
+        {"name": "moyen1280", "x": 3990, "y": 0, "width": 1280, "height": 720},
         {"name": "petit", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
     fichier.close();
     qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + chemin));
