@@ -1,13 +1,8 @@
-#include "app/FenetresOutils.h"
+#include "FenetresProgramme.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/FitToScreen.h"
 #include "platform/widgets/PlaceImposee.h"
-#include "shell/Navigation.h"
-#include "shell/frm_Principale_Ostrel_6809.h"
-#include "shell/view/MainWindowView.h"
 #include "shell/view/ToolWindows.h"
-#include "support/TestSupport.h"
-#include "support/WidgetTestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,32 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The program's windows as main() opens them, on one of the test screens.
-class EcranTest : public test::ModuleTest {
+// The program's windows on one of the test screens, opened by each case.
+class EcranTest : public test::FenetresProgramme {
 protected:
-    void ouvrir(const QString& nomEcran) {
-        test::applicationGraphique();
-        test::ModuleTest::SetUp();
-        drives.makeFolder('C', u"WINDOWS"_s);
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        fenetres = std::make_unique<ToolWindows>(*view);
-        enregistrerFenetresOutils(*fenetres);
-        fenetres->laisserLibre([this] { return view->colonneNavigation(); });
-        setNavigation(fenetres.get());
-        ecran = test::ecranDEssai(nomEcran);
-        view->setScreen(ecran);
-        view->ajusterAEcran();
-        view->show();
-        QCoreApplication::processEvents();
-    }
     void SetUp() override {}
-    void TearDown() override {
-        setNavigation(nullptr);
-        fenetres.reset();
-        view.reset();
-        test::ModuleTest::TearDown();
-    }
 
     // Whether the window scrolls, after checking that it lies on the screen, that every
     // control lies within its design and that its scrolling reaches every part of it.
@@ -75,12 +48,6 @@ protected:
         EXPECT_EQ(vue.height() + zone->verticalScrollBar()->maximum(), conception.height());
         return true;
     }
-
-    test::TempDrives drives{'C'};
-    frm_Principale_Ostrel_6809 form;
-    std::unique_ptr<MainWindowView> view;
-    std::unique_ptr<ToolWindows> fenetres;
-    QScreen* ecran = nullptr;
 };
 
 const QString NomsFenetresOutils[] = {

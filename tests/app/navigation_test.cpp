@@ -1,12 +1,6 @@
-#include "app/FenetresOutils.h"
+#include "FenetresProgramme.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
-#include "shell/Navigation.h"
-#include "shell/frm_Principale_Ostrel_6809.h"
-#include "shell/view/MainWindowView.h"
-#include "shell/view/ToolWindows.h"
-#include "support/TestSupport.h"
-#include "support/WidgetTestSupport.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -20,31 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The main window and the program's tool windows, opened from it as main() does.
-class NavigationTest : public test::ModuleTest {
+class NavigationTest : public test::FenetresProgramme {
 protected:
-    void SetUp() override {
-        test::applicationGraphique();
-        test::ModuleTest::SetUp();
-        drives.makeFolder('C', u"WINDOWS"_s);
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        fenetres = std::make_unique<ToolWindows>(*view);
-        enregistrerFenetresOutils(*fenetres);
-        setNavigation(fenetres.get());
-        view->show();
-    }
-    void TearDown() override {
-        setNavigation(nullptr);
-        fenetres.reset();
-        view.reset();
-        test::ModuleTest::TearDown();
-    }
-
-    test::TempDrives drives{'C'};
-    frm_Principale_Ostrel_6809 form;
-    std::unique_ptr<MainWindowView> view;
-    std::unique_ptr<ToolWindows> fenetres;
+    void SetUp() override { ouvrir(); }
 };
 
 const QString NomsFenetresOutils[] = {

@@ -96,26 +96,11 @@ AssembleurView::AssembleurView(frm_Affich_Assembleur& form)
 // The Tab key follows the reading order: the lists, the options, the widths, the start
 // address, the launch, then the return.
 void AssembleurView::buildTabOrder() {
-    static const char16_t* const noms[] = {u"drvChoixLecteur",
-                                           u"dirChoixRépertoire",
-                                           u"filChoixFichier",
-                                           u"optionA",
-                                           u"optionB",
-                                           u"optionC",
-                                           u"optionD",
-                                           u"optionE",
-                                           u"optionF",
-                                           u"optionG",
-                                           u"optionH",
-                                           u"txt_ChoixTailleEtiquette",
-                                           u"txt_ChoixTailleOpérande",
-                                           u"txt_AdresseDébutAssemblage",
-                                           u"cmdLancementAssemblage",
-                                           u"cmdRetourFrmPrinc"};
-    std::vector<QWidget*> ordre;
-    for (const char16_t* nom : noms)
-        ordre.push_back(findChild<QWidget*>(QString::fromUtf16(nom)));
-    platform::tabOrder(ordre);
+    ordreTabulation({u"drvChoixLecteur"_s, u"dirChoixRépertoire"_s, u"filChoixFichier"_s,
+                     u"optionA"_s, u"optionB"_s, u"optionC"_s, u"optionD"_s, u"optionE"_s,
+                     u"optionF"_s, u"optionG"_s, u"optionH"_s, u"txt_ChoixTailleEtiquette"_s,
+                     u"txt_ChoixTailleOpérande"_s, u"txt_AdresseDébutAssemblage"_s,
+                     u"cmdLancementAssemblage"_s, u"cmdRetourFrmPrinc"_s});
 }
 
 void AssembleurView::buildLists() {

@@ -88,20 +88,10 @@ DesassembleurView::DesassembleurView(frm_Affich_Désassembleur& form)
 // The Tab key follows the reading order: the lists, the address and the launch beside
 // it, the options below them, then the return.
 void DesassembleurView::buildTabOrder() {
-    static const char16_t* const noms[] = {u"drvChoixLecteur",
-                                           u"dirChoixRépertoire",
-                                           u"filChoixFichier",
-                                           u"txt_SaisieAdresseImplantation",
-                                           u"cmdLancementDésassemblage",
-                                           u"optionA",
-                                           u"optionB",
-                                           u"optionC",
-                                           u"optionD",
-                                           u"cmdRetourFrmPrinc"};
-    std::vector<QWidget*> ordre;
-    for (const char16_t* nom : noms)
-        ordre.push_back(findChild<QWidget*>(QString::fromUtf16(nom)));
-    platform::tabOrder(ordre);
+    ordreTabulation({u"drvChoixLecteur"_s, u"dirChoixRépertoire"_s, u"filChoixFichier"_s,
+                     u"txt_SaisieAdresseImplantation"_s, u"cmdLancementDésassemblage"_s,
+                     u"optionA"_s, u"optionB"_s, u"optionC"_s, u"optionD"_s,
+                     u"cmdRetourFrmPrinc"_s});
 }
 
 void DesassembleurView::buildLists() {

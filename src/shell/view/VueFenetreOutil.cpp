@@ -80,4 +80,11 @@ platform::ImageWidget* VueFenetreOutil::image(platform::Image& Image, const QStr
     return widget;
 }
 
+void VueFenetreOutil::ordreTabulation(const QStringList& Noms) {
+    std::vector<QWidget*> ordre;
+    for (const QString& nom : Noms)
+        ordre.push_back(findChild<QWidget*>(nom));
+    platform::tabOrder(ordre);
+}
+
 } // namespace olbrask

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -50,6 +51,8 @@ protected:
     platform::ImageWidget* image(platform::Image& Image, const QString& Nom,
                                  const QString& Ressource, QRect Place,
                                  std::function<void()> Click);
+    // The Tab key goes through the controls of these names in this order.
+    void ordreTabulation(const QStringList& Noms);
 
     platform::Refreshers refreshers_;
 
