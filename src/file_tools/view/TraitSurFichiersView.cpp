@@ -120,13 +120,14 @@ void TraitSurFichiersView::construireLignes() {
                   [this] { form_.Image3_Click(); });
         else
             construireDecor(u":/fichiers/puce.svg"_s, puce);
-        auto* description =
-            platform::fixedText(this, QString::fromUtf16(ligne.description),
-                                QRect(DescriptionX, y + 3, DescriptionLargeur, HauteurLigne - 6),
-                                Jaune, platform::policeSansSerif(8.25, true));
+        auto* description = platform::fixedText(
+            this, QString::fromUtf16(ligne.description),
+            QRect(DescriptionX, y + 3, DescriptionLargeur, HauteurLigne - 6), Jaune,
+            platform::policeSansSerif(8.25, true));
         description->setWordWrap(true);
         auto click = ligne.click;
-        bouton(form_.*ligne.bouton, QRect(BoutonX, y + 4, BoutonLargeur, HauteurLigne - 8),
+        bouton(form_.*ligne.bouton,
+               QRect(BoutonX, y + 4, BoutonLargeur, HauteurLigne - 8),
                [this, click] { (form_.*click)(); })
             ->setObjectName(QString::fromUtf16(ligne.nom));
     }
