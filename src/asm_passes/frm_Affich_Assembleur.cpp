@@ -1,6 +1,5 @@
 #include "frm_Affich_Assembleur.h"
 
-#include "EchecFichier.h"
 #include "platform/Clock.h"
 #include "platform/Couleurs.h"
 #include "platform/FileOps.h"
@@ -9,7 +8,6 @@
 #include "platform/UserInterface.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
-#include "shell/Navigation.h"
 
 #include <algorithm>
 #include <optional>
@@ -58,10 +56,8 @@ void initialiserAffichage(platform::Label& label, platform::Rgb texte) {
 
 } // namespace
 
-frm_Affich_Assembleur::frm_Affich_Assembleur() {
-    // Both lists start on the folder the directory list opens on.
-    filChoixFichier.setPath(dirChoixRépertoire.Path());
-
+frm_Affich_Assembleur::frm_Affich_Assembleur()
+    : CadreAvecListes(*descriptionFenetreOutil(u"frm_Affich_Assembleur"_s)) {
     initialiserOption(chk_AvecOptimisation, u"AVEC  Recherche d'optimisation"_s);
     initialiserOption(chk_SansTableauEnFinDeListing,
                       u"SANS  Tableaux Etiquettes et Constantes En Fin De Listing"_s);
@@ -95,7 +91,6 @@ frm_Affich_Assembleur::frm_Affich_Assembleur() {
     img_RazAdresseDébutAssemblage.Visible = false;
 
     cmdLancementAssemblage.Caption = u"Lancement Assemblage"_s;
-    cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
     initialiserAffichage(lbl_AffichVersionProg, Cyan);
 
     const QString libelles[5] = {
@@ -117,9 +112,11 @@ frm_Affich_Assembleur::frm_Affich_Assembleur() {
     Zones.ZoneEtiquette = Disposition.ZoneEtiquetteVide;
     Zones.ZoneOperande = Disposition.ZoneOperandeVide;
 
-    drvChoixLecteur.Change = [this] { drvChoixLecteur_Change(); };
-    dirChoixRépertoire.Change = [this] { dirChoixRépertoire_Change(); };
-    filChoixFichier.Click = [this] { filChoixFichier_Click(); };
+    ajouterVerrouillables({&cmdLancementAssemblage.Enabled, &txt_AdresseDébutAssemblage.Enabled,
+                           &img_RazAdresseDébutAssemblage.Enabled,
+                           &txt_ChoixTailleEtiquette.Enabled, &txt_ChoixTailleOpérande.Enabled});
+    for (platform::CheckBox* option : optionsAaH())
+        ajouterVerrouillables({&option->Enabled});
 }
 
 std::array<platform::CheckBox*, 8> frm_Affich_Assembleur::optionsAaH() {
@@ -158,17 +155,6 @@ bool frm_Affich_Assembleur::lampeAllumee(int Phase) {
     return lampe(Phase).first->FillColor == Rouge;
 }
 
-// The state drawn again, then the pending events run.
-void frm_Affich_Assembleur::rafraichir() {
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
-}
-
-void frm_Affich_Assembleur::afficherMessage(const QString& Texte, int Style) {
-    MessageFenetre = Texte;
-    platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
-}
-
 QString frm_Affich_Assembleur::cheminSortie(const QString& Tag) const {
     return platform::outputPathBeside(texte::sansBlancs(ChemFicSource).toString(),
                                       u" ["_s + commun().NumVersion + Tag + u"].txt"_s);
@@ -177,53 +163,28 @@ QString frm_Affich_Assembleur::cheminSortie(const QString& Tag) const {
 // ---- load and lists ----
 
 void frm_Affich_Assembleur::Form_Load() {
-    const ModuleCommun& m = commun();
-    TitreFenetre = m.NumVersion + u": Assembleur"_s;
-    Caption = m.NumVersion + m.TitreLogiciel + m.IdentAuteur + u"  Fenêtre Assembleur"_s;
-    lbl_AffichVersionProg.Caption = m.NumVersion;
-    S_LectureFichierIni();
-
-    const platform::FileError erreur = dirChoixRépertoire.setPath(commun().RepertoireAssembleur);
-    if (erreur.failed()) {
-        const QString& crlf = m.CRLF;
-        afficherMessage(
-            u"A054 : Dans le fichier  .INI  on n'arrive pas à accéder aux répertoires suivant : "_s +
-                crlf + m.RepertoireAssembleur + crlf + crlf +
-                u"Voir si un des noms de dossier n'a pas changé !"_s + crlf + crlf +
-                u"Modifier en conséquence le fichier INI se trouvant sur "_s + m.ChemNomFicIni +
-                crlf + crlf + u"Erreur : "_s + QString::number(erreur.numero) + u"  "_s +
-                erreur.description + finMessageFatal(),
-            platform::StyleExclamation);
-        S_SortieProgramme();
-    }
+    lbl_AffichVersionProg.Caption = commun().NumVersion;
+    // The frame sets the captions, reads the settings and opens the stored directory,
+    // whose Change runs here; an unreachable one ends the program with A054.
+    CadreAvecListes::Form_Load();
     // The drive list shows the drive of the stored directory.
     drvChoixLecteur.setDrive(dirChoixRépertoire.Path());
     S_CalculPositionsZonesListing();
 }
 
-void frm_Affich_Assembleur::drvChoixLecteur_Change() {
-    txtChemFicAAssembler.Text.clear();
-    const platform::FileError erreur = dirChoixRépertoire.setPath(drvChoixLecteur.Drive());
-    if (!erreur.failed()) return;
-    afficherMessage(F_TexteEchecAcces(u"A053"_s, erreur), platform::StyleCritique);
+void frm_Affich_Assembleur::apresEchecLecteur() {
     drvChoixLecteur.setDrive(commun().LecteurCourant);
     dirChoixRépertoire.setPath(commun().LecteurCourant);
 }
 
 void frm_Affich_Assembleur::dirChoixRépertoire_Change() {
-    txtChemFicAAssembler.Text.clear();
-    filChoixFichier.setPath(dirChoixRépertoire.Path());
-    commun().RepertoireAssembleur = filChoixFichier.Path();
-    S_EcritureFichierIni();
+    CadreAvecListes::dirChoixRépertoire_Change();
     S_LectureFichierIni();
 }
 
 void frm_Affich_Assembleur::filChoixFichier_Click() {
-    commun().RepertoireAssembleur = filChoixFichier.Path();
-    S_EcritureFichierIni();
+    CadreAvecListes::filChoixFichier_Click();
     S_LectureFichierIni();
-    txtChemFicAAssembler.Text =
-        platform::pathInFolder(filChoixFichier.Path(), filChoixFichier.FileName());
     const platform::FileDate date = platform::fileDateTime(txtChemFicAAssembler.Text);
     lbl_AffichDateTimeFicSélectionné.Caption =
         date.error.failed() ? QString() : platform::generalDateTimeText(date.dateTime);
@@ -246,21 +207,16 @@ void frm_Affich_Assembleur::cmdLancementAssemblage_Click() {
     }
     S_EteintToutesLesLampes();
     lireOptions();
-    verrouillerPendantAssemblage(true);
-    struct Deverrouillage {
-        frm_Affich_Assembleur& f;
-        ~Deverrouillage() {
+    executerTraitement(false, [this] {
+        struct EnAttente {
+            FichiersIntermediaires& fichiers;
             // Ended by the end of the program, a run leaves what it held on disk.
-            f.Intermediaires.ecrireEnAttente();
-            f.verrouillerPendantAssemblage(false);
-            platform::ui().setHourglass(false);
-        }
-    } deverrouillage{*this};
-    SA_Lecture01duFicAAssembler();
-    // Every ending writes or drops what is held; a file left held is still told.
-    S_EcritureFichiersIntermediaires(*this);
-    // The list shows what the run wrote beside the source.
-    filChoixFichier.Refresh();
+            ~EnAttente() { fichiers.ecrireEnAttente(); }
+        } enAttente{Intermediaires};
+        SA_Lecture01duFicAAssembler();
+        // Every ending writes or drops what is held; a file left held is still told.
+        S_EcritureFichiersIntermediaires(*this);
+    });
 }
 
 void frm_Affich_Assembleur::lireOptions() {
@@ -273,24 +229,6 @@ void frm_Affich_Assembleur::lireOptions() {
     Options.SansNumeroLigneDansListing = chk_SansNuméroLigneDansListing.Value != 0;
     Options.AvecAjoutValDuPCRDansCommentaires = chk_AvecAjoutValDuPCRDansCommentaires.Value != 0;
     Options.AdresseDebutAssemblage = txt_AdresseDébutAssemblage.Text;
-}
-
-void frm_Affich_Assembleur::verrouillerPendantAssemblage(bool Verrou) {
-    AssemblageEnCours = Verrou;
-    const bool actif = !Verrou;
-    cmdLancementAssemblage.Enabled = actif;
-    drvChoixLecteur.Enabled = actif;
-    dirChoixRépertoire.Enabled = actif;
-    filChoixFichier.Enabled = actif;
-    for (platform::CheckBox* option : optionsAaH())
-        option->Enabled = actif;
-    txt_AdresseDébutAssemblage.Enabled = actif;
-    img_RazAdresseDébutAssemblage.Enabled = actif;
-    txt_ChoixTailleEtiquette.Enabled = actif;
-    txt_ChoixTailleOpérande.Enabled = actif;
-    cmdRetourFrmPrinc.Enabled = actif;
-    Image3.Enabled = actif;
-    if (Redessiner) Redessiner();
 }
 
 // ---- widths ----
@@ -351,7 +289,7 @@ void frm_Affich_Assembleur::txt_ChoixTailleOpérande_LostFocus() {
                        u"A056 : La taille de l'opérande ne peut pas être inférieure à 10."_s);
 }
 
-// ---- options and return ----
+// ---- options ----
 
 void frm_Affich_Assembleur::chk_Option_Click(platform::CheckBox& Option) {
     if (AssemblageEnCours) return;
@@ -368,19 +306,6 @@ void frm_Affich_Assembleur::chk_Option_Click(platform::CheckBox& Option) {
 void frm_Affich_Assembleur::img_RazAdresseDébutAssemblage_Click() {
     if (AssemblageEnCours) return;
     txt_AdresseDébutAssemblage.Text.clear();
-}
-
-void frm_Affich_Assembleur::quitterFenetre() {
-    if (AssemblageEnCours) return;
-    RetourFenetrePrincipale(u"frm_Affich_Assembleur"_s);
-}
-
-void frm_Affich_Assembleur::cmdRetourFrmPrinc_Click() {
-    quitterFenetre();
-}
-
-void frm_Affich_Assembleur::Image3_Click() {
-    quitterFenetre();
 }
 
 } // namespace olbrask

@@ -5,14 +5,13 @@
 #include "TableauSymboles.h"
 #include "platform/BinaryFiles.h"
 #include "platform/Controls.h"
-#include "platform/FileLists.h"
 #include "platform/TextFiles.h"
+#include "shell/CadreAvecListes.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace olbrask {
 
@@ -32,26 +31,26 @@ struct OptionsAssemblage {
     QString AdresseDebutAssemblage;                  // option F's start address
 };
 
-// The assembler window's state and handlers, apart from its view. Its fields hold
-// what the three passes share: the line in hand and its zones, the layout, the
-// file paths, the location counter and the row cells.
-class frm_Affich_Assembleur {
+// The assembler window's state and handlers, apart from its view. It stands on the
+// shared tool-window frame (captions, settings read at load, lists on the stored
+// directory, return controls, the lock of a run); its fields hold what the three passes
+// share: the line in hand and its zones, the layout, the file paths, the location
+// counter and the row cells.
+class frm_Affich_Assembleur : public CadreAvecListes {
 public:
     frm_Affich_Assembleur();
 
     // ---- event handlers ----
     void Form_Load();
-    void drvChoixLecteur_Change();
-    void dirChoixRépertoire_Change();
-    void filChoixFichier_Click();
+    // Both as the frame's, then the settings file read back.
+    void dirChoixRépertoire_Change() override;
+    void filChoixFichier_Click() override;
     void cmdLancementAssemblage_Click();
     void txt_ChoixTailleEtiquette_LostFocus();
     void txt_ChoixTailleOpérande_LostFocus();
     // The Click of any of the eight option boxes, after its value changed.
     void chk_Option_Click(platform::CheckBox& Option);
     void img_RazAdresseDébutAssemblage_Click();
-    void cmdRetourFrmPrinc_Click();
-    void Image3_Click();
 
     // ---- public procedures ----
     void S_CalculPositionsZonesListing();
@@ -69,21 +68,12 @@ public:
     // The eight option boxes from A to H.
     std::array<platform::CheckBox*, 8> optionsAaH();
 
-    // The text into MessageFenetre, then in a box under the window's title.
-    void afficherMessage(const QString& Texte, int Style);
-
     // An output of the run beside the source: its name without extension, " [", the
     // version, the tag ("Ass01", "Code-Objet", ...) and "].txt".
     QString cheminSortie(const QString& Tag) const;
 
-    QString TitreFenetre;
-    QString MessageFenetre;
-    QString Caption;
-
-    platform::DriveList drvChoixLecteur;
-    platform::DirectoryList dirChoixRépertoire;
-    platform::FileList filChoixFichier;
-    platform::TextBox txtChemFicAAssembler;
+    // The hidden box that holds the chosen source's path.
+    platform::TextBox& txtChemFicAAssembler = CheminChoisi;
     platform::Label lbl_AffichFicSélectionné;
     platform::Label lbl_AffichDateTimeFicSélectionné;
 
@@ -107,8 +97,6 @@ public:
     platform::Image img_RazAdresseDébutAssemblage;
 
     platform::CommandButton cmdLancementAssemblage;
-    platform::CommandButton cmdRetourFrmPrinc;
-    platform::Image Image3;
     platform::Label lbl_AffichVersionProg;
 
     platform::Shape Led_Phase_1, Led_Phase_2, Led_Phase_3, Led_Phase_4, Led_Phase_5;
@@ -132,7 +120,7 @@ public:
     CellulesTableau Cellules;
     OptionsAssemblage Options;
     // True from the launch to the end of the last pass.
-    bool AssemblageEnCours = false;
+    bool& AssemblageEnCours = TraitementEnCours;
 
     // ---- pass 3: object code, data lines, register instructions, record files ----
     void SD_InsertionCodesHexaDansFichierObjet(QStringView CodeHexaATraiter, std::int16_t code);
@@ -166,15 +154,12 @@ public:
     // Outputs of this run that could not be written whole (S_BoiteEchecEcriture).
     int NbEchecsFichiers = 0;
 
-    // ---- set by the view ----
-    // Draws the state again; the passes call it before they let events run.
-    std::function<void()> Redessiner;
+protected:
+    // A drive that cannot be read puts both lists back on the current drive.
+    void apresEchecLecteur() override;
 
 private:
     void lireOptions();
-    void verrouillerPendantAssemblage(bool Verrou);
-    void rafraichir();
-    void quitterFenetre();
     // A width box left: the width is taken when it is a whole number in its range.
     void S_ValidationTaille(platform::TextBox& Boite, QString& Reglage, platform::Label& Affichage,
                             int Mini, int Maxi, const QString& MessageTropGrand,

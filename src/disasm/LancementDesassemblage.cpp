@@ -69,7 +69,7 @@ private:
             return false;
         }
         texte::majusculesSurPlace(adresse);
-        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Caption)) {
+        if (!texte::aUnNonBlanc(f_.lblChemFicADésassembler.Text)) {
             f_.afficherMessage(u"D054 : Veuillez sélectionner un fichier à désassembler !"_s,
                                platform::StyleCritique);
             return false;
@@ -79,7 +79,7 @@ private:
 
     void nommerResultat() {
         ModuleCommun& m = commun();
-        f_.CheminFicEntree = f_.lblChemFicADésassembler.Caption;
+        f_.CheminFicEntree = f_.lblChemFicADésassembler.Text;
         horodatage_ = F_HorodatageAAMMJJ_HHMM();
         f_.CheminFicResultat = platform::outputPathBeside(
             f_.CheminFicEntree,
@@ -167,15 +167,8 @@ private:
 
 void frm_Affich_Désassembleur::cmdLancementDésassemblage_Click() {
     if (DesassemblageEnCours) return;
-    verrouillerPendantDesassemblage(true);
-    struct Deverrouillage {
-        frm_Affich_Désassembleur& f;
-        ~Deverrouillage() {
-            f.verrouillerPendantDesassemblage(false);
-            platform::ui().setHourglass(false);
-        }
-    } deverrouillage{*this};
-    Desassemblage(*this).executer();
+    // The lists then show the listing beside the input.
+    executerTraitement(false, [this] { Desassemblage(*this).executer(); });
 }
 
 } // namespace olbrask

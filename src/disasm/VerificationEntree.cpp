@@ -139,7 +139,7 @@ QString messageDuDefaut(Defaut defaut, QStringView p, qint64 position, const QSt
 void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
     masquerDerniersCarLus();
     MessageFenetre.clear();
-    CheminFicEntree = lblChemFicADésassembler.Caption;
+    CheminFicEntree = lblChemFicADésassembler.Text;
     const platform::FileError erreur = F_LectureFichierEntree(CheminFicEntree, TexteEntree);
     if (erreur.failed()) {
         afficherMessage(F_TexteEchecFichier(u"D065"_s, erreur, CheminFicEntree),

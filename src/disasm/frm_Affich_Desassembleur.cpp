@@ -6,7 +6,6 @@
 #include "platform/Couleurs.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
-#include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
 #include <algorithm>
@@ -18,10 +17,6 @@ using namespace couleurs;
 
 namespace {
 
-const DescriptionFenetreOutil& description() {
-    return *descriptionFenetreOutil(u"frm_Affich_Désassembleur"_s);
-}
-
 void initialiserOption(platform::CheckBox& option, const QString& libelle) {
     option.Caption = libelle;
     option.Value = 0;
@@ -30,10 +25,8 @@ void initialiserOption(platform::CheckBox& option, const QString& libelle) {
 
 } // namespace
 
-frm_Affich_Désassembleur::frm_Affich_Désassembleur() : CadreFenetreOutil(description()) {
-    // Both lists start on the folder the directory list opens on.
-    filChoixFichier.setPath(dirChoixRépertoire.Path());
-
+frm_Affich_Désassembleur::frm_Affich_Désassembleur()
+    : CadreAvecListes(*descriptionFenetreOutil(u"frm_Affich_Désassembleur"_s)) {
     lblChemFicADésassembler.Visible = false;
     txt_SaisieAdresseImplantation.Text = u"0000"_s;
     txt_SaisieAdresseImplantation.MaxLength = 4;
@@ -63,9 +56,10 @@ frm_Affich_Désassembleur::frm_Affich_Désassembleur() : CadreFenetreOutil(descr
     lbl_AffTrenteDerniersCarLue.ForeColor = Noir;
     lbl_AffTrenteDerniersCarLue.BackColor = Orange;
 
-    drvChoixLecteur.Change = [this] { drvChoixLecteur_Change(); };
-    dirChoixRépertoire.Change = [this] { dirChoixRépertoire_Change(); };
-    filChoixFichier.Click = [this] { filChoixFichier_Click(); };
+    ajouterVerrouillables(
+        {&cmdLancementDésassemblage.Enabled, &txt_SaisieAdresseImplantation.Enabled});
+    for (platform::CheckBox* option : optionsAaD())
+        ajouterVerrouillables({&option->Enabled});
 }
 
 std::array<platform::CheckBox*, 4> frm_Affich_Désassembleur::optionsAaD() {
@@ -108,46 +102,21 @@ void frm_Affich_Désassembleur::masquerDerniersCarLus() {
     lbl_AffTrenteDerniersCarLue.Visible = false;
 }
 
-void frm_Affich_Désassembleur::afficherMessage(const QString& Texte, int Style) {
-    MessageFenetre = Texte;
-    platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
-}
-
-void frm_Affich_Désassembleur::rafraichir() {
-    if (Redessiner) Redessiner();
-    platform::ui().processEvents();
-}
-
 // ---- load, lists and boxes ----
 
 void frm_Affich_Désassembleur::Form_Load() {
     // The frame sets the captions, reads the settings and opens the stored directory,
     // whose Change runs here; an unreachable one ends the program with D061.
-    CadreFenetreOutil::Form_Load();
-}
-
-void frm_Affich_Désassembleur::drvChoixLecteur_Change() {
-    lblChemFicADésassembler.Caption.clear();
-    const platform::FileError erreur = dirChoixRépertoire.setPath(drvChoixLecteur.Drive());
-    if (!erreur.failed()) return;
-    afficherMessage(u"D060 : "_s + erreur.description + commun().CRLF + u"Erreur n°  "_s +
-                        QString::number(erreur.numero),
-                    platform::StyleCritique);
+    CadreAvecListes::Form_Load();
 }
 
 void frm_Affich_Désassembleur::dirChoixRépertoire_Change() {
     masquerDerniersCarLus();
-    lblChemFicADésassembler.Caption.clear();
-    filChoixFichier.setPath(dirChoixRépertoire.Path());
-    commun().RepertoireDesassembleur = filChoixFichier.Path();
-    S_EcritureFichierIni();
+    CadreAvecListes::dirChoixRépertoire_Change();
 }
 
 void frm_Affich_Désassembleur::filChoixFichier_Click() {
-    commun().RepertoireDesassembleur = filChoixFichier.Path();
-    S_EcritureFichierIni();
-    lblChemFicADésassembler.Caption =
-        platform::pathInFolder(filChoixFichier.Path(), filChoixFichier.FileName());
+    CadreAvecListes::filChoixFichier_Click();
     masquerDerniersCarLus();
 }
 
@@ -159,36 +128,6 @@ void frm_Affich_Désassembleur::chk_Option_Click(platform::CheckBox& Option) {
     if (DesassemblageEnCours) return;
     Option.ForeColor = Option.Value != 0 ? Jaune : Gris;
     rafraichir();
-}
-
-// ---- return ----
-
-void frm_Affich_Désassembleur::quitterFenetre() {
-    if (DesassemblageEnCours) return;
-    CadreFenetreOutil::cmdRetourFrmPrinc_Click();
-}
-
-void frm_Affich_Désassembleur::cmdRetourFrmPrinc_Click() {
-    quitterFenetre();
-}
-
-void frm_Affich_Désassembleur::Image3_Click() {
-    quitterFenetre();
-}
-
-void frm_Affich_Désassembleur::verrouillerPendantDesassemblage(bool Verrou) {
-    DesassemblageEnCours = Verrou;
-    const bool actif = !Verrou;
-    cmdLancementDésassemblage.Enabled = actif;
-    drvChoixLecteur.Enabled = actif;
-    dirChoixRépertoire.Enabled = actif;
-    filChoixFichier.Enabled = actif;
-    txt_SaisieAdresseImplantation.Enabled = actif;
-    for (platform::CheckBox* option : optionsAaD())
-        option->Enabled = actif;
-    cmdRetourFrmPrinc.Enabled = actif;
-    Image3.Enabled = actif;
-    if (Redessiner) Redessiner();
 }
 
 // ---- public members ----

@@ -8,13 +8,11 @@
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
 #include "platform/Controls.h"
-#include "platform/FileLists.h"
-#include "shell/CadreFenetreOutil.h"
+#include "shell/CadreAvecListes.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,23 +21,22 @@ namespace olbrask {
 struct LigneCodeDecodage;
 
 // The disassembler window's state and handlers, apart from its view. It stands on the
-// shared tool-window frame (captions, settings read at load, stored directory, return
-// controls); its fields hold what the passes of a run share.
-class frm_Affich_Désassembleur : public CadreFenetreOutil {
+// shared tool-window frame (captions, settings read at load, lists on the stored
+// directory, return controls, the lock of a run); its fields hold what the passes of a
+// run share.
+class frm_Affich_Désassembleur : public CadreAvecListes {
 public:
     frm_Affich_Désassembleur();
 
     // ---- event handlers ----
     void Form_Load();
-    void drvChoixLecteur_Change();
-    void dirChoixRépertoire_Change();
-    void filChoixFichier_Click();
+    // Both as the frame's, and the orange box goes away.
+    void dirChoixRépertoire_Change() override;
+    void filChoixFichier_Click() override;
     void txt_SaisieAdresseImplantation_LostFocus();
     // The Click of any of the four option boxes, after its value changed.
     void chk_Option_Click(platform::CheckBox& Option);
     void cmdLancementDésassemblage_Click();
-    void cmdRetourFrmPrinc_Click();
-    void Image3_Click();
 
     // ---- public members ----
     void SE_CumulDernierCarLue(QStringView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
@@ -64,17 +61,10 @@ public:
     // The orange box shows the last characters read, or goes away.
     void afficherDerniersCarLus();
     void masquerDerniersCarLus();
-    // The text into MessageFenetre, then in a box under the window's title.
-    void afficherMessage(const QString& Texte, int Style);
-    // The state drawn again, then the pending events run.
-    void rafraichir();
-    // While a run goes, launch, lists, boxes and return are disabled.
-    void verrouillerPendantDesassemblage(bool Verrou);
 
-    // ---- controls (the directory list and the return controls are the frame's) ----
-    platform::DriveList drvChoixLecteur;
-    platform::FileList filChoixFichier;
-    platform::Label lblChemFicADésassembler;
+    // ---- controls (the lists and the return controls are the frame's) ----
+    // The hidden label that holds the chosen file's path: only its text counts.
+    platform::TextBox& lblChemFicADésassembler = CheminChoisi;
     platform::TextBox txt_SaisieAdresseImplantation;
     platform::CommandButton cmdLancementDésassemblage;
     platform::CheckBox chk_SansValeursRegistresCommentaires;
@@ -125,14 +115,9 @@ public:
     void numeroDeLigne(bool CommentaireSeul);
 
     // True from the launch to the end of the run.
-    bool DesassemblageEnCours = false;
-
-    // ---- set by the view ----
-    // Draws the state again; the run calls it before it lets events run.
-    std::function<void()> Redessiner;
+    bool& DesassemblageEnCours = TraitementEnCours;
 
 private:
-    void quitterFenetre();
     std::pair<platform::Shape*, platform::Label*> lampe(int Phase);
 };
 

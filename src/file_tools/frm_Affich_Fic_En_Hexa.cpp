@@ -10,14 +10,12 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 using namespace couleurs;
 
-frm_Affich_Fic_En_Hexa::frm_Affich_Fic_En_Hexa()
-    : FenetreFichiers(u"frm_Affich_Fic_En_Hexa"_s, u"V001"_s) {
+frm_Affich_Fic_En_Hexa::frm_Affich_Fic_En_Hexa() : FenetreFichiers(u"frm_Affich_Fic_En_Hexa"_s) {
     lblChemFicATraiter.Visible = false;
     lbl_AffichMessInfo.Caption = u"affichage"_s;
     lbl_AffichMessInfo.ForeColor = Jaune;
     lbl_AffichMessInfo.BackColor = SarcelleSombre;
     lbl_AffichMessInfo.Visible = false;
-    filChoixFichier.Click = [this] { filChoixFichier_Click(); };
 }
 
 void frm_Affich_Fic_En_Hexa::filChoixFichier_Click() {

@@ -12,7 +12,7 @@ public:
     frm_Affich_Fic_En_Hexa();
 
     // The file choice, then both views of the file.
-    void filChoixFichier_Click();
+    void filChoixFichier_Click() override;
 
     // The hidden label that holds the chosen file's path: only its text counts.
     platform::TextBox& lblChemFicATraiter = CheminChoisi;

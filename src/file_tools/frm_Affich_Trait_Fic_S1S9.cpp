@@ -16,7 +16,7 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 frm_Affich_Trait_Fic_S1S9::frm_Affich_Trait_Fic_S1S9()
-    : FenetreFichiers(u"frm_Affich_Trait_Fic_S1S9"_s, u"M012"_s) {
+    : FenetreFichiers(u"frm_Affich_Trait_Fic_S1S9"_s) {
     cmdTraitFicTxtEnS1S9.Caption = u"Texte ---> S1S9"_s;
     cmdTraitFicTxtS1S9EnTxt.Caption = u"S1S9 ---> Texte"_s;
     ajouterVerrouillables({&txtAdrsImplantationDépart.Enabled, &txtTailleSegmentEnOctets.Enabled,

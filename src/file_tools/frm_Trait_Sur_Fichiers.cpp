@@ -34,8 +34,7 @@ void echo(const platform::TextBox& Boite, platform::Label& Echo) {
 
 } // namespace
 
-frm_Trait_Sur_Fichiers::frm_Trait_Sur_Fichiers()
-    : FenetreFichiers(u"frm_Trait_Sur_Fichiers"_s, u"T001"_s) {
+frm_Trait_Sur_Fichiers::frm_Trait_Sur_Fichiers() : FenetreFichiers(u"frm_Trait_Sur_Fichiers"_s) {
     txtChemFicATraiter.Visible = false;
     // Here the picture is the bullet of row B, not a return icon.
     Image3.Visible = true;

@@ -82,11 +82,9 @@ void frm_Affich_Fichier_Aide::cmd_ImpressAffichAideEnCours_Click() {
     const QString chemin = F_CheminImpressionAide(NomDocEnCours);
     const platform::FileError erreur = S_EcritureImpressionAide(chemin, TexteAideEnCours);
     if (erreur.failed())
-        platform::ui().messageBox(F_MessageEchecImpression(chemin, erreur), TitreFenetre,
-                                  platform::StyleCritique);
+        afficherMessage(F_MessageEchecImpression(chemin, erreur), platform::StyleCritique);
     else
-        platform::ui().messageBox(F_MessageImpressionTerminee(chemin), TitreFenetre,
-                                  platform::StyleInformation);
+        afficherMessage(F_MessageImpressionTerminee(chemin), platform::StyleInformation);
 }
 
 } // namespace olbrask

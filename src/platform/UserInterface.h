@@ -22,6 +22,7 @@ public:
     virtual void messageBox(const QString& text, const QString& title, int style) = 0;
     virtual void beep() = 0;
     virtual void setHourglass(bool on) = 0;
+    // Lets the windows draw what changed; the user's input waits for the handler's end.
     virtual void processEvents() = 0;
 };
 

@@ -2,44 +2,74 @@
 
 #include "FichierIni.h"
 #include "Navigation.h"
-#include "platform/FileError.h"
 #include "platform/UserInterface.h"
 
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString messageEchecRepertoire(const QString& code, const QString& repertoire,
-                               const platform::FileError& erreur) {
-    const ModuleCommun& m = commun();
-    const QString& crlf = m.CRLF;
-    return code +
-           u" : Dans le fichier  .INI  on n'arrive pas à accéder aux répertoires suivant : "_s +
-           crlf + repertoire + crlf + crlf + u"Voir si un des noms de dossier n'a pas changé !"_s +
-           crlf + crlf + u"Modifier en conséquence le fichier INI se trouvant sur "_s +
-           m.ChemNomFicIni + crlf + crlf + u"Erreur : "_s + QString::number(erreur.numero) +
-           u"  "_s + erreur.description + finMessageFatal();
-}
-
-} // namespace
-
 const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
     static const std::vector<DescriptionFenetreOutil> descriptions = {
-        {u"frm_Affich_Fic_En_Hexa"_s, u" : Affichage Fichier en HEXA"_s,
-         u"  Fenêtre Affichage Fichier en HEXA"_s, true, &ModuleCommun::RepertoireVisuHexa,
-         u"V002"_s, true},
-        {u"frm_Affich_Trait_Fic_S1S9"_s, u" : Affichage Traitement fichier S1S9"_s,
-         u"  Fenêtre Affichage Traitement fichier S1S9"_s, true, &ModuleCommun::RepertoireS1S9,
-         u"M013"_s, true},
-        {u"frm_Affich_Désassembleur"_s, u" : Désassembleur"_s, u"  Fenêtre Désassembleur"_s, true,
-         &ModuleCommun::RepertoireDesassembleur, u"D061"_s, true},
-        {u"frm_Trait_Sur_Fichiers"_s, u" : Traitement Sur Fichiers"_s,
-         u"  Fenêtre Traitement Sur Fichiers"_s, true, &ModuleCommun::RepertoireTraitFichiers,
-         QString(), false},
-        {u"frm_Affich_Fichier_Aide"_s, u": Aide du OLBRASK"_s, u"  Fenêtre Fichiers d'Aide"_s,
-         false, nullptr, QString(), true},
+        {.Nom = u"frm_Affich_Fic_En_Hexa"_s,
+         .SuffixeTitre = u" : Affichage Fichier en HEXA"_s,
+         .QueueCaption = u"  Fenêtre Affichage Fichier en HEXA"_s,
+         .CaptionAvecAuteur = false,
+         .LitFichierIni = true,
+         .Repertoire = &ModuleCommun::RepertoireVisuHexa,
+         .CodeEchecRepertoire = u"V002"_s,
+         .CodeEchecLecteur = u"V001"_s,
+         .TexteNumeroErreur = u"erreur n°  "_s,
+         .AvecImage3 = true},
+        {.Nom = u"frm_Affich_Trait_Fic_S1S9"_s,
+         .SuffixeTitre = u" : Affichage Traitement fichier S1S9"_s,
+         .QueueCaption = u"  Fenêtre Affichage Traitement fichier S1S9"_s,
+         .CaptionAvecAuteur = false,
+         .LitFichierIni = true,
+         .Repertoire = &ModuleCommun::RepertoireS1S9,
+         .CodeEchecRepertoire = u"M013"_s,
+         .CodeEchecLecteur = u"M012"_s,
+         .TexteNumeroErreur = u"erreur n°  "_s,
+         .AvecImage3 = true},
+        {.Nom = u"frm_Affich_Désassembleur"_s,
+         .SuffixeTitre = u" : Désassembleur"_s,
+         .QueueCaption = u"  Fenêtre Désassembleur"_s,
+         .CaptionAvecAuteur = false,
+         .LitFichierIni = true,
+         .Repertoire = &ModuleCommun::RepertoireDesassembleur,
+         .CodeEchecRepertoire = u"D061"_s,
+         .CodeEchecLecteur = u"D060"_s,
+         .TexteNumeroErreur = u"Erreur n°  "_s,
+         .AvecImage3 = true},
+        {.Nom = u"frm_Affich_Assembleur"_s,
+         .SuffixeTitre = u": Assembleur"_s,
+         .QueueCaption = u"  Fenêtre Assembleur"_s,
+         .CaptionAvecAuteur = true,
+         .LitFichierIni = true,
+         .Repertoire = &ModuleCommun::RepertoireAssembleur,
+         .CodeEchecRepertoire = u"A054"_s,
+         .CodeEchecLecteur = u"A053"_s,
+         .TexteNumeroErreur = u"Erreur n°  "_s,
+         .AvecImage3 = true},
+        {.Nom = u"frm_Trait_Sur_Fichiers"_s,
+         .SuffixeTitre = u" : Traitement Sur Fichiers"_s,
+         .QueueCaption = u"  Fenêtre Traitement Sur Fichiers"_s,
+         .CaptionAvecAuteur = false,
+         .LitFichierIni = true,
+         .Repertoire = &ModuleCommun::RepertoireTraitFichiers,
+         .CodeEchecRepertoire = QString(),
+         .CodeEchecLecteur = u"T001"_s,
+         .TexteNumeroErreur = u"erreur n°  "_s,
+         .AvecImage3 = false},
+        {.Nom = u"frm_Affich_Fichier_Aide"_s,
+         .SuffixeTitre = u": Aide du OLBRASK"_s,
+         .QueueCaption = u"  Fenêtre Fichiers d'Aide"_s,
+         .CaptionAvecAuteur = false,
+         .LitFichierIni = false,
+         .Repertoire = nullptr,
+         .CodeEchecRepertoire = QString(),
+         .CodeEchecLecteur = QString(),
+         .TexteNumeroErreur = QString(),
+         .AvecImage3 = true},
     };
     return descriptions;
 }
@@ -58,25 +88,33 @@ CadreFenetreOutil::CadreFenetreOutil(const DescriptionFenetreOutil& description)
 
 void CadreFenetreOutil::Form_Load() {
     const DescriptionFenetreOutil& d = Description;
-    ModuleCommun& m = commun();
+    const ModuleCommun& m = commun();
     TitreFenetre = m.NumVersion + d.SuffixeTitre;
-    Caption = m.NumVersion + u' ' + m.TitreLogiciel + u' ' + d.QueueCaption;
+    Caption = d.CaptionAvecAuteur ? m.NumVersion + m.TitreLogiciel + m.IdentAuteur + d.QueueCaption
+                                  : m.NumVersion + u' ' + m.TitreLogiciel + u' ' + d.QueueCaption;
     if (d.LitFichierIni) S_LectureFichierIni();
-    if (!d.Repertoire) return;
-    const QString& repertoire = m.*d.Repertoire;
-    const platform::FileError erreur = dirChoixRépertoire.setPath(repertoire);
-    if (!erreur.failed() || d.CodeEchecRepertoire.isEmpty()) return;
-    MessageFenetre = messageEchecRepertoire(d.CodeEchecRepertoire, repertoire, erreur);
-    platform::ui().messageBox(MessageFenetre, TitreFenetre, platform::StyleExclamation);
-    S_SortieProgramme();
 }
 
 void CadreFenetreOutil::cmdRetourFrmPrinc_Click() {
-    RetourFenetrePrincipale(Description.Nom);
+    if (!TraitementEnCours) RetourFenetrePrincipale(Description.Nom);
 }
 
 void CadreFenetreOutil::Image3_Click() {
-    RetourFenetrePrincipale(Description.Nom);
+    if (!TraitementEnCours) RetourFenetrePrincipale(Description.Nom);
+}
+
+void CadreFenetreOutil::afficherMessage(const QString& Texte, int Style) {
+    MessageFenetre = Texte;
+    platform::ui().messageBox(MessageFenetre, TitreFenetre, Style);
+}
+
+void CadreFenetreOutil::redessiner() {
+    if (Redessiner) Redessiner();
+}
+
+void CadreFenetreOutil::rafraichir() {
+    redessiner();
+    platform::ui().processEvents();
 }
 
 } // namespace olbrask

@@ -1,16 +1,14 @@
-#include "app/FenetresOutils.h"
+#include "FenetresProgramme.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/FitToScreen.h"
 #include "platform/widgets/PlaceImposee.h"
-#include "shell/Navigation.h"
-#include "shell/frm_Principale_Ostrel_6809.h"
-#include "shell/view/MainWindowView.h"
 #include "shell/view/ToolWindows.h"
-#include "support/TestSupport.h"
-#include "support/WidgetTestSupport.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -19,39 +17,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The program's windows as main() opens them, on one of the test screens.
-class EcranTest : public test::ModuleTest {
+// The program's windows on one of the test screens, opened by each case.
+class EcranTest : public test::FenetresProgramme {
 protected:
-    void ouvrir(const QString& nomEcran) {
-        test::applicationGraphique();
-        test::ModuleTest::SetUp();
-        drives.makeFolder('C', u"WINDOWS"_s);
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        fenetres = std::make_unique<ToolWindows>(*view);
-        enregistrerFenetresOutils(*fenetres);
-        fenetres->laisserLibre([this] { return view->colonneNavigation(); });
-        setNavigation(fenetres.get());
-        ecran = test::ecranDEssai(nomEcran);
-        view->setScreen(ecran);
-        view->ajusterAEcran();
-        view->show();
-        QCoreApplication::processEvents();
-    }
     void SetUp() override {}
-    void TearDown() override {
-        setNavigation(nullptr);
-        fenetres.reset();
-        view.reset();
-        test::ModuleTest::TearDown();
-    }
 
-    // Whether the window scrolls, after checking that it lies on the screen and that its
-    // scrolling reaches every part of its design.
+    // Whether the window scrolls, after checking that it lies on the screen, that every
+    // control lies within its design and that its scrolling reaches every part of it.
     bool defileDansLEcran(QWidget& fenetre) {
         const QRect libre = ecran->availableGeometry();
         EXPECT_TRUE(libre.contains(fenetre.frameGeometry())) << qPrintable(fenetre.windowTitle());
         auto* zone = fenetre.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        const QWidget& page = zone ? *zone->widget() : fenetre;
+        // Within the few pixels that a window's own layout may draw past its edge.
+        const QRect dedans = page.rect().adjusted(-5, -5, 5, 5);
+        for (const QWidget* controle : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!controle->isHidden()) {
+                EXPECT_TRUE(dedans.contains(controle->geometry()))
+                    << qPrintable(fenetre.windowTitle()) << " "
+                    << qPrintable(controle->objectName());
+            }
         if (!zone) {
             EXPECT_EQ(fenetre.size(), platform::designSize(fenetre));
             return false;
@@ -63,12 +48,6 @@ protected:
         EXPECT_EQ(vue.height() + zone->verticalScrollBar()->maximum(), conception.height());
         return true;
     }
-
-    test::TempDrives drives{'C'};
-    frm_Principale_Ostrel_6809 form;
-    std::unique_ptr<MainWindowView> view;
-    std::unique_ptr<ToolWindows> fenetres;
-    QScreen* ecran = nullptr;
 };
 
 const QString NomsFenetresOutils[] = {
@@ -90,16 +69,35 @@ struct VuePlacee : QWidget, platform::PlaceImposee {
 
 } // namespace
 
+// Whether the button shows in the window without scrolling, every line of its caption
+// within its room.
+bool enVueEtEntier(const QPushButton& bouton) {
+    const QWidget& fenetre = *bouton.window();
+    auto* zone = fenetre.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    const QWidget& vue = zone ? *zone->viewport() : fenetre;
+    if (!vue.rect().contains(QRect(bouton.mapTo(&vue, QPoint(0, 0)), bouton.size()))) return false;
+    const QFontMetrics mesure(bouton.font());
+    const QStringList lignes = bouton.text().split(u'\n');
+    for (const QString& ligne : lignes)
+        if (mesure.horizontalAdvance(ligne) > bouton.width() - 8) return false;
+    return lignes.size() * mesure.lineSpacing() <= bouton.height() - 6;
+}
+
 // Every window lies on the screen with every control within reach, scrolling only where
-// the screen is smaller than the window; a tool window leaves the navigation free.
+// the screen is smaller than the window. On every screen the main window shows its
+// navigation whole without scrolling, scrolling across only where the screen is too
+// narrow for the rest; a tool window leaves the navigation free where a side holds it,
+// else it stands against the screen's edge away from the navigation.
 TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
     const struct {
         QString ecran;
-        bool principaleDefile, assembleurDefile, fichiersDefilent;
+        bool principaleDefile, principaleDefileEnTravers, assembleurDefile, fichiersDefilent,
+            colonneLibre;
     } cas[] = {
-        {u"grand"_s, false, false, false},
-        {u"petit"_s, true, false, false},
-        {u"petit1024"_s, true, true, true},
+        {u"grand"_s, false, false, false, false, true},
+        {u"petit"_s, true, false, false, false, true},
+        {u"moyen1280"_s, true, false, false, false, false},
+        {u"petit1024"_s, true, true, true, true, false},
     };
     // The text-file operations and the viewer, beside the navigation; the S1/S9 window
     // stands at the top left corner.
@@ -107,8 +105,16 @@ TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
     for (const auto& c : cas) {
         SCOPED_TRACE(qPrintable(c.ecran));
         ouvrir(c.ecran);
+        const QRect libre = ecran->availableGeometry();
         EXPECT_EQ(defileDansLEcran(*view), c.principaleDefile);
+        auto* zone = view->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(zone && zone->horizontalScrollBar()->maximum() > 0, c.principaleDefileEnTravers);
+        const QList<QPushButton*> boutons = view->findChildren<QPushButton*>();
+        EXPECT_EQ(boutons.size(), 8); // the conversion and the navigation
+        for (const QPushButton* bouton : boutons)
+            EXPECT_TRUE(enVueEtEntier(*bouton)) << qPrintable(bouton->text());
         const QRect colonne = view->colonneNavigation();
+        EXPECT_EQ(colonne.height(), 6 * 46 + 38);
         for (const QString& nom : NomsFenetresOutils) {
             fenetres->Show(nom);
             QWidget& outil = *fenetres->fenetreChargee(nom);
@@ -120,10 +126,16 @@ TEST_F(EcranTest, EveryWindowFitsItsScreenAndLeavesTheNavigationFree) {
             if (std::ranges::count(fichiers, nom) != 0) {
                 EXPECT_EQ(defile, c.fichiersDefilent) << qPrintable(nom);
             }
+            const QRect cadre = outil.frameGeometry();
             if (nom == u"frm_Affich_Trait_Fic_S1S9"_s) {
                 EXPECT_FALSE(defile);
+                EXPECT_EQ(cadre.topLeft(), libre.topLeft());
             }
-            EXPECT_FALSE(outil.frameGeometry().intersects(colonne)) << qPrintable(nom);
+            const bool aCote = !cadre.intersects(colonne);
+            EXPECT_TRUE(aCote || cadre.left() == libre.left()) << qPrintable(nom);
+            if (c.colonneLibre) {
+                EXPECT_TRUE(aCote) << qPrintable(nom);
+            }
         }
         TearDown();
     }
@@ -137,4 +149,25 @@ TEST_F(EcranTest, AWindowThatGivesItsOwnPlaceStandsThere) {
     QCoreApplication::processEvents();
     EXPECT_EQ(fenetres->fenetreChargee(u"frm_Placee"_s)->frameGeometry().topLeft(),
               VuePlacee::place);
+}
+
+// A conversion marks a cell below the fold of a screen too short for the map: the window
+// scrolls to show it with its address.
+TEST_F(EcranTest, TheCellAConversionMarksComesIntoView) {
+    ouvrir(u"petit"_s);
+    auto* zone = view->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(zone, nullptr);
+    const auto enVue = [&](const QWidget& w) {
+        return zone->viewport()->rect().contains(
+            QRect(w.mapTo(zone->viewport(), QPoint(0, 0)), w.size()));
+    };
+    ASSERT_FALSE(enVue(*view->celluleCarte(63)));
+    QTest::keyClicks(view->findChild<QLineEdit*>(), u"FFFF"_s);
+    QPushButton* conversion = nullptr;
+    for (QPushButton* bouton : view->findChildren<QPushButton*>())
+        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    ASSERT_NE(conversion, nullptr);
+    conversion->click();
+    EXPECT_TRUE(form.lbl_Adresse_Saisie[63].Visible);
+    EXPECT_TRUE(enVue(*view->celluleCarte(63)));
 }

@@ -40,7 +40,7 @@ bool estUne(QWidget* fenetre) {
 } // namespace
 
 TEST_F(FenetresOutilsTest, EveryToolWindowOfTheMainWindowHasAView) {
-    // Each window opens as its own view, none as the shared frame.
+    // Each window opens as its own view.
     const struct {
         QString nom;
         bool (*saVue)(QWidget*);

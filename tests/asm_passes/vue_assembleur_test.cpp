@@ -3,11 +3,14 @@
 #include "platform/widgets/QtUserInterface.h"
 #include "platform/widgets/Twips.h"
 #include "shell/FichierIni.h"
+#include "shell/ModuleCommun.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -137,4 +140,45 @@ TEST_F(VueAssembleur, TabFollowsTheReadingOrderAndSkipsWhatIsHidden) {
     QStringList avecF = sansF;
     avecF.insert(13, u"txt_AdresseDébutAssemblage"_s);
     EXPECT_EQ(noms(), avecF);
+}
+
+// A press and its release that arrive together on an option box, right after a width box
+// held the focus: the width is checked first, then the option toggles. When the check
+// refuses the width, its box takes the click: the option stays as it was, not drawn
+// pressed either.
+TEST_F(VueAssembleur, AClickThatTakesTheFocusFromAWidthBoxIsNeverLost) {
+    AssembleurView vue(form);
+    vue.show();
+    ASSERT_TRUE(test::activer(vue));
+    platform::QtUserInterface boites;
+    platform::setUi(&boites);
+    auto* largeur = vue.findChild<QLineEdit*>(u"txt_ChoixTailleEtiquette"_s);
+    auto* option = enfant(vue, u"optionA"_s)->findChild<QCheckBox*>();
+    const struct {
+        QString saisie;
+        QString retenue;
+        QString message; // empty: no box, and the option toggles
+    } cas[] = {
+        {u"12"_s, u"12"_s, QString()},
+        {u"25"_s, u"12"_s, u"A057"_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(qPrintable(c.saisie));
+        ASSERT_TRUE(test::activer(vue));
+        largeur->setFocus(Qt::TabFocusReason);
+        largeur->selectAll();
+        QTest::keyClicks(largeur, c.saisie);
+        form.MessageFenetre.clear();
+        bool boiteVue = false;
+        if (!c.message.isEmpty()) test::quandLaBoiteParait([&](QDialog&) { boiteVue = true; });
+        const int avant = form.chk_AvecOptimisation.Value;
+        test::clicEnUnTemps(*option);
+        EXPECT_EQ(commun().TailleEtiquette, c.retenue);
+        EXPECT_EQ(boiteVue, !c.message.isEmpty());
+        EXPECT_TRUE(form.MessageFenetre.startsWith(c.message)) << qPrintable(form.MessageFenetre);
+        EXPECT_EQ(form.chk_AvecOptimisation.Value != avant, c.message.isEmpty());
+        EXPECT_EQ(option->isChecked(), form.chk_AvecOptimisation.Value != 0);
+        EXPECT_FALSE(option->isDown());
+    }
+    platform::setUi(&ui);
 }

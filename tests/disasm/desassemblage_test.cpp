@@ -39,7 +39,7 @@ TEST_F(Desassemblage, TheChecksOfTheLaunchComeInTheirOrderAndEachEndsTheRun) {
         if (c.avecFichier)
             f.filChoixFichier.click(0);
         else
-            f.lblChemFicADésassembler.Caption.clear();
+            f.lblChemFicADésassembler.Text.clear();
         f.txt_SaisieAdresseImplantation.Text = c.adresse;
         f.cmdLancementDésassemblage_Click();
         ASSERT_EQ(ui.boxes.size(), 1u) << qPrintable(c.adresse);

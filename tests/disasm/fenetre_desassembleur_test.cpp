@@ -62,7 +62,7 @@ TEST_F(FenetreDesassembleur, LoadSetsTheCaptionsAndOpensTheStoredDirectory) {
     EXPECT_FALSE(f.txt_AffTrenteDerniersCarLue.Visible);
     EXPECT_FALSE(f.lbl_AffTrenteDerniersCarLue.Visible);
     EXPECT_FALSE(f.lblChemFicADésassembler.Visible);
-    EXPECT_TRUE(f.lblChemFicADésassembler.Caption.isEmpty());
+    EXPECT_TRUE(f.lblChemFicADésassembler.Text.isEmpty());
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -81,18 +81,18 @@ TEST_F(FenetreDesassembleur, ChoosingAFileStoresItsPathAndItsDirectory) {
     f.Form_Load();
     f.txt_AffTrenteDerniersCarLue.Visible = true;
     choisir(u"PROG.HEX"_s);
-    EXPECT_EQ(f.lblChemFicADésassembler.Caption, u"C:\\SRC\\PROG.HEX"_s);
+    EXPECT_EQ(f.lblChemFicADésassembler.Text, u"C:\\SRC\\PROG.HEX"_s);
     EXPECT_FALSE(f.txt_AffTrenteDerniersCarLue.Visible);
     f.dirChoixRépertoire.setPath(u"C:\\"_s);
-    EXPECT_TRUE(f.lblChemFicADésassembler.Caption.isEmpty());
+    EXPECT_TRUE(f.lblChemFicADésassembler.Text.isEmpty());
     EXPECT_EQ(commun().RepertoireDesassembleur, u"C:\\"_s);
     choisir(u"ROOT.HEX"_s);
-    EXPECT_EQ(f.lblChemFicADésassembler.Caption, u"C:\\ROOT.HEX"_s);
+    EXPECT_EQ(f.lblChemFicADésassembler.Text, u"C:\\ROOT.HEX"_s);
     S_LectureFichierIni();
     EXPECT_EQ(commun().RepertoireDesassembleur, u"C:\\"_s);
     // A drive change empties the choice too.
     f.drvChoixLecteur.setDrive(u"d:"_s);
-    EXPECT_TRUE(f.lblChemFicADésassembler.Caption.isEmpty());
+    EXPECT_TRUE(f.lblChemFicADésassembler.Text.isEmpty());
     EXPECT_EQ(f.dirChoixRépertoire.Path(), u"D:\\"_s);
 }
 
@@ -143,6 +143,9 @@ TEST_F(FenetreDesassembleur, TheReturnUnloadsTheWindowExceptWhileARunGoes) {
     EXPECT_TRUE(navigation.demandes.empty());
     EXPECT_EQ(ui.boxes.size(), 1u); // the closing message only
     EXPECT_TRUE(f.cmdLancementDésassemblage.Enabled);
+    // The list shows the listing beside the input, which stays chosen.
+    EXPECT_TRUE(f.filChoixFichier.List().contains(f.NomFicResultat));
+    EXPECT_EQ(f.filChoixFichier.FileName(), u"PROG.HEX"_s);
     f.Image3_Click();
     const std::vector<RecordingNavigation::Demande> attendues{
         {RecordingNavigation::Demande::Unload, u"frm_Affich_Désassembleur"_s},

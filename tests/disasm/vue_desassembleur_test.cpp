@@ -61,7 +61,7 @@ TEST_F(VueDesassembleur, TheOrangeBoxShowsTheTrailOnlyWhenTheStateSaysSo) {
 TEST_F(VueDesassembleur, ARunningDisassemblyKeepsTheWindowOpenAndItsControlsDisabled) {
     DesassembleurView vue(form);
     vue.show();
-    form.verrouillerPendantDesassemblage(true);
+    form.verrouiller(true);
     EXPECT_FALSE(enfant(vue, u"cmdLancementDésassemblage"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"filChoixFichier"_s)->isEnabled());
     EXPECT_FALSE(enfant(vue, u"optionB"_s)->isEnabled());
@@ -69,9 +69,44 @@ TEST_F(VueDesassembleur, ARunningDisassemblyKeepsTheWindowOpenAndItsControlsDisa
     EXPECT_TRUE(vue.fermetureRefusee());
     vue.close();
     EXPECT_TRUE(vue.isVisible());
-    form.verrouillerPendantDesassemblage(false);
+    form.verrouiller(false);
     EXPECT_TRUE(enfant(vue, u"cmdLancementDésassemblage"_s)->isEnabled());
     EXPECT_FALSE(vue.fermetureRefusee());
+}
+
+// The Tab key goes in reading order, as in the assembler window: the lists, the address
+// and the launch beside it, the four options below, then the return.
+TEST_F(VueDesassembleur, TabFollowsTheReadingOrder) {
+    DesassembleurView vue(form);
+    vue.show();
+    QStringList noms;
+    for (QWidget* w : test::arretsTabulation(*enfant(vue, u"drvChoixLecteur"_s))) {
+        while (w->objectName().isEmpty() && w->parentWidget() != &vue)
+            w = w->parentWidget();
+        noms.append(w->objectName());
+    }
+    EXPECT_EQ(noms, (QStringList{u"drvChoixLecteur"_s, u"dirChoixRépertoire"_s,
+                                 u"filChoixFichier"_s, u"txt_SaisieAdresseImplantation"_s,
+                                 u"cmdLancementDésassemblage"_s, u"optionA"_s, u"optionB"_s,
+                                 u"optionC"_s, u"optionD"_s, u"cmdRetourFrmPrinc"_s}));
+}
+
+// The blanks that broke the options' captions in a box of another width show as one:
+// each caption reads whole and wraps where its box needs it.
+TEST_F(VueDesassembleur, TheOptionsReadWithoutTheirRunsOfBlanks) {
+    DesassembleurView vue(form);
+    EXPECT_EQ(form.chk_SansValeursRegistresCommentaires.Caption,
+              u"SANS  les valeurs des registres           dans les commentaires"_s);
+    const QStringList attendus = {u"SANS  les valeurs des registres dans les commentaires"_s,
+                                  u"AVEC  Tableaux Symboles en Fin De Listing"_s,
+                                  u"AVEC  Impression de l'ensemble des Erreurs"_s,
+                                  u"AVEC  Impression du format d'une ligne"_s};
+    for (int i = 0; i < attendus.size(); ++i) {
+        auto* libelle = enfant(vue, u"option"_s + QChar(u'A' + i))->findChild<QLabel*>();
+        ASSERT_NE(libelle, nullptr);
+        EXPECT_EQ(libelle->text(), attendus[i]);
+        EXPECT_TRUE(libelle->wordWrap());
+    }
 }
 
 } // namespace

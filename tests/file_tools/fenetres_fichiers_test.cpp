@@ -8,6 +8,7 @@
 #include "shell/Navigation.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -135,4 +136,54 @@ TEST_F(FenetresFichiers, NoReturnWhileAJobRuns) {
     f.cmdRetourFrmPrinc_Click();
     f.Image3_Click();
     EXPECT_TRUE(navigation.demandes.empty());
+}
+
+// What another window or program wrote shows once the lists are read again, the chosen
+// file kept; a file that has gone is no longer chosen. A job of any window reads the
+// lists of every window again.
+TEST_F(FenetresFichiers, ListsReadAgainFollowTheDiskAndKeepTheChoice) {
+    frm_Trait_Sur_Fichiers operations;
+    operations.Form_Load();
+    choisir(operations, u"PROG.TXT"_s);
+    ecrire(u"AUTRE.TXT"_s, "y");
+    operations.relireListes();
+    EXPECT_EQ(operations.filChoixFichier.List(), (QStringList{u"AUTRE.TXT"_s, u"PROG.TXT"_s}));
+    EXPECT_EQ(operations.filChoixFichier.FileName(), u"PROG.TXT"_s);
+    EXPECT_EQ(operations.txtChemFicATraiter.Text, u"C:\\TRAVAIL\\PROG.TXT"_s);
+
+    frm_Affich_Trait_Fic_S1S9 s1s9;
+    s1s9.Form_Load();
+    choisir(s1s9, u"AUTRE.TXT"_s);
+    s1s9.cmdTraitFicTxtS1S9EnTxt_Click();
+    ASSERT_FALSE(s1s9.CheminSortie.isEmpty());
+    const QString sortie = s1s9.CheminSortie.mid(s1s9.CheminSortie.lastIndexOf(u'\\') + 1);
+    EXPECT_TRUE(operations.filChoixFichier.List().contains(sortie));
+    EXPECT_EQ(operations.filChoixFichier.FileName(), u"PROG.TXT"_s);
+    EXPECT_EQ(s1s9.filChoixFichier.FileName(), u"AUTRE.TXT"_s);
+
+    ASSERT_TRUE(QFile::remove(drives.host('C', u"TRAVAIL/PROG.TXT"_s)));
+    operations.relireListes();
+    EXPECT_TRUE(operations.filChoixFichier.FileName().isEmpty());
+    EXPECT_TRUE(operations.txtChemFicATraiter.Text.isEmpty());
+    EXPECT_EQ(ui.boxes.size(), 1u); // the closing box of the conversion only
+}
+
+// A directory that has gone is told as a drive that cannot be read, once; the lists then
+// show the directory above it, which the window stores.
+TEST_F(FenetresFichiers, ADirectoryThatHasGoneIsToldOnceAndTheListsMoveUp) {
+    for (const Sorte& s : Sortes) {
+        drives.makeFolder('C', u"TRAVAIL/SOUS"_s);
+        const auto f = s.charger();
+        f->dirChoixRépertoire.setPath(u"C:\\TRAVAIL\\SOUS"_s);
+        ui.boxes.clear();
+        ASSERT_TRUE(QDir(drives.host('C', u"TRAVAIL/SOUS"_s)).removeRecursively());
+        f->relireListes();
+        f->relireListes();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(lastBox().text,
+                  s.codeLecteur + u" : Chemin d'accès introuvable\r\nerreur n°  76"_s);
+        EXPECT_EQ(lastBox().style, 16);
+        EXPECT_EQ(f->dirChoixRépertoire.Path(), u"C:\\TRAVAIL"_s);
+        EXPECT_EQ(repertoireLu(s.repertoire), u"C:\\TRAVAIL"_s);
+    }
 }

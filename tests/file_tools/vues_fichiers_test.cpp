@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -185,4 +186,22 @@ TEST_F(VuesFichiers, AClickInTheViewersListShowsTheFile) {
                     ->toPlainText()
                     .startsWith(u"0000 | 41 42 43 44 | 0D 0A"_s));
     EXPECT_TRUE(enfant<QLabel>(vue, u"lbl_AffichMessInfo"_s)->isVisible());
+}
+
+// Outputs of one input differ only at the end of their long names: in the lists of the
+// text operations and of the viewer a name reads whole, in its tooltip and by scrolling.
+TEST_F(VuesFichiers, ALongNameInTheListsReadsWhole) {
+    const QString nom = u"data [OLBRASK v2.12 Trait-G 270105_0221].txt"_s;
+    ecrire(nom, "x");
+    TroisFenetres f;
+    for (QWidget* vue : std::initializer_list<QWidget*>{f.vueOperations.get(), f.vueHexa.get()}) {
+        SCOPED_TRACE(qPrintable(vue->windowTitle()));
+        vue->show();
+        auto* liste = enfant<QListWidget>(*vue, u"filChoixFichier"_s);
+        const QList<QListWidgetItem*> trouves = liste->findItems(nom, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1);
+        EXPECT_EQ(trouves[0]->toolTip(), nom);
+        const int largeur = liste->fontMetrics().horizontalAdvance(nom);
+        EXPECT_GE(liste->viewport()->width() + liste->horizontalScrollBar()->maximum(), largeur);
+    }
 }

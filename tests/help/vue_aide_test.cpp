@@ -103,3 +103,13 @@ TEST_F(VueAide, WhatTheUserTypesStaysOutOfTheExport) {
     // The export leaves the box as the user made it.
     EXPECT_TRUE(boite()->toPlainText().startsWith(u"tape"_s));
 }
+
+// Enter clicks the button that has the focus, as in every window of the program.
+TEST_F(VueAide, EnterClicksTheFocusedButton) {
+    auto* bouton = enfant<QPushButton>(u"cmdDocNormeS1S9"_s);
+    bouton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bouton, Qt::Key_Return);
+    EXPECT_EQ(form.NomDocEnCours, descriptionDocumentAide(DocumentAide::NormeS1S9).NomDoc);
+    EXPECT_EQ(boite()->toPlainText(),
+              F_TexteDocumentAide(DocumentAide::NormeS1S9).replace(u"\r\n"_s, u"\n"_s));
+}

@@ -1,4 +1,4 @@
-#include "shell/CadreFenetreOutil.h"
+#include "shell/CadreAvecListes.h"
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 #include "shell/Navigation.h"
@@ -54,6 +54,8 @@ TEST_F(CadreFenetreOutilTest, CaptionsOfEachToolWindow) {
          v + u" "_s + t + u" "_s + u"  Fenêtre Affichage Traitement fichier S1S9"_s},
         {u"frm_Affich_Désassembleur"_s, v + u" : Désassembleur"_s,
          v + u" "_s + t + u" "_s + u"  Fenêtre Désassembleur"_s},
+        {u"frm_Affich_Assembleur"_s, u"OLBRASK v2.12 : Assembleur"_s,
+         u"OLBRASK v2.12  Assembleur-Désassembleur 6809  (Atelier OLBRASK)  Fenêtre Assembleur"_s},
         {u"frm_Trait_Sur_Fichiers"_s, v + u" : Traitement Sur Fichiers"_s,
          v + u" "_s + t + u" "_s + u"  Fenêtre Traitement Sur Fichiers"_s},
         {u"frm_Affich_Fichier_Aide"_s, v + u": Aide du OLBRASK"_s,
@@ -73,10 +75,12 @@ TEST_F(CadreFenetreOutilTest, CaptionsOfEachToolWindow) {
 
 TEST_F(CadreFenetreOutilTest, LoadReadsTheSettingsAndOpensOnTheStoredDirectory) {
     repertoireDansLeFichier(&ModuleCommun::RepertoireVisuHexa, u"C:\\src"_s);
-    CadreFenetreOutil cadre(description(u"frm_Affich_Fic_En_Hexa"_s));
+    CadreAvecListes cadre(description(u"frm_Affich_Fic_En_Hexa"_s));
     cadre.Form_Load();
-    EXPECT_EQ(commun().RepertoireVisuHexa, u"C:\\src"_s);
     EXPECT_EQ(cadre.dirChoixRépertoire.Path(), u"C:\\SRC"_s);
+    // The directory's Change stored it back as the lists show it, and wrote the file.
+    EXPECT_EQ(commun().RepertoireVisuHexa, u"C:\\SRC"_s);
+    EXPECT_EQ(cadre.filChoixFichier.Path(), u"C:\\SRC"_s);
 }
 
 TEST_F(CadreFenetreOutilTest, TheHelpWindowReadsNoSettings) {
@@ -99,7 +103,7 @@ TEST_F(CadreFenetreOutilTest, AnUnreachableStoredDirectoryEndsTheProgram) {
     for (const auto& c : cas) {
         ui.boxes.clear();
         repertoireDansLeFichier(c.repertoire, u"C:\\PARTI"_s);
-        CadreFenetreOutil cadre(description(c.nom));
+        CadreAvecListes cadre(description(c.nom));
         EXPECT_PROGRAM_EXIT(cadre.Form_Load());
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(lastBox().text,
@@ -117,7 +121,7 @@ TEST_F(CadreFenetreOutilTest, AnUnreachableStoredDirectoryEndsTheProgram) {
 
 TEST_F(CadreFenetreOutilTest, AMissingDriveShowsItsOwnError) {
     repertoireDansLeFichier(&ModuleCommun::RepertoireDesassembleur, u"Q:\\"_s);
-    CadreFenetreOutil cadre(description(u"frm_Affich_Désassembleur"_s));
+    CadreAvecListes cadre(description(u"frm_Affich_Désassembleur"_s));
     EXPECT_PROGRAM_EXIT(cadre.Form_Load());
     EXPECT_TRUE(lastBox().text.contains(u"\r\nQ:\\\r\n"_s));
     EXPECT_TRUE(lastBox().text.contains(u"Erreur : 68  Périphérique non disponible"_s));
@@ -125,7 +129,7 @@ TEST_F(CadreFenetreOutilTest, AMissingDriveShowsItsOwnError) {
 
 TEST_F(CadreFenetreOutilTest, TheTextFileWindowPassesOverAnUnreachableDirectory) {
     repertoireDansLeFichier(&ModuleCommun::RepertoireTraitFichiers, u"C:\\PARTI"_s);
-    CadreFenetreOutil cadre(description(u"frm_Trait_Sur_Fichiers"_s));
+    CadreAvecListes cadre(description(u"frm_Trait_Sur_Fichiers"_s));
     cadre.Form_Load();
     EXPECT_TRUE(ui.boxes.empty());
 }

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QList>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -13,7 +15,7 @@
 namespace olbrask::test {
 
 // The screens of the offscreen platform, side by side: the 1366 x 768 one every window
-// must fit, a large 1600 x 1000 one and a small 1024 x 600 one.
+// must fit, a large 1600 x 1000 one, a 1280 x 720 one and a small 1024 x 600 one.
 inline void ecransDEssai() {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QStringLiteral("offscreen")) return;
     static QTemporaryDir dossier;
@@ -23,6 +25,7 @@ inline void ecransDEssai() {
     fichier.write(R"({"screens": [
         {"name": "grand", "x": 1366, "y": 0, "width": 1600, "height": 1000},
         {"name": "petit1024", "x": 2966, "y": 0, "width": 1024, "height": 600},
+        {"name": "moyen1280", "x": 3990, "y": 0, "width": 1280, "height": 720},
         {"name": "petit", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
     fichier.close();
     qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + chemin));
@@ -56,6 +59,31 @@ inline QList<QWidget*> arretsTabulation(QWidget& premier) {
         w = w->nextInFocusChain();
     } while (w != &premier && arrets.size() < 1000);
     return arrets;
+}
+
+// The window made active, once the toolkit has told it and it has answered.
+inline bool activer(QWidget& fenetre) {
+    fenetre.activateWindow();
+    for (int tour = 0; tour < 3; ++tour)
+        QCoreApplication::processEvents();
+    return fenetre.isActiveWindow();
+}
+
+// A press and its release at the widget's centre that arrive together, as an automated
+// click, a remote desktop or a quick tap deliver them: the press is handled as the
+// window system hands it over, with the release already waiting behind it.
+inline void clicEnUnTemps(QWidget& cible) {
+    const QPointF centre = QRectF(cible.rect()).center();
+    const QPointF ecran = cible.mapToGlobal(centre);
+    QCoreApplication::postEvent(&cible,
+                                new QMouseEvent(QEvent::MouseButtonRelease, centre, ecran,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, ecran, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    QCoreApplication::instance()->notify(&cible, &press);
+    for (int tour = 0; tour < 3; ++tour)
+        QCoreApplication::processEvents();
 }
 
 // Once a modal box is up, hands it to look at, then closes it with OK.

@@ -4,12 +4,9 @@
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/Decoration.h"
-#include "platform/widgets/FileListWidgets.h"
-#include "platform/widgets/HandlerBoundary.h"
 #include "platform/widgets/Polices.h"
 #include "platform/widgets/Twips.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QPainter>
 
@@ -81,11 +78,11 @@ private:
 
 } // namespace
 
-AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
-    : QWidget(parent, platform::FixedWindowFlags), form_(form) {
+AssembleurView::AssembleurView(frm_Affich_Assembleur& form)
+    : VueFenetreOutil(form, QSize(platform::twips(15315), platform::twips(10740)), Jaune,
+                      SarcelleSombre),
+      form_(form) {
     chargerIcones();
-    setFixedSize(platform::twips(15315), platform::twips(10740));
-    platform::applyColours(*this, Jaune, SarcelleSombre);
     buildDecoration();
     buildLists();
     buildOptions();
@@ -93,63 +90,24 @@ AssembleurView::AssembleurView(frm_Affich_Assembleur& form, QWidget* parent)
     buildProgress();
     buildCommands();
     buildTabOrder();
-    form_.Redessiner = [this] { refresh(); };
     refresh();
 }
 
 // The Tab key follows the reading order: the lists, the options, the widths, the start
 // address, the launch, then the return.
 void AssembleurView::buildTabOrder() {
-    static const char16_t* const noms[] = {u"drvChoixLecteur",
-                                           u"dirChoixRépertoire",
-                                           u"filChoixFichier",
-                                           u"optionA",
-                                           u"optionB",
-                                           u"optionC",
-                                           u"optionD",
-                                           u"optionE",
-                                           u"optionF",
-                                           u"optionG",
-                                           u"optionH",
-                                           u"txt_ChoixTailleEtiquette",
-                                           u"txt_ChoixTailleOpérande",
-                                           u"txt_AdresseDébutAssemblage",
-                                           u"cmdLancementAssemblage",
-                                           u"cmdRetourFrmPrinc"};
-    std::vector<QWidget*> ordre;
-    for (const char16_t* nom : noms)
-        ordre.push_back(findChild<QWidget*>(QString::fromUtf16(nom)));
-    platform::tabOrder(ordre);
-}
-
-void AssembleurView::handle(const std::function<void()>& handler) {
-    platform::guarded(handler);
-    refresh();
-}
-
-void AssembleurView::refresh() {
-    setWindowTitle(form_.Caption);
-    refreshers_.run();
-}
-
-bool AssembleurView::fermetureRefusee() const {
-    return form_.AssemblageEnCours;
-}
-
-void AssembleurView::closeEvent(QCloseEvent* event) {
-    traiterFermeture(event);
+    ordreTabulation({u"drvChoixLecteur"_s, u"dirChoixRépertoire"_s, u"filChoixFichier"_s,
+                     u"optionA"_s, u"optionB"_s, u"optionC"_s, u"optionD"_s, u"optionE"_s,
+                     u"optionF"_s, u"optionG"_s, u"optionH"_s, u"txt_ChoixTailleEtiquette"_s,
+                     u"txt_ChoixTailleOpérande"_s, u"txt_AdresseDébutAssemblage"_s,
+                     u"cmdLancementAssemblage"_s, u"cmdRetourFrmPrinc"_s});
 }
 
 void AssembleurView::buildLists() {
-    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
-        this, form_.drvChoixLecteur, form_.dirChoixRépertoire, form_.filChoixFichier,
-        {twipsRect(90, 75, 10000, 345), twipsRect(120, 465, 9975, 4110),
-         twipsRect(135, 4590, 9960, 6135)},
-        Jaune, SarcelleSombre, refreshers_, [this] { refresh(); });
-    listes.drive->setObjectName(u"drvChoixLecteur"_s);
-    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
-    listes.files->setObjectName(u"filChoixFichier"_s);
-    listes.files->setFont(policeFixe(9));
+    construireListes(form_,
+                     {twipsRect(90, 75, 10000, 345), twipsRect(120, 465, 9975, 4110),
+                      twipsRect(135, 4590, 9960, 6135)},
+                     policeFixe(9));
 
     auto* chemin =
         refreshers_.follow(new platform::TextBoxWidget(form_.txtChemFicAAssembler, this));
@@ -194,10 +152,9 @@ void AssembleurView::buildOptions() {
     adresse->setFont(policeFixe(12));
     adresse->setAlignment(Qt::AlignCenter);
     platform::applyColours(*adresse, Jaune, SarcelleSombre);
-    auto* raz = refreshers_.follow(new platform::ImageWidget(form_.img_RazAdresseDébutAssemblage,
-                                                             u":/assembleur/raz.svg"_s, this));
-    raz->setGeometry(twipsRect(14775, 6825, 315, 405));
-    raz->Clicked = [this] { handle([this] { form_.img_RazAdresseDébutAssemblage_Click(); }); };
+    image(form_.img_RazAdresseDébutAssemblage, u"img_RazAdresseDébutAssemblage"_s,
+          u":/assembleur/raz.svg"_s, twipsRect(14775, 6825, 315, 405),
+          [this] { form_.img_RazAdresseDébutAssemblage_Click(); });
 }
 
 void AssembleurView::buildWidths() {
@@ -263,20 +220,15 @@ void AssembleurView::buildProgress() {
 }
 
 void AssembleurView::buildCommands() {
-    auto* lancement =
-        refreshers_.follow(new platform::ButtonWidget(form_.cmdLancementAssemblage, this));
-    lancement->setObjectName(u"cmdLancementAssemblage"_s);
-    lancement->setGeometry(twipsRect(10245, 9330, 2265, 525));
-    lancement->Clicked = [this] { handle([this] { form_.cmdLancementAssemblage_Click(); }); };
-    auto* retour = refreshers_.follow(new platform::ButtonWidget(form_.cmdRetourFrmPrinc, this));
-    retour->setObjectName(u"cmdRetourFrmPrinc"_s);
-    retour->setGeometry(twipsRect(13680, 90, 1500, 600));
-    retour->Clicked = [this] { handle([this] { form_.cmdRetourFrmPrinc_Click(); }); };
-    auto* icone = refreshers_.follow(
-        new platform::ImageWidget(form_.Image3, u":/assembleur/retour.svg"_s, this));
-    icone->setGeometry(twipsRect(13125, 165, 480, 480));
-    icone->Clicked = [this] { handle([this] { form_.Image3_Click(); }); };
-    for (QWidget* button : std::initializer_list<QWidget*>{lancement, retour}) {
+    QWidget* lancement =
+        bouton(form_.cmdLancementAssemblage, u"cmdLancementAssemblage"_s,
+               twipsRect(10245, 9330, 2265, 525), [this] { form_.cmdLancementAssemblage_Click(); });
+    QWidget* retour =
+        bouton(form_.cmdRetourFrmPrinc, u"cmdRetourFrmPrinc"_s, twipsRect(13680, 90, 1500, 600),
+               [this] { form_.cmdRetourFrmPrinc_Click(); });
+    image(form_.Image3, u"Image3"_s, u":/assembleur/retour.svg"_s, twipsRect(13125, 165, 480, 480),
+          [this] { form_.Image3_Click(); });
+    for (QWidget* button : {lancement, retour}) {
         button->setFont(policeSansSerif(8.25, false));
         platform::greyButton(*button);
     }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Refreshers.h"
-#include "platform/widgets/RefusFermeture.h"
-
-#include <QWidget>
-#include <functional>
+#include "shell/view/VueFenetreOutil.h"
 
 namespace olbrask {
 
@@ -12,22 +8,12 @@ class frm_Affich_Assembleur;
 
 // Draws the assembler window's state at the places its table gives, in twips,
 // and forwards the user's actions to its handlers.
-class AssembleurView : public QWidget, public platform::RefusFermeture {
+class AssembleurView : public VueFenetreOutil {
 public:
-    explicit AssembleurView(frm_Affich_Assembleur& form, QWidget* parent = nullptr);
-
-    // Brings every control in line with the state after a handler ran.
-    void refresh();
-    // While an assembly runs, the window stays until its last pass returns.
-    bool fermetureRefusee() const override;
+    explicit AssembleurView(frm_Affich_Assembleur& form);
     frm_Affich_Assembleur& etat() { return form_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    // Runs a handler at the event boundary, then redraws.
-    void handle(const std::function<void()>& handler);
     void buildLists();
     void buildOptions();
     void buildWidths();
@@ -37,7 +23,6 @@ private:
     void buildTabOrder();
 
     frm_Affich_Assembleur& form_;
-    platform::Refreshers refreshers_;
 };
 
 } // namespace olbrask

@@ -4,13 +4,10 @@
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/Decoration.h"
-#include "platform/widgets/FileListWidgets.h"
-#include "platform/widgets/HandlerBoundary.h"
 #include "platform/widgets/Polices.h"
 #include "platform/widgets/Twips.h"
 #include "shell/view/Icones.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 
 // The window's pictures live in the resources of this static library.
@@ -76,47 +73,30 @@ QLabel* texteFixe(QWidget* parent, const QString& texte, Place place, platform::
 
 } // namespace
 
-DesassembleurView::DesassembleurView(frm_Affich_Désassembleur& form, QWidget* parent)
-    : QWidget(parent, platform::FixedWindowFlags), form_(form) {
+DesassembleurView::DesassembleurView(frm_Affich_Désassembleur& form)
+    : VueFenetreOutil(form, Fenetre.rect().size(), Jaune, SarcelleSombre), form_(form) {
     chargerImages();
-    setFixedSize(Fenetre.rect().size());
-    platform::applyColours(*this, Jaune, SarcelleSombre);
     buildDecoration();
     buildLists();
     buildAddressAndCommands();
     buildOptions();
     buildProgress();
-    form_.Redessiner = [this] { refresh(); };
+    buildTabOrder();
     refresh();
 }
 
-void DesassembleurView::handle(const std::function<void()>& handler) {
-    platform::guarded(handler);
-    refresh();
-}
-
-void DesassembleurView::refresh() {
-    setWindowTitle(form_.Caption);
-    refreshers_.run();
-}
-
-bool DesassembleurView::fermetureRefusee() const {
-    return form_.DesassemblageEnCours;
-}
-
-void DesassembleurView::closeEvent(QCloseEvent* event) {
-    traiterFermeture(event);
+// The Tab key follows the reading order: the lists, the address and the launch beside
+// it, the options below them, then the return.
+void DesassembleurView::buildTabOrder() {
+    ordreTabulation({u"drvChoixLecteur"_s, u"dirChoixRépertoire"_s, u"filChoixFichier"_s,
+                     u"txt_SaisieAdresseImplantation"_s, u"cmdLancementDésassemblage"_s,
+                     u"optionA"_s, u"optionB"_s, u"optionC"_s, u"optionD"_s,
+                     u"cmdRetourFrmPrinc"_s});
 }
 
 void DesassembleurView::buildLists() {
-    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
-        this, form_.drvChoixLecteur, form_.dirChoixRépertoire, form_.filChoixFichier,
-        {Lecteurs.rect(), Repertoires.rect(), Fichiers.rect()}, Jaune, SarcelleSombre, refreshers_,
-        [this] { refresh(); });
-    listes.drive->setObjectName(u"drvChoixLecteur"_s);
-    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
-    listes.files->setObjectName(u"filChoixFichier"_s);
-    listes.files->setFont(policeFixe(8.25));
+    construireListes(form_, {Lecteurs.rect(), Repertoires.rect(), Fichiers.rect()},
+                     policeFixe(8.25));
 }
 
 void DesassembleurView::buildAddressAndCommands() {
@@ -131,24 +111,17 @@ void DesassembleurView::buildAddressAndCommands() {
         handle([this] { form_.txt_SaisieAdresseImplantation_LostFocus(); });
     };
 
-    auto* lancement =
-        refreshers_.follow(new platform::ButtonWidget(form_.cmdLancementDésassemblage, this));
-    lancement->setObjectName(u"cmdLancementDésassemblage"_s);
-    lancement->setGeometry(Lancement.rect());
-    lancement->Clicked = [this] { handle([this] { form_.cmdLancementDésassemblage_Click(); }); };
-    auto* retour = refreshers_.follow(new platform::ButtonWidget(form_.cmdRetourFrmPrinc, this));
-    retour->setObjectName(u"cmdRetourFrmPrinc"_s);
-    retour->setGeometry(Retour.rect());
-    retour->Clicked = [this] { handle([this] { form_.cmdRetourFrmPrinc_Click(); }); };
-    for (QWidget* bouton : std::initializer_list<QWidget*>{lancement, retour}) {
-        bouton->setFont(policeSansSerif(8.25));
-        platform::greyButton(*bouton);
+    QWidget* lancement =
+        bouton(form_.cmdLancementDésassemblage, u"cmdLancementDésassemblage"_s, Lancement.rect(),
+               [this] { form_.cmdLancementDésassemblage_Click(); });
+    QWidget* retour = bouton(form_.cmdRetourFrmPrinc, u"cmdRetourFrmPrinc"_s, Retour.rect(),
+                             [this] { form_.cmdRetourFrmPrinc_Click(); });
+    for (QWidget* b : {lancement, retour}) {
+        b->setFont(policeSansSerif(8.25));
+        platform::greyButton(*b);
     }
-    auto* image3 =
-        refreshers_.follow(new platform::ImageWidget(form_.Image3, icone(u"retour"_s), this));
-    image3->setObjectName(u"Image3"_s);
-    image3->setGeometry(ImageRetour.rect());
-    image3->Clicked = [this] { handle([this] { form_.Image3_Click(); }); };
+    image(form_.Image3, u"Image3"_s, icone(u"retour"_s), ImageRetour.rect(),
+          [this] { form_.Image3_Click(); });
 }
 
 void DesassembleurView::buildOptions() {

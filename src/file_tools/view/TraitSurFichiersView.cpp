@@ -116,8 +116,8 @@ void TraitSurFichiersView::construireLignes() {
         // Row B's bullet is the picture that ends the program.
         const QRect puce(LignesX + 7, y + (HauteurLigne - 16) / 2, 16, 16);
         if (rang == 1)
-            construireImage(form_.Image3, u":/fichiers/puce.svg"_s, puce,
-                            [this] { form_.Image3_Click(); });
+            image(form_.Image3, u"Image3"_s, u":/fichiers/puce.svg"_s, puce,
+                  [this] { form_.Image3_Click(); });
         else
             construireDecor(u":/fichiers/puce.svg"_s, puce);
         auto* description = platform::fixedText(

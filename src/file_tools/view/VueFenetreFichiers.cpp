@@ -4,11 +4,8 @@
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
 #include "platform/widgets/Decoration.h"
-#include "platform/widgets/FileListWidgets.h"
-#include "platform/widgets/HandlerBoundary.h"
 #include "platform/widgets/Polices.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 
@@ -18,48 +15,18 @@ using namespace Qt::Literals::StringLiterals;
 using namespace couleurs;
 
 VueFenetreFichiers::VueFenetreFichiers(FenetreFichiers& Fenetre, QSize Taille)
-    : QWidget(nullptr, platform::FixedWindowFlags), fenetre_(Fenetre) {
-    setFixedSize(Taille);
-    platform::applyColours(*this, Jaune, SarcelleSombre);
-    fenetre_.Redessiner = [this] { refresh(); };
-}
-
-void VueFenetreFichiers::refresh() {
-    setWindowTitle(fenetre_.Caption);
-    refreshers_.run();
-}
-
-bool VueFenetreFichiers::fermetureRefusee() const {
-    return fenetre_.TraitementEnCours;
-}
-
-void VueFenetreFichiers::closeEvent(QCloseEvent* event) {
-    traiterFermeture(event);
-}
-
-void VueFenetreFichiers::handle(const std::function<void()>& handler) {
-    platform::guarded(handler);
-    refresh();
-}
+    : VueFenetreOutil(Fenetre, Taille, Jaune, SarcelleSombre), fenetre_(Fenetre) {}
 
 void VueFenetreFichiers::construireListes(QRect Lecteur, QRect Repertoire, QRect Fichiers,
                                           const QFont& PoliceFichiers) {
-    const platform::ToolWindowLists listes = platform::placeToolWindowLists(
-        this, fenetre_.drvChoixLecteur, fenetre_.dirChoixRépertoire, fenetre_.filChoixFichier,
-        {Lecteur, Repertoire, Fichiers}, Jaune, SarcelleSombre, refreshers_, [this] { refresh(); });
-    listes.drive->setObjectName(u"drvChoixLecteur"_s);
-    listes.directory->setObjectName(u"dirChoixRépertoire"_s);
-    listes.files->setObjectName(u"filChoixFichier"_s);
-    listes.files->setFont(PoliceFichiers);
+    VueFenetreOutil::construireListes(fenetre_, {Lecteur, Repertoire, Fichiers}, PoliceFichiers);
 }
 
 QWidget* VueFenetreFichiers::bouton(platform::CommandButton& Bouton, QRect Place,
                                     std::function<void()> Click) {
-    auto* widget = refreshers_.follow(new platform::ButtonWidget(Bouton, this));
-    widget->setGeometry(Place);
+    auto* widget = VueFenetreOutil::bouton(Bouton, QString(), Place, std::move(Click));
     widget->setFont(platform::policeSansSerif(8.25));
     platform::greyButton(*widget);
-    widget->Clicked = [this, Click = std::move(Click)] { handle(Click); };
     return widget;
 }
 
@@ -71,17 +38,10 @@ void VueFenetreFichiers::construireEntete(const QString& Titre, platform::Image&
     platform::fixedText(this, u"OLBRASK"_s, QRect(droite - 400, 10, 212, 30), Jaune,
                         platform::policeSansSerif(15, true))
         ->setAlignment(Qt::AlignRight);
-    construireImage(Image, Ressource, QRect(droite - 178, 8, 34, 34), std::move(Handler));
+    image(Image, QString(), Ressource, QRect(droite - 178, 8, 34, 34), std::move(Handler));
     bouton(fenetre_.cmdRetourFrmPrinc, QRect(droite - 135, 6, 135, 42), [this] {
         fenetre_.cmdRetourFrmPrinc_Click();
     })->setObjectName(u"cmdRetourFrmPrinc"_s);
-}
-
-void VueFenetreFichiers::construireImage(platform::Image& Image, const QString& Ressource,
-                                         QRect Place, std::function<void()> Handler) {
-    auto* image = refreshers_.follow(new platform::ImageWidget(Image, Ressource, this));
-    image->setGeometry(Place);
-    if (Handler) image->Clicked = [this, Handler = std::move(Handler)] { handle(Handler); };
 }
 
 platform::TextBoxWidget* VueFenetreFichiers::construireSaisie(platform::TextBox& Boite, QRect Place,

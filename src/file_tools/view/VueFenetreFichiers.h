@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "platform/widgets/Refreshers.h"
-#include "platform/widgets/RefusFermeture.h"
+#include "shell/view/VueFenetreOutil.h"
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -20,23 +19,14 @@ namespace olbrask {
 
 class FenetreFichiers;
 
-// What the views of the three file-utility windows share: the fixed window in the
-// window's colours, the drive, directory and file lists, the return button, the
-// heading and the program's name, and the redraw after every handler. While a job
-// runs the window stays until the job returns.
-class VueFenetreFichiers : public QWidget, public platform::RefusFermeture {
+// What the views of the three file-utility windows share on the tool-window view: the
+// window's colours, the lists, the heading with the program's name and the return
+// button, and the look of their buttons and boxes.
+class VueFenetreFichiers : public VueFenetreOutil {
 public:
     VueFenetreFichiers(FenetreFichiers& Fenetre, QSize Taille);
 
-    // Brings every control in line with the state after a handler ran.
-    void refresh();
-    bool fermetureRefusee() const override;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
-    // Runs a handler at the event boundary, then redraws.
-    void handle(const std::function<void()>& handler);
     // The three lists at their places, the file list in its font.
     void construireListes(QRect Lecteur, QRect Repertoire, QRect Fichiers,
                           const QFont& PoliceFichiers);
@@ -44,9 +34,6 @@ protected:
     // at the top right and the return button.
     void construireEntete(const QString& Titre, platform::Image& Image, const QString& Ressource,
                           std::function<void()> Handler);
-    // A picture that answers a click with the handler.
-    void construireImage(platform::Image& Image, const QString& Ressource, QRect Place,
-                         std::function<void()> Handler);
     // A picture of the decoration only.
     void construireDecor(const QString& Ressource, QRect Place);
     // A text box in the window's input colours.
@@ -56,8 +43,6 @@ protected:
     // A label drawn from its state.
     QLabel* construireEtiquette(platform::Label& Etiquette, QRect Place, const QFont& Police);
     QWidget* bouton(platform::CommandButton& Bouton, QRect Place, std::function<void()> Click);
-
-    platform::Refreshers refreshers_;
 
 private:
     FenetreFichiers& fenetre_;

@@ -3,7 +3,6 @@
 #include "help/frm_Affich_Fichier_Aide.h"
 #include "platform/Couleurs.h"
 #include "platform/widgets/ControlWidgets.h"
-#include "platform/widgets/HandlerBoundary.h"
 #include "platform/widgets/MultiLineTextBoxWidget.h"
 #include "platform/widgets/Polices.h"
 #include "platform/widgets/Twips.h"
@@ -39,11 +38,11 @@ constexpr PlaceBouton PlacesBoutons[5] = {
 
 } // namespace
 
-AideView::AideView(frm_Affich_Fichier_Aide& form, QWidget* parent)
-    : QWidget(parent, platform::FixedWindowFlags), form_(form) {
+AideView::AideView(frm_Affich_Fichier_Aide& form)
+    : VueFenetreOutil(form, QSize(platform::twips(Largeur), platform::twips(Hauteur)), Noir,
+                      JauneClair),
+      form_(form) {
     chargerIcones();
-    setFixedSize(platform::twips(Largeur), platform::twips(Hauteur));
-    platform::applyColours(*this, Noir, JauneClair);
     buildDocumentButtons();
     buildTextBox();
     buildPrinting();
@@ -51,19 +50,13 @@ AideView::AideView(frm_Affich_Fichier_Aide& form, QWidget* parent)
     refresh();
 }
 
-void AideView::handle(const std::function<void()>& handler) {
-    platform::guarded(handler);
-    refresh();
-}
-
 void AideView::refresh() {
-    setWindowTitle(form_.Caption);
     // A new content first: the box's own refresh then finds nothing to change.
     if (form_.RemplacementsTexte != remplacementsVus_) {
         remplacementsVus_ = form_.RemplacementsTexte;
         texte_->showFromTop();
     }
-    refreshers_.run();
+    VueFenetreOutil::refresh();
     if (form_.FocusTexteDemande) {
         form_.FocusTexteDemande = false;
         texte_->setFocus(Qt::OtherFocusReason);
@@ -95,16 +88,12 @@ void AideView::buildDocumentButtons() {
     for (std::size_t i = 0; i < 5; ++i) {
         const Document& d = documents[i];
         const PlaceBouton& p = PlacesBoutons[i];
-        auto* image = refreshers_.follow(new platform::ImageWidget(d.icone, icone(d.image), this));
-        image->setObjectName(d.nomIcone);
-        image->setGeometry(twipsRect(p.left, hautIcone, CoteIcone, CoteIcone));
-        image->Clicked = [this, click = d.iconeClick] { handle(click); };
-        auto* bouton = refreshers_.follow(new platform::ButtonWidget(d.bouton, this));
-        bouton->setObjectName(d.nomBouton);
-        bouton->setFont(police);
-        bouton->setGeometry(
-            twipsRect(p.left + CoteIcone + EcartIcone, HautBoutons, p.width, HauteurBoutons));
-        bouton->Clicked = [this, click = d.boutonClick] { handle(click); };
+        image(d.icone, d.nomIcone, icone(d.image),
+              twipsRect(p.left, hautIcone, CoteIcone, CoteIcone), d.iconeClick);
+        bouton(d.bouton, d.nomBouton,
+               twipsRect(p.left + CoteIcone + EcartIcone, HautBoutons, p.width, HauteurBoutons),
+               d.boutonClick)
+            ->setFont(police);
     }
 }
 
@@ -119,21 +108,14 @@ void AideView::buildTextBox() {
 
 void AideView::buildPrinting() {
     constexpr int Haut = 10080;
-    auto* image1 = refreshers_.follow(
-        new platform::ImageWidget(form_.Image1, u":/aide_vue/impression.svg"_s, this));
-    image1->setObjectName(u"Image1"_s);
-    image1->setGeometry(twipsRect(150, Haut, CoteIcone, CoteIcone));
-    image1->setCursor(Qt::ArrowCursor); // a picture without action
+    image(form_.Image1, u"Image1"_s, u":/aide_vue/impression.svg"_s,
+          twipsRect(150, Haut, CoteIcone, CoteIcone), {})
+        ->setCursor(Qt::ArrowCursor); // a picture without action
 
     const QFont police = platform::policeSansSerif(8.25, true);
-    auto* impression =
-        refreshers_.follow(new platform::ButtonWidget(form_.cmd_ImpressAffichAideEnCours, this));
-    impression->setObjectName(u"cmd_ImpressAffichAideEnCours"_s);
-    impression->setFont(police);
-    impression->setGeometry(twipsRect(690, Haut, 2790, 495));
-    impression->Clicked = [this] {
-        handle([this] { form_.cmd_ImpressAffichAideEnCours_Click(); });
-    };
+    bouton(form_.cmd_ImpressAffichAideEnCours, u"cmd_ImpressAffichAideEnCours"_s,
+           twipsRect(690, Haut, 2790, 495), [this] { form_.cmd_ImpressAffichAideEnCours_Click(); })
+        ->setFont(police);
 
     // A fixed text on two lines, the path whole on the second.
     QString texte = form_.Label1.Caption;

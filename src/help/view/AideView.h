@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Refreshers.h"
-
-#include <QWidget>
-#include <functional>
+#include "shell/view/VueFenetreOutil.h"
 
 namespace olbrask {
 
@@ -14,23 +11,21 @@ class MultiLineTextBoxWidget;
 
 // Draws the help window's state at the places of its layout, in twips, and forwards
 // the user's actions to its handlers.
-class AideView : public QWidget {
+class AideView : public VueFenetreOutil {
 public:
-    explicit AideView(frm_Affich_Fichier_Aide& form, QWidget* parent = nullptr);
+    explicit AideView(frm_Affich_Fichier_Aide& form);
 
-    // Brings every control in line with the state after a handler ran.
-    void refresh();
+    // The document shown from its first line when it was built again, every control
+    // drawn, then the focus where the state asks for it.
+    void refresh() override;
     frm_Affich_Fichier_Aide& etat() { return form_; }
 
 private:
-    // Runs a handler at the event boundary, then redraws.
-    void handle(const std::function<void()>& handler);
     void buildDocumentButtons();
     void buildTextBox();
     void buildPrinting();
 
     frm_Affich_Fichier_Aide& form_;
-    platform::Refreshers refreshers_;
     platform::MultiLineTextBoxWidget* texte_ = nullptr;
     int remplacementsVus_ = 0;
 };

@@ -1,16 +1,24 @@
 #include "ControlWidgets.h"
 
+#include "AfterFocusChange.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace olbrask::platform {
+
+using namespace Qt::Literals::StringLiterals;
 
 void tabOrder(const std::vector<QWidget*>& widgets) {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
+        // A control drawn by several widgets takes the focus through the one it names.
+        while (widget->focusProxy())
+            widget = widget->focusProxy();
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
@@ -94,7 +102,7 @@ void TextBoxWidget::edited(const QString& text) {
 
 void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (LostFocus) LostFocus();
+    if (LostFocus) afterFocusChange(*this, event->reason(), LostFocus);
 }
 
 void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
@@ -132,8 +140,17 @@ void CheckBoxWidget::setCaptionFont(const QFont& font) {
     caption_->setFont(font);
 }
 
+// Three blanks or more stand for a line break; the two after a first word stay.
+static QString captionShown(const QString& caption) {
+    static const QRegularExpression run(u" {3,}"_s);
+    return QString(caption).replace(run, u" "_s);
+}
+
 void CheckBoxWidget::refresh() {
-    if (caption_->text() != state_.Caption) caption_->setText(state_.Caption);
+    if (shownCaption_ != state_.Caption) {
+        shownCaption_ = state_.Caption;
+        caption_->setText(captionShown(state_.Caption));
+    }
     box_->setChecked(state_.Value != 0);
     setEnabled(state_.Enabled);
     applyColours(*this, state_.ForeColor, back_);
@@ -196,6 +213,23 @@ void ButtonWidget::refresh() {
         watching_ = true;
         window()->installEventFilter(this);
     }
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return QPushButton::keyPressEvent(event);
+    if (isEnabled()) click();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QPen trait(palette().color(QPalette::Highlight), 2);
+    trait.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(trait);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
 }
 
 bool ButtonWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -52,6 +52,7 @@ class TextBoxWidget : public QLineEdit {
 public:
     TextBoxWidget(TextBox& state, QWidget* parent);
     void refresh();
+    // Runs once the focus change is over, before the input that comes with it.
     std::function<void()> LostFocus;
     // The user changed the text (typing, pasting, cutting).
     std::function<void()> Change;
@@ -69,7 +70,8 @@ private:
 };
 
 // A check box whose caption wraps over several lines; a click on the caption
-// toggles it too.
+// toggles it too. A run of blanks in the caption, which only broke its line in a box of
+// another width, shows as one blank: the caption wraps where the box needs it.
 class CheckBoxWidget : public QWidget {
 public:
     CheckBoxWidget(CheckBox& state, Rgb back, QWidget* parent);
@@ -87,6 +89,7 @@ private:
     Rgb back_;
     QCheckBox* box_;
     QLabel* caption_;
+    QString shownCaption_; // the state's caption as last drawn
 };
 
 class ButtonWidget : public QPushButton {
@@ -100,6 +103,10 @@ protected:
         QPushButton::resizeEvent(event);
         refresh();
     }
+    // Enter clicks the button that has the focus, in every window.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focus shows as a frame inside the button's edge.
+    void paintEvent(QPaintEvent* event) override;
     // Enter that no other control of the window took, for the default button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

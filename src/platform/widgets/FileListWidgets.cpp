@@ -55,20 +55,25 @@ void DriveListWidget::refresh() {
 
 DirectoryListWidget::DirectoryListWidget(DirectoryList& state, QWidget* parent)
     : QListWidget(parent), state_(state) {
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { state_.ListIndex = row(item); });
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const int chosen = row(item);
-        const auto& entries = state_.entries();
-        if (chosen >= 0 && chosen < static_cast<int>(entries.size())) {
-            const QString path = entries[static_cast<std::size_t>(chosen)].Path;
-            guarded([&] {
-                if (state_.setPath(path).failed()) state_.Refresh();
-            });
-        }
-        if (Handled) Handled();
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        state_.ListIndex = row(item);
+        if (Reread && row(item) == state_.openIndex()) Reread();
     });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open(row(item)); });
     refresh();
+}
+
+void DirectoryListWidget::open(int chosen) {
+    const auto& entries = state_.entries();
+    if (chosen == state_.openIndex() && Reread) return Reread();
+    if (chosen >= 0 && chosen < static_cast<int>(entries.size())) {
+        const QString path = entries[static_cast<std::size_t>(chosen)].Path;
+        guarded([&] {
+            if (state_.setPath(path).failed()) state_.Refresh();
+        });
+    }
+    if (Handled) Handled();
 }
 
 void DirectoryListWidget::refresh() {
@@ -109,7 +114,10 @@ void FileListWidget::keyPressEvent(QKeyEvent* event) {
 void FileListWidget::refresh() {
     if (state_.List() != shownTexts(*this)) {
         clear();
-        addItems(state_.List());
+        for (const QString& name : state_.List()) {
+            auto* item = new QListWidgetItem(name, this);
+            item->setToolTip(name);
+        }
     }
     setCurrentRow(state_.ListIndex());
     setEnabled(state_.Enabled);
@@ -120,7 +128,8 @@ void FileListWidget::refresh() {
 ToolWindowLists placeToolWindowLists(QWidget* window, DriveList& drive, DirectoryList& directory,
                                      FileList& files, const ToolWindowListPlaces& places, Rgb fore,
                                      Rgb back, Refreshers& refreshers,
-                                     const std::function<void()>& redraw) {
+                                     const std::function<void()>& redraw,
+                                     const std::function<void()>& reread) {
     const ToolWindowLists lists{refreshers.follow(new DriveListWidget(drive, window)),
                                 refreshers.follow(new DirectoryListWidget(directory, window)),
                                 refreshers.follow(new FileListWidget(files, window))};
@@ -133,6 +142,7 @@ ToolWindowLists placeToolWindowLists(QWidget* window, DriveList& drive, Director
     lists.drive->Handled = redraw;
     lists.directory->Handled = redraw;
     lists.files->Handled = redraw;
+    lists.directory->Reread = reread;
     return lists;
 }
 

@@ -29,11 +29,16 @@ public:
     DirectoryListWidget(DirectoryList& state, QWidget* parent);
     void refresh();
     std::function<void()> Handled;
+    // The user clicked or opened the folder already open: its window reads it again.
+    std::function<void()> Reread;
 
 private:
+    void open(int row);
+
     DirectoryList& state_;
 };
 
+// Every name also shows whole in its tooltip, however narrow the list.
 class FileListWidget : public QListWidget {
 public:
     FileListWidget(FileList& state, QWidget* parent);
@@ -50,7 +55,8 @@ private:
 };
 
 // The three lists of a tool window at their places, in the window's colours, redrawn
-// with its other controls; after each of their events the window redraws.
+// with its other controls; after each of their events the window redraws, and a click
+// on the folder already open rereads the window's lists.
 struct ToolWindowLists {
     DriveListWidget* drive;
     DirectoryListWidget* directory;
@@ -62,6 +68,7 @@ struct ToolWindowListPlaces {
 ToolWindowLists placeToolWindowLists(QWidget* window, DriveList& drive, DirectoryList& directory,
                                      FileList& files, const ToolWindowListPlaces& places, Rgb fore,
                                      Rgb back, Refreshers& refreshers,
-                                     const std::function<void()>& redraw);
+                                     const std::function<void()>& redraw,
+                                     const std::function<void()>& reread);
 
 } // namespace olbrask::platform

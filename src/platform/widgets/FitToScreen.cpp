@@ -1,12 +1,15 @@
 #include "FitToScreen.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVariant>
+#include <QWheelEvent>
 
 namespace olbrask::platform {
 
@@ -29,6 +32,31 @@ QScrollArea* scrollAreaOf(QWidget& window) {
                                           Qt::FindDirectChildrenOnly);
 }
 
+// A wheel turned over a control that scrolls itself (a list, a text box, a drop-down
+// list) is that control's, even when it has nowhere further to go.
+class WheelKeeper : public QObject {
+public:
+    explicit WheelKeeper(QScrollArea& area) : QObject(&area), area_(area) {
+        area.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        QWidget* page = area_.widget();
+        const QPoint global = static_cast<QWheelEvent*>(event)->globalPosition().toPoint();
+        for (QWidget* w = page->childAt(page->mapFromGlobal(global)); w && w != page;
+             w = w->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w))
+                return true;
+        return false;
+    }
+
+private:
+    QScrollArea& area_;
+};
+
 // The window's controls move into a page of its design size, inside a scroll area
 // that fills the window: their places, stacking and Tab order stay as they were.
 QScrollArea* wrapContent(QWidget& window, QSize design) {
@@ -45,6 +73,7 @@ QScrollArea* wrapContent(QWidget& window, QSize design) {
     page->setBackgroundRole(window.backgroundRole());
     page->setAutoFillBackground(true);
     area->setWidget(page);
+    new WheelKeeper(*area);
     if (QLayout* layout = window.layout()) page->setLayout(layout);
     for (QObject* child : children) {
         auto* widget = qobject_cast<QWidget*>(child);
@@ -112,6 +141,28 @@ QSize designSize(const QWidget& window) {
     const QVariant kept = window.property(DesignSizeProperty);
     if (kept.isValid()) return kept.toSize();
     return window.minimumSize() == window.maximumSize() ? window.minimumSize() : window.size();
+}
+
+void setDesignSize(QWidget& window, QSize design) {
+    if (window.property(DesignSizeProperty).isValid())
+        window.setProperty(DesignSizeProperty, design);
+    if (QScrollArea* area = scrollAreaOf(window))
+        area->widget()->setFixedSize(design);
+    else
+        window.setFixedSize(design);
+}
+
+int widthWithoutScrollingAcross(const QWidget& window, const QRect& zone, int height) {
+    const QMargins frame = frameOf(window);
+    const bool down = height > zone.height() - frame.top() - frame.bottom();
+    const int bar = down ? window.style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return zone.width() - frame.left() - frame.right() - bar;
+}
+
+void bringIntoView(QWidget& widget) {
+    constexpr int Margin = 60;
+    if (QScrollArea* area = scrollAreaOf(*widget.window()))
+        area->ensureWidgetVisible(&widget, Margin, Margin);
 }
 
 QSize framedSize(const QWidget& window) {

@@ -44,7 +44,8 @@ void QtUserInterface::setHourglass(bool on) {
 }
 
 void QtUserInterface::processEvents() {
-    QCoreApplication::processEvents();
+    // What must be drawn, never the user's input: that waits, whole, for the handler's end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     unwindIfEnding();
 }
 

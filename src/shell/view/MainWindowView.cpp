@@ -39,6 +39,12 @@ constexpr int ApresTarnelX = TarnelX + TarnelLargeur + 8;
 // between the screen's left edge and the column's icons.
 constexpr int BoutonX = 1076, BoutonLargeur = 228, BoutonHauteur = 38, PasBouton = 46;
 constexpr int BoutonsHaut = 64;
+constexpr int AvantBouton = 40; // the icon beside each button
+// Where the screen is narrower, the buttons narrow first, their captions on two lines,
+// then come nearer, never over the board's memory; shorter still, the column stands
+// before the memory map, which moves right.
+constexpr int BoutonLargeurMini = 184;
+constexpr int EcartAvantCarte = 24;
 
 int haut(int cellule) {
     return CarteHaut + cellule * PasCase;
@@ -134,8 +140,12 @@ MainWindowView::MainWindowView(frm_Principale_Ostrel_6809& form, QWidget* parent
     : QWidget(parent, platform::FixedWindowFlags), form_(form) {
     setFixedSize(Largeur, Hauteur);
     construireNavigation();
+    const QObjectList avantCarte = children();
     construireCarte();
     construireLegendeTarnel();
+    for (QObject* enfant : children())
+        if (auto* w = qobject_cast<QWidget*>(enfant); w && !avantCarte.contains(enfant))
+            placesCarte_.push_back({w, w->geometry()});
     construireConvertisseur();
     construireAffichages();
     construireLedsEtChiffres();
@@ -167,17 +177,17 @@ void MainWindowView::construireNavigation() {
         const int y = BoutonsHaut + int(i) * PasBouton;
         auto* bouton = refreshers_.follow(new platform::ButtonWidget(form_.*ligne.bouton, this));
         bouton->setFont(policeGrasse(this, 8));
-        bouton->setGeometry(BoutonX, y, BoutonLargeur, BoutonHauteur);
         bouton->Clicked = [this, clic = ligne.clicBouton] {
             run([this, clic] { (form_.*clic)(); });
         };
         auto* image = refreshers_.follow(
             new platform::ImageWidget(form_.*ligne.imageCote, icone(ligne.icone), this));
-        image->setGeometry(BoutonX - 40, y + 4, 32, 32);
+
         image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
         };
         boutonsNavigation_.push_back(bouton);
+        iconesNavigation_.push_back(image);
         colonneNavigation_.push_back(bouton);
         colonneNavigation_.push_back(image);
     }
@@ -201,21 +211,32 @@ void MainWindowView::construireNavigation() {
         };
     }
 
-    // The version shows on the window's own background.
+    nomProgramme_ = texte(this, u"OLBRASK"_s, {}, policeGrasse(this, 24), Qt::AlignCenter);
+    nomProgramme_->setStyleSheet(u"color: rgb(0, 64, 64);"_s);
+    placerColonne(BoutonX, BoutonLargeur);
+}
+
+// The buttons from top to bottom, each with its icon at its left, and the program's name
+// under them.
+void MainWindowView::placerColonne(int boutonX, int largeur) {
+    for (std::size_t i = 0; i < boutonsNavigation_.size(); ++i) {
+        const int y = BoutonsHaut + int(i) * PasBouton;
+        boutonsNavigation_[i]->setGeometry(boutonX, y, largeur, BoutonHauteur);
+        iconesNavigation_[i]->setGeometry(boutonX - AvantBouton, y + 4, 32, 32);
+    }
+    nomProgramme_->setGeometry(boutonX, 724, largeur, 48);
+}
+
+// ---- Memory map ----
+
+void MainWindowView::construireCarte() {
+    // The version shows on the window's own background, above the map.
     QLabel* version = texte(this, {}, QRect(LegendeX, 8, 300, 22), policeGrasse(this, 11));
     refreshers_.add([this, version] {
         if (version->text() != form_.lblAffichNumVersion.Caption)
             version->setText(form_.lblAffichNumVersion.Caption);
     });
 
-    QLabel* nom = texte(this, u"OLBRASK"_s, QRect(BoutonX, 724, BoutonLargeur, 48),
-                        policeGrasse(this, 24), Qt::AlignCenter);
-    nom->setStyleSheet(u"color: rgb(0, 64, 64);"_s);
-}
-
-// ---- Memory map ----
-
-void MainWindowView::construireCarte() {
     const QFont petite = chasseFixe(8, true);
     for (int k = 0; k < Form::NbCases; ++k) {
         const int y = haut(k);
@@ -311,9 +332,12 @@ void MainWindowView::construireLegendeTarnel() {
     adresses->setFocusPolicy(Qt::NoFocus); // a legend, not a place to type
     adresses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     adresses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int hauteurTexte = QFontMetrics(adresses->font()).lineSpacing() * 7 + 14;
-    adresses->setGeometry(ApresTarnelX, placeEs.bottom() + 10, Largeur - Marge - ApresTarnelX,
-                          hauteurTexte);
+    // As wide as its longest line: a range, its tabulation, then "PIA1 (Centronics...)".
+    const QFontMetrics mesure(adresses->font());
+    const int bords = 2 * (adresses->frameWidth() + int(adresses->document()->documentMargin()));
+    const int largeurTexte = mesure.horizontalAdvance(u' ') * 36 + bords + 4;
+    const int hauteurTexte = mesure.lineSpacing() * 7 + 14;
+    adresses->setGeometry(ApresTarnelX, placeEs.bottom() + 10, largeurTexte, hauteurTexte);
     // A leader from the area to the list of its addresses.
     boite(this, QRect(TarnelX + TarnelLargeur, placeEs.center().y(), 20, 2), Qt::black);
     boite(this, QRect(TarnelX + TarnelLargeur + 18, placeEs.center().y(), 2, 10), Qt::black);
@@ -363,7 +387,10 @@ void MainWindowView::construireConvertisseur() {
         refreshers_.follow(new platform::ButtonWidget(form_.cmdConversionAdressSaisie, this));
     conversion->setFont(policeGrasse(this, 10));
     conversion->setGeometry(Marge, 150, 220, 40);
-    conversion->Clicked = [this] { run([this] { form_.cmdConversionAdressSaisie_Click(); }); };
+    conversion->Clicked = [this] {
+        run([this] { form_.cmdConversionAdressSaisie_Click(); });
+        montrerCaseMarquee();
+    };
 
     ordre.push_back(conversion);
     ordre.insert(ordre.end(), boutonsNavigation_.begin(), boutonsNavigation_.end());
@@ -448,9 +475,40 @@ void MainWindowView::construireLedsEtChiffres() {
 void MainWindowView::ajusterAEcran() {
     const QRect ecran = platform::availableArea(*this);
     const QPoint place(qMax(form_.Left, ecran.left()), qMax(form_.Top, ecran.top()));
-    platform::fitInto(*this, QRect(place, ecran.bottomRight()));
+    const QRect zone(place, ecran.bottomRight());
+    disposer(platform::widthWithoutScrollingAcross(*this, zone, Hauteur));
+    platform::fitInto(*this, zone);
     place_ = QPoint(form_.Left, form_.Top);
     move(place);
+}
+
+// The navigation column at the right, its buttons where the widest tool window leaves
+// them free at its right, narrower where the width is short, never over the board's
+// memory; where the width is too short for it there, the column stands before the
+// memory map, which moves right.
+void MainWindowView::disposer(int largeurUtile) {
+    const int finColonne = qMin(BoutonX + BoutonLargeur, largeurUtile - Marge);
+    int largeur = qBound(BoutonLargeurMini, finColonne - BoutonX, BoutonLargeur);
+    int boutonX = finColonne - largeur;
+    int decalageCarte = 0;
+    if (boutonX - AvantBouton < ApresTarnelX) {
+        largeur = BoutonLargeur;
+        boutonX = LegendeX + AvantBouton;
+        decalageCarte = AvantBouton + BoutonLargeur + EcartAvantCarte;
+    }
+    placerColonne(boutonX, largeur);
+    int droite = boutonX + largeur;
+    for (const auto& [widget, depart] : placesCarte_) {
+        widget->setGeometry(depart.translated(decalageCarte, 0));
+        droite = qMax(droite, widget->geometry().right() + 1);
+    }
+    platform::setDesignSize(*this, QSize(droite + Marge, Hauteur));
+}
+
+// The cell a conversion marked, when the window scrolls, comes into view with its mark.
+void MainWindowView::montrerCaseMarquee() {
+    for (int k = 0; k < Form::NbCases; ++k)
+        if (form_.lbl_Adresse_Saisie[k].Visible) return platform::bringIntoView(*cellules_[k]);
 }
 
 // ---- Drawing the state ----

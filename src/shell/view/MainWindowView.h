@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Refreshers.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -23,8 +24,9 @@ public:
 
     // Brings the drawing in line with the state after a handler ran.
     void refresh();
-    // Fits the window to its screen, at the place its state gives, kept inside the
-    // screen's free area; where the screen is too small its content scrolls.
+    // Lays the window out for its screen and fits it there, at the place its state gives,
+    // kept inside the screen's free area: the navigation column stays within reach
+    // without scrolling across; where the screen is too small the rest scrolls.
     void ajusterAEcran();
 
     // The cell of the memory map drawn at that index, for tests.
@@ -46,12 +48,23 @@ private:
     void construireConvertisseur();
     void construireAffichages();
     void construireLedsEtChiffres();
+    void placerColonne(int boutonX, int largeur);
+    void disposer(int largeurUtile);
+    void montrerCaseMarquee();
 
     frm_Principale_Ostrel_6809& form_;
     platform::Refreshers refreshers_;
     std::array<QWidget*, 64> cellules_{};
     std::vector<QWidget*> boutonsNavigation_; // top to bottom
+    std::vector<QWidget*> iconesNavigation_;  // beside each button
     std::vector<QWidget*> colonneNavigation_; // the buttons and the icons beside them
+    QLabel* nomProgramme_ = nullptr;          // under the column
+    // The map, its legend and the board's memory, each at its place in the widest layout.
+    struct PlaceDepart {
+        QWidget* widget;
+        QRect place;
+    };
+    std::vector<PlaceDepart> placesCarte_;
     std::optional<QPoint> place_;
 };
 

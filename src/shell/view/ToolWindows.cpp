@@ -19,8 +19,6 @@ void auPremierPlan(QWidget& fenetre) {
 
 // Between a tool window and the column it leaves free.
 constexpr int Ecart = 4;
-// Narrower room beside the column is no room: the window takes the screen.
-constexpr int LargeurMinimale = 320;
 
 } // namespace
 
@@ -40,6 +38,11 @@ void ToolWindows::Show(const QString& NomFenetre) {
         if (fabrique == fabriques_.end()) return;
         std::unique_ptr<QWidget> fenetre = fabrique->second();
         if (!fenetre) return;
+        // A window of its own that the main window owns, of the kind the window manager
+        // keeps above its owner and on its desktop (a modeless dialog); the owner keeps
+        // working.
+        fenetre->setParent(&principale_,
+                           (fenetre->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         fenetre->installEventFilter(this);
         placer(*fenetre);
         chargee = chargees_.emplace(NomFenetre, std::move(fenetre)).first;
@@ -64,8 +67,9 @@ void ToolWindows::laisserLibre(std::function<QRect()> Zone) {
 }
 
 // A window that places itself stands where it says. Another stands beside the free
-// column without covering it, at its right when the screen has the room, else at its
-// left, level with the main window. Either way it fits the screen.
+// column, at its right or else at its left, where that side holds it whole, level with
+// the main window; where neither side does, it stands against the screen's edge away from
+// the column. Either way it fits the screen.
 void ToolWindows::placer(QWidget& fenetre) const {
     const QRect ecran = platform::availableArea(principale_);
     if (const auto* imposee = dynamic_cast<const platform::PlaceImposee*>(&fenetre)) {
@@ -77,22 +81,29 @@ void ToolWindows::placer(QWidget& fenetre) const {
     QRect zone = ecran;
     if (principale_.isVisible()) zone.setTop(qMax(ecran.top(), principale_.frameGeometry().top()));
     const QRect colonne = zoneLibre_ ? zoneLibre_() : QRect();
-    bool aDroite = false;
+    bool aGauche = true; // against its zone's left edge, else against its right one
     if (colonne.isValid()) {
-        const int largeur =
-            platform::designSize(fenetre).grownBy(platform::frameOf(fenetre)).width();
-        aDroite = ecran.right() - colonne.right() - Ecart >= largeur;
-        QRect cote = zone;
-        if (aDroite)
-            cote.setLeft(colonne.right() + 1 + Ecart);
-        else
-            cote.setRight(colonne.left() - 1 - Ecart);
-        cote = cote.intersected(ecran);
-        if (cote.width() >= LargeurMinimale) zone = cote;
+        const QSize taille = platform::designSize(fenetre);
+        const auto tientDans = [&](const QRect& cote) {
+            return platform::widthWithoutScrollingAcross(fenetre, cote, taille.height()) >=
+                   taille.width();
+        };
+        QRect droite = zone;
+        droite.setLeft(colonne.right() + 1 + Ecart);
+        QRect gauche = zone;
+        gauche.setRight(colonne.left() - 1 - Ecart);
+        if (tientDans(droite)) {
+            zone = droite;
+        } else if (tientDans(gauche)) {
+            zone = gauche;
+            aGauche = false;
+        } else {
+            aGauche = colonne.center().x() >= ecran.center().x();
+        }
     }
     platform::fitInto(fenetre, zone);
     const int largeur = platform::framedSize(fenetre).width();
-    fenetre.move(aDroite ? zone.left() : qMax(zone.left(), zone.right() + 1 - largeur), zone.top());
+    fenetre.move(aGauche ? zone.left() : qMax(zone.left(), zone.right() + 1 - largeur), zone.top());
 }
 
 QWidget* ToolWindows::fenetreChargee(const QString& NomFenetre) const {

@@ -42,7 +42,8 @@ FabriqueFenetreOutil fabriqueFenetreOutil(std::function<void(Etat&)> prepare = {
 }
 
 // The windows of the run, by name: the main window, always loaded, and the tool
-// windows, each loaded by its factory on its first Show and kept until Unload.
+// windows, each loaded by its factory on its first Show and kept until Unload. The main
+// window owns the tool windows: it outlives this object.
 class ToolWindows : public QObject, public Navigation {
 public:
     explicit ToolWindows(QWidget& fenetrePrincipale);

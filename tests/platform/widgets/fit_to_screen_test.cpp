@@ -1,9 +1,14 @@
 #include "platform/widgets/FitToScreen.h"
 #include "support/WidgetTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -65,4 +70,30 @@ TEST(FitToScreen, ASmallerZoneKeepsTheLayoutAndScrolls) {
     // A zone large enough again gives the window its size back.
     fitInto(fenetre, QRect(0, 0, 1000, 800));
     EXPECT_EQ(fenetre.size(), QSize(800, 600));
+}
+
+// The wheel over a list is the list's, even at its end: the page scrolls only under the
+// wheel turned over what does not scroll itself.
+TEST(FitToScreen, AWheelOverAListNeverScrollsThePage) {
+    test::applicationGraphique();
+    Fenetre fenetre;
+    auto* liste = new QListWidget(&fenetre);
+    liste->addItems({u"A.TXT"_s, u"B.TXT"_s});
+    liste->setGeometry(10, 100, 200, 200);
+    fitInto(fenetre, QRect(0, 0, 500, 400));
+    fenetre.show();
+    auto* page = fenetre.findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    const auto tourner = [](QWidget& sous) {
+        const QPointF centre = QRectF(sous.rect()).center();
+        QWheelEvent roue(centre, sous.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system hands it over: what a widget leaves goes to its parent.
+        QSpontaneKeyEvent::setSpontaneous(&roue);
+        QApplication::instance()->notify(&sous, &roue);
+    };
+    tourner(*liste->viewport());
+    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+    tourner(*fenetre.entree->parentWidget());
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
 }

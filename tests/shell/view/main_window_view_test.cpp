@@ -1,10 +1,5 @@
-#include "platform/widgets/HandlerBoundary.h"
-#include "shell/CadreFenetreOutil.h"
-#include "shell/FichierIni.h"
-#include "shell/ModuleCommun.h"
 #include "shell/frm_Principale_Ostrel_6809.h"
 #include "shell/view/MainWindowView.h"
-#include "shell/view/ToolWindowFrameView.h"
 #include "shell/view/ToolWindows.h"
 #include "support/TestSupport.h"
 #include "support/WidgetTestSupport.h"
@@ -13,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,8 +25,6 @@ protected:
         form.Form_Load();
         view = std::make_unique<MainWindowView>(form);
         fenetres = std::make_unique<ToolWindows>(*view);
-        for (const DescriptionFenetreOutil& d : descriptionsFenetresOutils())
-            fenetres->enregistrer(d.Nom, cadreFenetreOutil(d.Nom));
         setNavigation(fenetres.get());
         view->show();
     }
@@ -116,57 +108,6 @@ TEST_F(MainWindowViewTest, ConversionTypedAndLaunchedFromTheWindow) {
     EXPECT_EQ(couleurAuCentre(view->celluleCarte(4)), QColor(255, 0, 0));
     EXPECT_TRUE(ui.boxes.empty());
     capture(*view, u"principale-conversion"_s);
-}
-
-TEST_F(MainWindowViewTest, AToolWindowOpenedTwiceIsLoadedOnce) {
-    ModuleCommun& m = commun();
-    form.cmdAffichFrmFicEnHexa_Click();
-    QWidget* premiere = fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s);
-    ASSERT_NE(premiere, nullptr);
-    EXPECT_TRUE(premiere->isVisible());
-    capture(*premiere, u"cadre-hexa"_s);
-
-    // A setting changed on disk meanwhile is not read again by a second opening.
-    const QString avant = m.Reserve01;
-    m.Reserve01 = u"changé"_s;
-    S_EcritureFichierIni();
-    m.Reserve01 = avant;
-    form.Image4_Click();
-    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fic_En_Hexa"_s), premiere);
-    EXPECT_EQ(m.Reserve01, avant);
-
-    // Another tool window opens beside it; the main window stays.
-    form.Image13_Click();
-    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Désassembleur"_s), nullptr);
-    EXPECT_TRUE(premiere->isVisible());
-    EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(m.Reserve01, u"changé"_s); // the disassembler's load step read the file
-}
-
-TEST_F(MainWindowViewTest, TheReturnButtonUnloadsTheToolWindow) {
-    form.cmdLectFicAide_Click();
-    QWidget* aide = fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s);
-    ASSERT_NE(aide, nullptr);
-    QPointer<QWidget> suivie = aide;
-    auto* retour = aide->findChild<QPushButton*>();
-    ASSERT_NE(retour, nullptr);
-    EXPECT_EQ(retour->text(), u"Retour Fenêtre Principale"_s);
-    retour->click();
-    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(suivie.isNull());
-    EXPECT_TRUE(view->isVisible());
-
-    form.cmdLectFicAide_Click(); // a new load
-    EXPECT_NE(fenetres->fenetreChargee(u"frm_Affich_Fichier_Aide"_s), nullptr);
-}
-
-TEST_F(MainWindowViewTest, ClosingAToolWindowFromItsTitleBarUnloadsIt) {
-    form.cmdTraitSurFichier_Click();
-    QWidget* trait = fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s);
-    ASSERT_NE(trait, nullptr);
-    trait->close();
-    EXPECT_EQ(fenetres->fenetreChargee(u"frm_Trait_Sur_Fichiers"_s), nullptr);
 }
 
 // A new user converts a number with the keyboard alone: the focus starts in the entry,
