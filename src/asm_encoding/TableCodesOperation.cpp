@@ -1,6 +1,7 @@
 #include "TableCodesOperation.h"
 
 #include "m6809/Instructions.h"
+#include "platform/Hexa.h"
 
 #include <array>
 
@@ -9,10 +10,8 @@ namespace olbrask {
 namespace {
 
 constexpr std::array<char16_t, 4> chiffresDuCode(int code, int octets) {
-    constexpr char16_t hexa[] = u"0123456789ABCDEF";
     std::array<char16_t, 4> c{};
-    for (int i = 0; i < 2 * octets; ++i)
-        c[static_cast<std::size_t>(i)] = hexa[(code >> (4 * (2 * octets - 1 - i))) & 0xF];
+    hexa::ecrireChiffres(c.data(), static_cast<std::uint32_t>(code), 2 * octets);
     return c;
 }
 
