@@ -119,12 +119,12 @@ TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
         RecordFile records;
         ASSERT_FALSE(records.open(u"C:\\r.txt"_s, 5, true).failed());
         EXPECT_EQ(records.count(), 0);
-        records.put(2, u"bé"_s);
-        records.put(1, u"abcdefg"_s);
+        records.putRange(2, u"bé   "_s);
+        records.putRange(1, u"abcde"_s);
         EXPECT_EQ(records.count(), 2);
-        EXPECT_EQ(records.get(1), u"abcde"_s);
-        EXPECT_EQ(records.get(2), u"bé   "_s);
-        EXPECT_EQ(records.get(3), u"     "_s);
+        EXPECT_EQ(records.getRange(1, 1), u"abcde"_s);
+        EXPECT_EQ(records.getRange(2, 1), u"bé   "_s);
+        EXPECT_EQ(records.getRange(2, 2), u"bé        "_s);
         EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("stale records"));
         EXPECT_FALSE(records.close().failed());
     }
@@ -138,7 +138,7 @@ TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
     test::TempDrives drives;
     RecordFile mine;
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
-    mine.put(1, u"aaa"_s);
+    mine.putRange(1, u"aaa"_s);
     EXPECT_FALSE(mine.close().failed());
     EXPECT_TRUE(mine.pending());
     EXPECT_FALSE(drives.exists('C', u"r.txt"_s));
@@ -152,13 +152,13 @@ TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, false).failed());
     EXPECT_FALSE(mine.pending());
     EXPECT_EQ(mine.count(), 1);
-    EXPECT_EQ(mine.get(1), u"aaa"_s);
-    mine.put(2, u"ddd"_s);
+    EXPECT_EQ(mine.getRange(1, 1), u"aaa"_s);
+    mine.putRange(2, u"ddd"_s);
     EXPECT_FALSE(mine.commit().failed());
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
 
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
-    mine.put(1, u"eee"_s);
+    mine.putRange(1, u"eee"_s);
     mine.close();
     mine.discard();
     EXPECT_FALSE(mine.pending());
