@@ -49,10 +49,6 @@ std::span<const LigneCodesOperation> F_TableCodesOperation() {
     return Table;
 }
 
-const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode) {
-    return F_CodeOperationDansTable(m6809::F_FicheMnemonique(mnemonique), mode);
-}
-
 const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique* fiche,
                                                     QStringView mode) {
     if (!fiche) return nullptr;
@@ -61,16 +57,6 @@ const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique
     const m6809::Instruction* instr = m ? fiche->instruction(*m) : nullptr;
     if (!instr) return nullptr;
     return &reponse(static_cast<std::size_t>(instr - m6809::Instructions.data()));
-}
-
-std::span<const QString> F_ModesDeLaTable() {
-    static const std::array<QString, m6809::NbModesDesInstructions> modes = [] {
-        std::array<QString, m6809::NbModesDesInstructions> r;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i] = m6809::F_NomDuMode(static_cast<m6809::Mode>(i));
-        return r;
-    }();
-    return modes;
 }
 
 } // namespace olbrask

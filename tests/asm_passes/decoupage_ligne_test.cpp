@@ -27,7 +27,8 @@ protected:
         z.ZoneEtiquette = d.ZoneEtiquetteVide;
         z.ZoneOperande = d.ZoneOperandeVide;
         const ResultatDecoupage r = S_DecoupageLigneSource(ligne, u"00007"_s, colonne, d, z);
-        if (r.genre == ResultatDecoupage::Genre::Zones) S_ControlesLigne(z, u"00007"_s, d);
+        if (r.genre == ResultatDecoupage::Genre::Zones)
+            S_ControlesLigne(z, u"00007"_s, d, std::nullopt, r.Fiche);
         return r;
     }
 
