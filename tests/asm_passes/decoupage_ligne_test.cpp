@@ -1,3 +1,4 @@
+#include "ZonesEnTexte.h"
 #include "asm_encoding/TableSymboles.h"
 #include "asm_passes/ControlesLigne.h"
 #include "asm_passes/DecoupageLigne.h"
@@ -96,7 +97,7 @@ TEST_F(DecoupageLigne, CommentLinesStandInTheLabelOrTheCommentColumn) {
         const ResultatDecoupage r = decouper(c.ligne, c.colonne);
         const QString ligne = r.genre == ResultatDecoupage::Genre::LigneCommentaire
                                   ? r.ligne
-                                  : u"00007"_s + QString(26, u' ') + zonesEnTexte(z);
+                                  : u"00007"_s + QString(26, u' ') + test::zonesEnTexte(z);
         EXPECT_EQ(ligne.indexOf(u';') + 1, c.colonnePointVirgule) << qPrintable(c.ligne);
         EXPECT_TRUE(z.TxMnemonique.isEmpty());
     }
