@@ -29,31 +29,46 @@ inline constexpr std::array<std::int8_t, 128> DeuxCasses = valeurs(true);
 constexpr int valeur(const std::array<std::int8_t, 128>& table, char16_t c) {
     return c < 128 ? table[c] : -1;
 }
+constexpr int valeur(const std::array<std::int8_t, 128>& table, QChar c) {
+    return valeur(table, c.unicode());
+}
+// A byte of a file, in code page 1252: only its ASCII bytes may be digits.
+constexpr int valeur(const std::array<std::int8_t, 128>& table, char c) {
+    return valeur(table, static_cast<char16_t>(static_cast<unsigned char>(c)));
+}
 
-constexpr int octet(const std::array<std::int8_t, 128>& table, QStringView p) {
+// For a text of characters or of bytes alike.
+template <typename Vue>
+constexpr int octet(const std::array<std::int8_t, 128>& table, Vue p) {
     if (p.size() != 2) return -1;
-    const int fort = valeur(table, p[0].unicode());
-    const int faible = valeur(table, p[1].unicode());
+    const int fort = valeur(table, p[0]);
+    const int faible = valeur(table, p[1]);
     return (fort | faible) < 0 ? -1 : fort * 16 + faible;
 }
 
-constexpr int mot(const std::array<std::int8_t, 128>& table, QStringView t) {
+template <typename Vue>
+constexpr int mot(const std::array<std::int8_t, 128>& table, Vue t) {
     if (t.size() != 4) return -1;
-    const int fort = octet(table, t.first(2));
-    const int faible = octet(table, t.last(2));
-    return (fort | faible) < 0 ? -1 : fort << 8 | faible;
+    const int a = valeur(table, t[0]);
+    const int b = valeur(table, t[1]);
+    const int c = valeur(table, t[2]);
+    const int d = valeur(table, t[3]);
+    return (a | b | c | d) < 0 ? -1 : a << 12 | b << 8 | c << 4 | d;
 }
 
 } // namespace detail
 
 // ---- Reading ----
 
-// The value of a digit of either case; -1 for any other character.
+// The value of a digit of either case; -1 for any other character or byte.
 constexpr int chiffre(char16_t c) {
     return detail::valeur(detail::DeuxCasses, c);
 }
 constexpr int chiffre(QChar c) {
-    return chiffre(c.unicode());
+    return detail::valeur(detail::DeuxCasses, c);
+}
+constexpr int chiffre(char c) {
+    return detail::valeur(detail::DeuxCasses, c);
 }
 
 // The value of a digit in capitals; -1 for any other character, a lower-case digit too.
@@ -61,7 +76,7 @@ constexpr int chiffreMajuscule(char16_t c) {
     return detail::valeur(detail::Majuscules, c);
 }
 constexpr int chiffreMajuscule(QChar c) {
-    return chiffreMajuscule(c.unicode());
+    return detail::valeur(detail::Majuscules, c);
 }
 
 // The byte of two digits of either case; -1 for any other text.
@@ -84,9 +99,12 @@ constexpr int motMajuscule(QStringView t) {
     return detail::mot(detail::Majuscules, t);
 }
 
-// A digit "a" to "f" in capitals; any other character as it is.
+// A digit "a" to "f" in capitals; any other character or byte as it is.
 constexpr char16_t majuscule(char16_t c) {
     return c >= u'a' && c <= u'f' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+constexpr char majuscule(char c) {
+    return c >= 'a' && c <= 'f' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 
 // ---- Writing ----

@@ -6,8 +6,8 @@
 namespace hexa = olbrask::hexa;
 using namespace Qt::Literals::StringLiterals;
 
-// Every character a text may hold, beyond ASCII too: only "0" to "9" and "A" to "F" are
-// digits in capitals, and "a" to "f" besides in either case.
+// Every character a text may hold, beyond ASCII too, and every byte: only "0" to "9" and
+// "A" to "F" are digits in capitals, and "a" to "f" besides in either case.
 TEST(Hexa, ReadsTheDigitsOfEitherCaseOrOfCapitalsOnly) {
     const QString majuscules = u"0123456789ABCDEF"_s;
     const QString minuscules = u"0123456789abcdef"_s;
@@ -18,6 +18,12 @@ TEST(Hexa, ReadsTheDigitsOfEitherCaseOrOfCapitalsOnly) {
         EXPECT_EQ(hexa::chiffreMajuscule(c), enCapitale) << int(u);
         EXPECT_EQ(hexa::chiffre(QChar(c)), enCapitale >= 0 ? enCapitale : enMinuscule) << int(u);
         EXPECT_EQ(hexa::majuscule(c), enMinuscule >= 10 ? majuscules[enMinuscule].unicode() : c)
+            << int(u);
+        // A byte of a file stands for the character of its code, below 128 the same.
+        if (u > 0xFF) continue;
+        const char octet = static_cast<char>(u);
+        EXPECT_EQ(hexa::chiffre(octet), u < 0x80 ? hexa::chiffre(c) : -1) << int(u);
+        EXPECT_EQ(hexa::majuscule(octet), static_cast<char>(u < 0x80 ? hexa::majuscule(c) : u))
             << int(u);
     }
 }

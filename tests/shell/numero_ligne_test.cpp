@@ -1,14 +1,15 @@
 #include "shell/NumeroLigne.h"
 #include "support/TestSupport.h"
 
+#include <QLatin1StringView>
 #include <QStringView>
 #include <limits>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
 
-// Five digits with leading zeros, every digit in its place; past 99999 the last five, up
-// to the largest count; nothing is written beyond them.
+// Five digits with leading zeros, every digit in its place, as characters or as bytes;
+// past 99999 the last five, up to the largest count; nothing is written beyond them.
 TEST(NumeroLigne, TheLastFiveDigitsWithLeadingZeros) {
     for (const auto& [numero, attendu] :
          {std::pair{0u, u"00000"_s},
@@ -26,5 +27,9 @@ TEST(NumeroLigne, TheLastFiveDigitsWithLeadingZeros) {
         ligne[ChiffresNumeroLigne] = u'|';
         ecrireNumeroLigne(ligne, numero);
         EXPECT_EQ(QStringView(ligne, ChiffresNumeroLigne + 1), attendu + u'|') << numero;
+        char octets[ChiffresNumeroLigne + 1];
+        octets[ChiffresNumeroLigne] = '|';
+        ecrireNumeroLigne(octets, numero);
+        EXPECT_EQ(QLatin1StringView(octets, ChiffresNumeroLigne + 1), attendu + u'|') << numero;
     }
 }
