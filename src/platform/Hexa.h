@@ -116,18 +116,20 @@ constexpr char16_t chiffreDe(std::uint32_t Valeur) {
     return Chiffres[Valeur & 0xF];
 }
 
-// The low 4 × n bits of the value as n digits with leading zeros, from Sortie on; the
-// place after them.
-constexpr char16_t* ecrireChiffres(char16_t* Sortie, std::uint32_t Valeur, int n) {
+// The low 4 × n bits of the value as n digits with leading zeros, from Sortie on, as
+// characters (char16_t) or as the bytes of a file (char); the place after them.
+template <typename Caractere>
+constexpr Caractere* ecrireChiffres(Caractere* Sortie, std::uint32_t Valeur, int n) {
     for (int i = n - 1; i >= 0; --i)
-        *Sortie++ = chiffreDe(Valeur >> (4 * i));
+        *Sortie++ = static_cast<Caractere>(chiffreDe(Valeur >> (4 * i)));
     return Sortie;
 }
 
 // The two digits of the low byte of the value, from Sortie on; the place after them.
-constexpr char16_t* ecrireOctet(char16_t* Sortie, std::uint32_t Octet) {
-    *Sortie++ = chiffreDe(Octet >> 4);
-    *Sortie++ = chiffreDe(Octet);
+template <typename Caractere>
+constexpr Caractere* ecrireOctet(Caractere* Sortie, std::uint32_t Octet) {
+    *Sortie++ = static_cast<Caractere>(chiffreDe(Octet >> 4));
+    *Sortie++ = static_cast<Caractere>(chiffreDe(Octet));
     return Sortie;
 }
 

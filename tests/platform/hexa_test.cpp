@@ -1,5 +1,6 @@
 #include "platform/Hexa.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -55,23 +56,29 @@ TEST(Hexa, ReadsBytesAndWordsOfTheirExactLength) {
     }
 }
 
-// The digits written are those Qt writes, in capitals, with leading zeros; only the low
-// bits asked for are written, and each byte's pair in the table is its own.
+// The digits written, as characters or as bytes, are those Qt writes, in capitals, with
+// leading zeros; only the low bits asked for are written, and each byte's pair in the
+// table is its own.
 TEST(Hexa, WritesTheLowDigitsInCapitalsWithLeadingZeros) {
     for (std::uint32_t v : {0u, 1u, 0xAu, 0xFFu, 0x100u, 0xBEEFu, 0x12345u, 0xFFFFFFFFu})
         for (int n = 1; n <= 8; ++n) {
             char16_t chiffres[8] = {};
+            char octets[8] = {};
             EXPECT_EQ(hexa::ecrireChiffres(chiffres, v, n), chiffres + n);
+            EXPECT_EQ(hexa::ecrireChiffres(octets, v, n), octets + n);
             const std::uint32_t bas = n == 8 ? v : v & ((1u << (4 * n)) - 1);
-            EXPECT_EQ(QStringView(chiffres, n),
-                      QString::number(bas, 16).toUpper().rightJustified(n, u'0'))
-                << v << " " << n;
+            const QString attendu = QString::number(bas, 16).toUpper().rightJustified(n, u'0');
+            EXPECT_EQ(QStringView(chiffres, n), attendu) << v << " " << n;
+            EXPECT_EQ(QLatin1StringView(octets, n), attendu) << v << " " << n;
         }
     for (std::uint32_t v = 0; v < 0x300; ++v) {
         const QString attendu = QString::number(v & 0xFF, 16).toUpper().rightJustified(2, u'0');
         char16_t paire[2] = {};
+        char octets[2] = {};
         EXPECT_EQ(hexa::ecrireOctet(paire, v), paire + 2);
+        EXPECT_EQ(hexa::ecrireOctet(octets, v), octets + 2);
         EXPECT_EQ(QStringView(paire, 2), attendu) << v;
+        EXPECT_EQ(QLatin1StringView(octets, 2), attendu) << v;
         EXPECT_EQ(QStringView(hexa::paireDe(v), 2), attendu) << v;
         EXPECT_EQ(hexa::chiffreDe(v), attendu[1].unicode()) << v;
     }
