@@ -4,6 +4,7 @@
 
 #include "asm_encoding/Encodage.h"
 #include "asm_encoding/S_CalculValeurOperande.h"
+#include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -106,7 +107,8 @@ void essayer(const QString& operande, const QString& mnemonique, const QString& 
     exiger(m.NbErreurs <= 1);
     exiger((m.NbErreurs == 0) != m.ModeAdressage.isEmpty());
 
-    for (const QString& mode : F_ModesDeLaTable()) {
+    for (std::size_t i = 0; i < m6809::NbModesDesInstructions; ++i) {
+        const QString& mode = m6809::F_NomDuMode(static_cast<m6809::Mode>(i));
         avantAppel();
         S_RechercheCodeOperation(mnemonique, mode, adresse);
         exiger(m.NbErreurs <= 1 && (m.NbErreurs == 0) != m.CodeOperation.isEmpty());

@@ -1,6 +1,6 @@
 #include "ReferenceEnAvant.h"
 
-#include "Registres.h"
+#include "EstNomRegistre.h"
 #include "TableSymboles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"

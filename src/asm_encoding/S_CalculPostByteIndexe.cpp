@@ -4,6 +4,7 @@
 #include "ReferenceEnAvant.h"
 #include "S_EvaluationOperande.h"
 #include "m6809/FormesIndexees.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
@@ -117,20 +118,12 @@ struct Forme {
     int taille;
 };
 
-// The postbyte as its 2-digit text, over characters made once that nothing counts: given
+// The postbyte as its 2-digit text, over the codec's characters that nothing counts: given
 // to the module record at every indexed line, it is shared without a count to keep.
 QString postbyteEnTexte(int postbyte) {
-    static constexpr auto chiffres = [] {
-        std::array<char16_t, 512> c{};
-        for (int i = 0; i < 256; ++i) {
-            c[static_cast<std::size_t>(2 * i)] = u"0123456789ABCDEF"[i >> 4];
-            c[static_cast<std::size_t>(2 * i + 1)] = u"0123456789ABCDEF"[i & 0xF];
-        }
-        return c;
-    }();
     // As QString::fromRawData, inline.
-    return QString(QString::DataPointer::fromRawData(
-        &chiffres[2 * static_cast<std::size_t>(postbyte & 0xFF)], 2));
+    return QString(
+        QString::DataPointer::fromRawData(hexa::paireDe(static_cast<std::uint32_t>(postbyte)), 2));
 }
 
 // The form of a constant offset c on register bits r.

@@ -2,10 +2,10 @@
 
 #include "CatalogueFormats.h"
 #include "Erreur.h"
+#include "EstNomRegistre.h"
 #include "FormuleFormat.h"
 #include "JetonsCaracteres.h"
 #include "NombreDecimal.h"
-#include "Registres.h"
 #include "TableSymboles.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"

@@ -1,7 +1,7 @@
 #include "S_VerifNomEtiquetteNonReserve.h"
 
 #include "Erreur.h"
-#include "Registres.h"
+#include "EstNomRegistre.h"
 #include "m6809/Directives.h"
 #include "m6809/FichesMnemoniques.h"
 

@@ -1,6 +1,7 @@
 #include "TableCodesOperation.h"
 
 #include "m6809/Instructions.h"
+#include "platform/Hexa.h"
 
 #include <array>
 
@@ -9,10 +10,8 @@ namespace olbrask {
 namespace {
 
 constexpr std::array<char16_t, 4> chiffresDuCode(int code, int octets) {
-    constexpr char16_t hexa[] = u"0123456789ABCDEF";
     std::array<char16_t, 4> c{};
-    for (int i = 0; i < 2 * octets; ++i)
-        c[static_cast<std::size_t>(i)] = hexa[(code >> (4 * (2 * octets - 1 - i))) & 0xF];
+    hexa::ecrireChiffres(c.data(), static_cast<std::uint32_t>(code), 2 * octets);
     return c;
 }
 
@@ -50,10 +49,6 @@ std::span<const LigneCodesOperation> F_TableCodesOperation() {
     return Table;
 }
 
-const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode) {
-    return F_CodeOperationDansTable(m6809::F_FicheMnemonique(mnemonique), mode);
-}
-
 const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique* fiche,
                                                     QStringView mode) {
     if (!fiche) return nullptr;
@@ -62,16 +57,6 @@ const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique
     const m6809::Instruction* instr = m ? fiche->instruction(*m) : nullptr;
     if (!instr) return nullptr;
     return &reponse(static_cast<std::size_t>(instr - m6809::Instructions.data()));
-}
-
-std::span<const QString> F_ModesDeLaTable() {
-    static const std::array<QString, m6809::NbModesDesInstructions> modes = [] {
-        std::array<QString, m6809::NbModesDesInstructions> r;
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i] = m6809::F_NomDuMode(static_cast<m6809::Mode>(i));
-        return r;
-    }();
-    return modes;
 }
 
 } // namespace olbrask

@@ -35,14 +35,9 @@ struct CodeOperationTrouve {
     QString longueur;
 };
 
-// The table's answer for a mnemonic and a mode name ("Indexé Indirect Etendu" is looked
-// up as "Indexé"); nullptr when the pair is not in it.
-const CodeOperationTrouve* F_CodeOperationDansTable(QStringView mnemonique, QStringView mode);
-// The same for the card a line already looked up (nullptr: no card).
+// The table's answer for the card of a mnemonic (nullptr: no card) and a mode name
+// ("Indexé Indirect Etendu" is looked up as "Indexé"); nullptr when the pair is not in it.
 const CodeOperationTrouve* F_CodeOperationDansTable(const m6809::FicheMnemonique* fiche,
                                                     QStringView mode);
-
-// The modes of the table's rows, for the callers that go through them.
-std::span<const QString> F_ModesDeLaTable();
 
 } // namespace olbrask

@@ -179,10 +179,6 @@ bool TableSymboles::constanteDefinieApres(int i) {
            constantes_.ligneDefinition[static_cast<std::size_t>(i)] > ligneEnCours();
 }
 
-int TableSymboles::ligneDefinition(int i) {
-    return ligneDefinition(true, i);
-}
-
 int TableSymboles::ligneDefinition(bool etiquettes, int i) {
     synchroniser(etiquettes);
     const Index& x = index(etiquettes);

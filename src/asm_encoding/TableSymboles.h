@@ -55,9 +55,6 @@ public:
     // True when label i (constant i) is defined on a line after the line being assembled.
     bool etiquetteDefinieApres(int i);
     bool constanteDefinieApres(int i);
-    // The line of label i's definition as the rule knows it (kept apart from
-    // TabEtiquettesNumLigne, which passes 2 and 3 renumber).
-    int ligneDefinition(int i);
 
 private:
     // The entries of each name, found from the name's hash in one flat table of slots
@@ -100,6 +97,8 @@ private:
     void synchroniser(bool etiquettes);
     // The entries of that name; nullptr when there is none.
     const std::vector<int>* chercher(bool etiquettes, QStringView nom);
+    // The line of entry i's definition as the rule knows it (kept apart from the tables'
+    // line numbers, which passes 2 and 3 renumber).
     int ligneDefinition(bool etiquettes, int i);
     int ligneEnCours() const;
 

@@ -16,7 +16,6 @@ public:
     static constexpr int largeur = Largeur;
 
     ChampFixe() : texte_(Largeur, u' ') {}
-    ChampFixe(QStringView texte) : blanc_(false) { *this = texte; }
 
     ChampFixe& operator=(QStringView texte) {
         // Blanked again as it stands: the code cells of the many lines that have none.

@@ -295,12 +295,6 @@ bool estTexteNumerique(QStringView Texte) {
 }
 
 void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
-                      const DispositionZones& Disposition, std::optional<int> LigneDansFichier) {
-    S_ControlesLigne(Zones, NumLigne, Disposition, LigneDansFichier,
-                     m6809::F_FicheMnemonique(Zones.TxMnemonique));
-}
-
-void S_ControlesLigne(ZonesLigne& Zones, const QString& NumLigne,
                       const DispositionZones& Disposition, std::optional<int> LigneDansFichier,
                       const m6809::FicheMnemonique* Fiche) {
     Controles(Zones, NumLigne, Disposition, LigneDansFichier, Fiche).executer();

@@ -200,18 +200,4 @@ void S_ZonesEnPropre(ZonesLigne& Zones) {
         if (!zone->isDetached()) *zone = QString(zone->constData(), zone->size());
 }
 
-QString zonesEnTexte(const ZonesLigne& Zones) {
-    QString texte;
-    texte.reserve(Zones.ZoneEtiquette.size() + EnregZoneMnemonique::largeur +
-                  Zones.ZoneOperande.size() + 1 + Zones.ZoneCommentaire.size());
-    texte += Zones.ZoneEtiquette;
-    texte += u' ';
-    texte += Zones.ZoneMnemonique.Mnemonique.texte();
-    texte += u' ';
-    texte += Zones.ZoneOperande;
-    texte += Zones.SeparateurCommentaire;
-    texte += Zones.ZoneCommentaire;
-    return texte;
-}
-
 } // namespace olbrask

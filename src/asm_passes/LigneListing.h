@@ -112,10 +112,6 @@ struct ZonesEnPropre {
     ~ZonesEnPropre() { S_ZonesEnPropre(Zones); }
 };
 
-// The source zones as a line writes them: label, mnemonic cell, operand, separator
-// and comment.
-QString zonesEnTexte(const ZonesLigne& Zones);
-
 // A whole line, the prefix (with or without its number) and the zones, into a file.
 void S_EcritureLigne(platform::TextWriter& Fichier, const EnregLigneEnCours& Ligne, bool AvecNumero,
                      const ZonesLigne& Zones);

@@ -4,7 +4,7 @@
 #include "EnsembleAdresses.h"
 #include "LigneDesassemblage.h"
 #include "ListingDesassemblage.h"
-#include "Registres.h"
+#include "RegistresSimules.h"
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
 #include "platform/Controls.h"

@@ -1,6 +1,6 @@
 #include "ChecksumS1S9.h"
 
-#include "ChiffresHexa.h"
+#include "platform/Hexa.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -9,11 +9,22 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A digit in capitals is worth its value; any other character, a lower-case digit
+// included, 0.
+std::uint32_t poids(char16_t c) {
+    const int v = hexa::chiffreMajuscule(c);
+    return v < 0 ? 0 : static_cast<std::uint32_t>(v);
+}
+
+} // namespace
+
 std::uint8_t sommeControleS1S9(QStringView Paires) {
     std::uint32_t somme = 0;
     const char16_t* c = Paires.utf16();
     for (qsizetype i = 0; i + 1 < Paires.size(); i += 2)
-        somme += 16 * valeurChiffreMajuscule(c[i]) + valeurChiffreMajuscule(c[i + 1]);
+        somme += 16 * poids(c[i]) + poids(c[i + 1]);
     return static_cast<std::uint8_t>(~somme);
 }
 

@@ -1,8 +1,8 @@
 #include "ConversionS1S9EnTexte.h"
 
-#include "ChiffresHexa.h"
 #include "EnregistrementS1.h"
 #include "FichiersS1S9.h"
+#include "platform/Hexa.h"
 #include "platform/TextFiles.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -23,10 +23,8 @@ QString adresse(std::int64_t valeur) {
 // Characters 5 to 8 of the line, its address when it is whole, the digits in capitals.
 QString entete(QStringView Ligne) {
     QString texte = u"Ce programme a été implanté en $"_s;
-    for (QChar c : Ligne.mid(4, 4)) {
-        const char16_t chiffre = chiffreMajuscule(c.unicode());
-        texte += chiffre != 0 ? QChar(chiffre) : c;
-    }
+    for (QChar c : Ligne.mid(4, 4))
+        texte += QChar(hexa::majuscule(c.unicode()));
     return texte;
 }
 

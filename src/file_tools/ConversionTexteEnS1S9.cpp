@@ -1,10 +1,10 @@
 #include "ConversionTexteEnS1S9.h"
 
-#include "ChiffresHexa.h"
 #include "EnregistrementS1.h"
 #include "FichiersS1S9.h"
 #include "platform/BinaryFiles.h"
 #include "platform/Cp1252.h"
+#include "platform/Hexa.h"
 #include "platform/TextFiles.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -22,7 +22,7 @@ constexpr qsizetype Bloc = 1 << 16;
 constexpr qint64 FinMemoire = 0x10000;
 
 bool estChiffreHexa(char c) {
-    return chiffreMajuscule(static_cast<unsigned char>(c)) != 0;
+    return hexa::chiffre(c) >= 0;
 }
 
 ResultatTraitement refus(const QString& Message) {
@@ -76,7 +76,7 @@ Chiffres lireChiffres(const QString& Entree, int Adresse) {
         if (bloc.size() < Bloc) break;
     }
     for (char& c : gardes)
-        c = static_cast<char>(chiffreMajuscule(static_cast<unsigned char>(c)));
+        c = hexa::majuscule(c);
     lus.gardes = platform::decodeCp1252(gardes);
     return lus;
 }

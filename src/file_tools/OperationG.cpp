@@ -1,6 +1,7 @@
 #include "Operations.h"
 #include "TraitementLignes.h"
 #include "platform/BinaryFiles.h"
+#include "platform/Hexa.h"
 #include "platform/TextFiles.h"
 #include "platform/UserInterface.h"
 
@@ -13,14 +14,10 @@ namespace {
 constexpr qsizetype Bloc = 1 << 14;
 
 void enChiffres(const QByteArray& Octets, QString& Chiffres) {
-    static constexpr char16_t hexa[] = u"0123456789ABCDEF";
     Chiffres.resize(2 * Octets.size());
     char16_t* sortie = reinterpret_cast<char16_t*>(Chiffres.data());
-    for (char octet : Octets) {
-        const auto v = static_cast<unsigned char>(octet);
-        *sortie++ = hexa[v >> 4];
-        *sortie++ = hexa[v & 0xF];
-    }
+    for (char octet : Octets)
+        sortie = hexa::ecrireOctet(sortie, static_cast<unsigned char>(octet));
 }
 
 } // namespace

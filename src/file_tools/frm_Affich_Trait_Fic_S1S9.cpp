@@ -3,6 +3,7 @@
 #include "ConversionS1S9EnTexte.h"
 #include "ConversionTexteEnS1S9.h"
 #include "SaisieNombre.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -40,7 +41,7 @@ bool frm_Affich_Trait_Fic_S1S9::lireAdresse(int& Adresse) {
         return false;
     }
     for (QChar c : adresse)
-        if (!texte::estChiffre(c) && !(c >= u'A' && c <= u'F')) {
+        if (hexa::chiffreMajuscule(c) < 0) {
             refuser(u"M003 : Un des caractères saisie n'est pas un caractère HEXADECIMAL"_s);
             return false;
         }

@@ -115,17 +115,6 @@ qint64 RecordFile::count() const {
     return st.st_size / length_;
 }
 
-QString RecordFile::get(qint64 number) {
-    return getRange(number, 1);
-}
-
-void RecordFile::put(qint64 number, QStringView record) {
-    if (fd_ < 0 || number < 1 || error_.failed()) return;
-    QByteArray bytes = encodeCp1252(record.left(length_));
-    if (bytes.size() < length_) bytes.append(length_ - bytes.size(), ' ');
-    error_ = writeAt(fd_, bytes, (number - 1) * length_);
-}
-
 QString RecordFile::getRange(qint64 first, qint64 count) {
     QByteArray bytes(count > 0 ? count * length_ : 0, ' ');
     if (fd_ >= 0 && first >= 1 && count > 0) {

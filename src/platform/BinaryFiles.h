@@ -48,12 +48,9 @@ public:
     // emptied: the file starts with no record, whatever it held.
     FileError open(const QString& drivePath, int recordLength, bool emptied, bool held = false);
     qint64 count() const;
-    // A record beyond the end reads as blanks.
-    QString get(qint64 number);
-    // The text is cut or padded with blanks to the record length.
-    void put(qint64 number, QStringView record);
     // Records first to first + count - 1 in one read, and consecutive records from
-    // first in one write (their text a whole number of records long).
+    // first in one write (their text a whole number of records long). A record beyond
+    // the end reads as blanks.
     QString getRange(qint64 first, qint64 count);
     void putRange(qint64 first, QStringView records);
     const FileError& error() const { return error_; }

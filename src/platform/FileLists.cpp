@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <dirent.h>
 #include <map>
@@ -212,36 +211,10 @@ FileError FileList::setPath(const QString& path) {
     return {};
 }
 
-void FileList::setPattern(const QString& pattern) {
-    pattern_ = pattern;
-    listIndex_ = -1;
-    Refresh();
-}
-
 void FileList::Refresh() {
     const QString chosen = FileName();
-    names_ = matchingFiles();
+    names_ = path_.isEmpty() ? QStringList() : entriesOf(path_, Kind::Files);
     listIndex_ = chosen.isEmpty() ? -1 : static_cast<int>(names_.indexOf(chosen));
-}
-
-QStringList FileList::matchingFiles() const {
-    if (path_.isEmpty()) return {};
-    const QStringList all = entriesOf(path_, Kind::Files);
-    std::vector<QRegularExpression> patterns;
-    for (const QString& one : pattern_.split(u';', Qt::SkipEmptyParts)) {
-        const QString trimmed = one.trimmed();
-        if (trimmed == u"*.*" || trimmed == u"*") return all;
-        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(trimmed),
-                              QRegularExpression::CaseInsensitiveOption);
-    }
-    QStringList names;
-    for (const QString& name : all)
-        for (const QRegularExpression& pattern : patterns)
-            if (pattern.match(name).hasMatch()) {
-                names.append(name);
-                break;
-            }
-    return names;
 }
 
 QString FileList::FileName() const {

@@ -80,14 +80,10 @@ private:
 class FileList {
 public:
     const QString& Path() const { return path_; }
-    // Lists the files of the folder that match the pattern; nothing is chosen after.
+    // Lists the files of the folder; nothing is chosen after.
     FileError setPath(const QString& path);
     // Reads the folder again; the chosen file stays chosen while it is listed.
     void Refresh();
-
-    // Names separated by ";" with "*" and "?"; "*.*" and "*" show every file.
-    const QString& Pattern() const { return pattern_; }
-    void setPattern(const QString& pattern);
 
     const QStringList& List() const { return names_; }
     int ListIndex() const { return listIndex_; }
@@ -100,10 +96,7 @@ public:
     bool Enabled = true;
 
 private:
-    QStringList matchingFiles() const;
-
     QString path_;
-    QString pattern_ = QStringLiteral("*.*");
     QStringList names_;
     int listIndex_ = -1;
 };

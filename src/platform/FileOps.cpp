@@ -16,11 +16,6 @@ namespace olbrask::platform {
 
 namespace {
 
-bool statOf(const QString& drivePath, struct stat& st) {
-    QByteArray host;
-    return !posix::hostPath(drivePath, host).failed() && ::stat(host.constData(), &st) == 0;
-}
-
 // The host paths of a source and of the target it makes, or the first error of their
 // resolution.
 FileError hostPaths(const QString& sourceDrivePath, const QString& targetDrivePath,
@@ -123,18 +118,6 @@ FileError probeForReading(const QString& drivePath) {
     return error.failed() ? error : probeHost(host);
 }
 
-FileLength fileLength(const QString& drivePath) {
-    QByteArray host;
-    FileError error = posix::hostPath(drivePath, host);
-    int fd = -1;
-    if (!error.failed()) error = posix::openForReading(host, fd);
-    FileLength result{0, error};
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0) result.bytes = st.st_size;
-    posix::closeFd(fd);
-    return result;
-}
-
 FileDate fileDateTime(const QString& drivePath) {
     const FileError error = probeForReading(drivePath);
     if (error.failed()) return {{}, error};
@@ -150,16 +133,6 @@ FileError deleteFile(const QString& drivePath) {
         return FileError::accesCheminFichier();
     if (posix::systemCalls().unlink(host.constData()) == 0) return {};
     if (errno == ENOENT) return probeHost(host); // 53 or 76
-    return FileError::fromErrno(errno);
-}
-
-FileError renameFile(const QString& sourceDrivePath, const QString& targetDrivePath) {
-    QByteArray source;
-    QByteArray target;
-    const FileError error = hostPaths(sourceDrivePath, targetDrivePath, source, target);
-    if (error.failed()) return error;
-    if (posix::systemCalls().rename(source.constData(), target.constData()) == 0) return {};
-    if (errno == ENOENT) return probeForReading(sourceDrivePath); // 53 or 76
     return FileError::fromErrno(errno);
 }
 
@@ -188,16 +161,6 @@ bool fileHolds(const QString& drivePath, QByteArrayView bytes) {
     const bool same = holdsAt(fd, bytes, 0);
     posix::closeFd(fd);
     return same;
-}
-
-bool folderExists(const QString& drivePath) {
-    struct stat st {};
-    return statOf(drivePath, st) && S_ISDIR(st.st_mode);
-}
-
-bool fileExists(const QString& drivePath) {
-    struct stat st {};
-    return statOf(drivePath, st) && S_ISREG(st.st_mode);
 }
 
 } // namespace olbrask::platform

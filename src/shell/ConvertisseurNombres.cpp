@@ -4,7 +4,7 @@
 #include "NombreSaisi.h"
 #include "NotationBinaire.h"
 #include "NotationHexa.h"
-#include "NotationOutils.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 #include <cmath>
@@ -25,7 +25,7 @@ LectureSaisie lectureHexa(const QString& s) {
                 {}};
     const QString chiffres = s.rightJustified(4, u'0');
     for (QChar c : chiffres)
-        if (!texte::estChiffre(c) && !(c >= u'A' && c <= u'F'))
+        if (hexa::chiffreMajuscule(c) < 0)
             return {u"P003 : La saisie n'est pas en HEXADECIMAL"_s, 0, {}};
     ModuleCommun& m = commun();
     m.MessageErreurEnCours.clear();
@@ -140,7 +140,7 @@ std::uint8_t segmentsAllumes(QChar Chiffre) {
         a | d | e | f | g,         // E
         a | e | f | g,             // F
     };
-    const int valeur = notation::valeurChiffreHexa(Chiffre);
+    const int valeur = hexa::chiffre(Chiffre);
     return valeur < 0 ? 0 : segments[valeur];
 }
 

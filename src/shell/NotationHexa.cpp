@@ -16,7 +16,7 @@ namespace {
 bool dejaNormal(const QString& Texte, qsizetype n) {
     if (Texte.size() != n) return false;
     for (QChar c : Texte)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return false;
+        if (hexa::chiffreMajuscule(c) < 0) return false;
     return true;
 }
 
@@ -38,7 +38,7 @@ QString normaliseHexa(const QString& Texte, qsizetype n) {
 
 bool tousChiffresHexa(QStringView reste, bool blancsPermis) {
     for (QChar c : reste)
-        if (!estChiffreHexa(c) && !(blancsPermis && c == u' ')) return false;
+        if (hexa::chiffre(c) < 0 && !(blancsPermis && c == u' ')) return false;
     return true;
 }
 
@@ -90,7 +90,7 @@ LectureHexa F_LectureHexa(QStringView Texte) {
     const QStringView reste = sansDollarNiSigne(Texte, signe);
     LectureHexa lue{true, reste.size(), 0};
     for (QChar c : reste) {
-        const int v = valeurChiffreHexa(c);
+        const int v = hexa::chiffre(c);
         if (v < 0) return {false, 0, 0};
         if (lue.chiffres <= 4) lue.valeur = lue.valeur * 16 + v;
     }
@@ -106,16 +106,7 @@ bool F_EstHexaOuEspace(const QString& Texte) {
 
 std::int32_t F_HexaEnValeur(QStringView Texte, const QString& Adresse) {
     // The addresses of the passes: four digits, nothing to prepare.
-    if (Texte.size() == 4) {
-        std::int32_t valeur = 0;
-        bool chiffres = true;
-        for (QChar c : Texte) {
-            const int v = valeurChiffreHexa(c);
-            chiffres = chiffres && v >= 0;
-            valeur = valeur * 16 + v;
-        }
-        if (chiffres) return valeur;
-    }
+    if (const int mot = hexa::mot(Texte); mot >= 0) return mot;
     int signe = 1;
     const QStringView reste = sansDollarNiSigne(Texte, signe);
     if (reste.size() > 4) {

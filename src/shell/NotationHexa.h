@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Hexa.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -27,7 +29,7 @@ public:
     ChiffresHexa(std::int32_t Valeur, int Chiffres) : nombre_(Chiffres) {
         const auto v = static_cast<std::uint32_t>(Valeur);
         for (int i = 0; i < Chiffres; ++i)
-            chiffres_[i] = QChar(u"0123456789ABCDEF"[(v >> (4 * (Chiffres - 1 - i))) & 0xF]);
+            chiffres_[i] = QChar(hexa::chiffreDe(v >> (4 * (Chiffres - 1 - i))));
     }
     operator QStringView() const { return QStringView(chiffres_, nombre_); }
 

@@ -1,7 +1,7 @@
 #include "OctetEnCaractere.h"
 
 #include "ModuleCommun.h"
-#include "NotationOutils.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 #include <array>
@@ -9,7 +9,6 @@
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-using namespace notation;
 
 namespace {
 
@@ -51,10 +50,9 @@ QString F_OctetHexaEnCaractere(const QString& Texte, const QString& Adresse) {
         S_AjoutErreur(m.NumLigneEnCours, Adresse, m.MessageErreurEnCours);
         return QString();
     }
-    const int fort = valeurChiffreHexa(octet[0]);
-    const int faible = valeurChiffreHexa(octet[1]);
-    if (fort < 0 || faible < 0) return QString();
-    return QString(QChar(Table[fort * 16 + faible]));
+    const int valeur = hexa::octet(octet);
+    if (valeur < 0) return QString();
+    return QString(QChar(Table[valeur]));
 }
 
 } // namespace olbrask

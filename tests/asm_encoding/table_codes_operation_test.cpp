@@ -19,7 +19,7 @@ QStringView vue(std::u16string_view t) {
 
 // The opcode of a mnemonic in a mode, as a number; -1 where it has none.
 int valeurHexa(const m6809::FicheMnemonique& f, m6809::Mode mode) {
-    const auto* trouve = F_CodeOperationDansTable(vue(f.nom), m6809::F_NomDuMode(mode));
+    const auto* trouve = F_CodeOperationDansTable(&f, m6809::F_NomDuMode(mode));
     return trouve ? trouve->code.toInt(nullptr, 16) : -1;
 }
 
@@ -27,9 +27,11 @@ int valeurHexa(const m6809::FicheMnemonique& f, m6809::Mode mode) {
 std::vector<std::tuple<QString, QString, CodeOperationTrouve>> toutesLesPaires() {
     std::vector<std::tuple<QString, QString, CodeOperationTrouve>> paires;
     for (const m6809::FicheMnemonique& fiche : m6809::FichesMnemoniques)
-        for (const QString& mode : F_ModesDeLaTable())
-            if (const auto* trouve = F_CodeOperationDansTable(vue(fiche.nom), mode))
+        for (std::size_t m = 0; m < m6809::NbModesDesInstructions; ++m) {
+            const QString& mode = m6809::F_NomDuMode(static_cast<m6809::Mode>(m));
+            if (const auto* trouve = F_CodeOperationDansTable(&fiche, mode))
                 paires.emplace_back(vue(fiche.nom).toString(), mode, *trouve);
+        }
     return paires;
 }
 
@@ -45,8 +47,8 @@ TEST(TableCodesOperation, RowsPerModeAndSizeCode) {
     // The rows of the table are the pairs the lookups answer, each with its own answer.
     ASSERT_EQ(F_TableCodesOperation().size(), 277u);
     for (const LigneCodesOperation& ligne : F_TableCodesOperation()) {
-        const auto* trouve =
-            F_CodeOperationDansTable(vue(ligne.mnemonique), m6809::F_NomDuMode(ligne.mode));
+        const auto* trouve = F_CodeOperationDansTable(
+            m6809::F_FicheMnemonique(vue(ligne.mnemonique)), m6809::F_NomDuMode(ligne.mode));
         ASSERT_NE(trouve, nullptr) << vue(ligne.mnemonique).toString().toStdString();
         EXPECT_EQ(trouve->code, vue(ligne.code()));
         EXPECT_EQ(trouve->longueur, vue(ligne.longueur));

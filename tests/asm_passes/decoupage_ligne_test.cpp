@@ -1,3 +1,4 @@
+#include "ZonesEnTexte.h"
 #include "asm_encoding/TableSymboles.h"
 #include "asm_passes/ControlesLigne.h"
 #include "asm_passes/DecoupageLigne.h"
@@ -27,7 +28,8 @@ protected:
         z.ZoneEtiquette = d.ZoneEtiquetteVide;
         z.ZoneOperande = d.ZoneOperandeVide;
         const ResultatDecoupage r = S_DecoupageLigneSource(ligne, u"00007"_s, colonne, d, z);
-        if (r.genre == ResultatDecoupage::Genre::Zones) S_ControlesLigne(z, u"00007"_s, d);
+        if (r.genre == ResultatDecoupage::Genre::Zones)
+            S_ControlesLigne(z, u"00007"_s, d, std::nullopt, r.Fiche);
         return r;
     }
 
@@ -95,7 +97,7 @@ TEST_F(DecoupageLigne, CommentLinesStandInTheLabelOrTheCommentColumn) {
         const ResultatDecoupage r = decouper(c.ligne, c.colonne);
         const QString ligne = r.genre == ResultatDecoupage::Genre::LigneCommentaire
                                   ? r.ligne
-                                  : u"00007"_s + QString(26, u' ') + zonesEnTexte(z);
+                                  : u"00007"_s + QString(26, u' ') + test::zonesEnTexte(z);
         EXPECT_EQ(ligne.indexOf(u';') + 1, c.colonnePointVirgule) << qPrintable(c.ligne);
         EXPECT_TRUE(z.TxMnemonique.isEmpty());
     }

@@ -1,3 +1,4 @@
+#include "ZonesEnTexte.h"
 #include "asm_passes/ChampFixe.h"
 #include "asm_passes/FormatLigne.h"
 #include "asm_passes/LigneListing.h"
@@ -39,7 +40,6 @@ TEST(DispositionZones, ColumnsFollowTheWidths) {
 TEST(ChampFixe, EachTextReplacesTheOneBeforeWhole) {
     ChampFixe<5> champ;
     EXPECT_EQ(champ.texte(), u"     "_s);
-    EXPECT_EQ(ChampFixe<5>(QStringView()).texte(), u"     "_s);
     for (const auto& [texte, attendu] : {std::pair{u""_s, u"     "_s},
                                          {u"12"_s, u"12   "_s},
                                          {u""_s, u"     "_s},
@@ -171,7 +171,7 @@ TEST(RelectureZones, ReadsTheZonesBackFromTheirColumns) {
     EXPECT_EQ(z.TxOperande, u"#';'"_s); // the ";" after an apostrophe is not the comment
     EXPECT_EQ(z.ZoneOperande.size(), 20);
     EXPECT_EQ(z.ZoneCommentaire, u";c;d"_s);
-    EXPECT_EQ(u"00001"_s + QString(26, u' ') + zonesEnTexte(z), ligne);
+    EXPECT_EQ(u"00001"_s + QString(26, u' ') + test::zonesEnTexte(z), ligne);
 
     // A long operand keeps one blank; a short line leaves the zones empty.
     const QString longue = u"00002"_s + QString(26, u' ') + QString(10, u' ') + u" FCB    "_s +

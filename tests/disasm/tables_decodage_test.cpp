@@ -2,6 +2,7 @@
 #include "asm_encoding/TableCodesOperation.h"
 #include "disasm/TableDecodageCodes.h"
 #include "disasm/TableDecodagePostBytes.h"
+#include "m6809/FichesMnemoniques.h"
 #include "m6809/ModesAdressage.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -124,8 +125,8 @@ TEST_F(TablesDecodage, EveryOpcodeTheAssemblerEncodesDecodesBackToItsMnemonicAnd
         EXPECT_EQ(texte(l->mnemonique), alias == premierNom.end() ? mnemonique : alias->second)
             << qPrintable(code);
         EXPECT_EQ(l->mode, ligne.mode) << qPrintable(code);
-        const CodeOperationTrouve* a =
-            F_CodeOperationDansTable(mnemonique, m6809::F_NomDuMode(ligne.mode));
+        const CodeOperationTrouve* a = F_CodeOperationDansTable(
+            m6809::F_FicheMnemonique(mnemonique), m6809::F_NomDuMode(ligne.mode));
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(texte(l->taille), a->longueur) << qPrintable(code);
     }

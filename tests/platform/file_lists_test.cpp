@@ -79,7 +79,7 @@ TEST_F(FileLists, DriveListChoosesMappedDrivesOnly) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(FileLists, FileListShowsVisibleFilesThatMatchItsPattern) {
+TEST_F(FileLists, FileListShowsVisibleFiles) {
     FileList list;
     int clicks = 0;
     list.Click = [&] { ++clicks; };
@@ -91,10 +91,6 @@ TEST_F(FileLists, FileListShowsVisibleFilesThatMatchItsPattern) {
     EXPECT_EQ(clicks, 1);
     list.click(7);
     EXPECT_EQ(clicks, 1);
-
-    list.setPattern(u"*.txt;*.ASM"_s);
-    EXPECT_EQ(list.List(), (QStringList{u"Notes.TXT"_s, u"prog.asm"_s}));
-    EXPECT_EQ(list.FileName(), QString());
     EXPECT_EQ(list.setPath(u"C:\\Src\\none"_s).numero, 76);
 }
 

@@ -22,21 +22,17 @@ TEST(FileOps, ProbeTellsAMissingFileFromEveryOtherFailure) {
     EXPECT_FALSE(probeForReading(u"c:\\windows\\olbrask.INI"_s).failed());
 }
 
-TEST(FileOps, CopiesDeletesAndMeasures) {
+TEST(FileOps, CopiesAndDeletes) {
     test::TempDrives drives;
     drives.writeBytes('C', u"a.bin"_s, QByteArray("\x00\xFF\r\n", 4));
     drives.writeBytes('C', u"b.bin"_s, "older and longer");
     EXPECT_FALSE(copyFile(u"C:\\a.bin"_s, u"C:\\b.bin"_s).failed());
     EXPECT_EQ(drives.readBytes('C', u"b.bin"_s), QByteArray("\x00\xFF\r\n", 4));
-    EXPECT_EQ(fileLength(u"C:\\b.bin"_s).bytes, 4);
     EXPECT_TRUE(fileDateTime(u"C:\\b.bin"_s).dateTime.isValid());
     EXPECT_EQ(copyFile(u"C:\\none"_s, u"C:\\c.bin"_s).numero, 53);
     EXPECT_FALSE(deleteFile(u"C:\\b.bin"_s).failed());
-    EXPECT_FALSE(fileExists(u"C:\\b.bin"_s));
+    EXPECT_FALSE(drives.exists('C', u"b.bin"_s));
     EXPECT_EQ(deleteFile(u"C:\\b.bin"_s).numero, 53);
-    EXPECT_EQ(fileLength(u"C:\\b.bin"_s).error.numero, 53);
-    EXPECT_TRUE(folderExists(u"C:\\"_s));
-    EXPECT_FALSE(folderExists(u"C:\\a.bin"_s));
 }
 
 // A file read may be found under a name of another case; a file made, replaced or deleted
@@ -45,7 +41,7 @@ TEST(FileOps, AFileMadeOrDeletedIsTheNameAsWrittenNeverItsTwinOfAnotherCase) {
     test::TempDrives drives;
     drives.writeBytes('C', u"t.txt"_s, "twin");
     drives.writeBytes('C', u"a.bin"_s, "source");
-    EXPECT_EQ(fileLength(u"C:\\T.TXT"_s).bytes, 4);
+    EXPECT_TRUE(fileHolds(u"C:\\T.TXT"_s, "twin"));
     EXPECT_EQ(deleteFile(u"C:\\T.TXT"_s).numero, 53);
     EXPECT_FALSE(copyFile(u"C:\\a.bin"_s, u"C:\\T.TXT"_s).failed());
     EXPECT_EQ(drives.readBytes('C', u"T.TXT"_s), QByteArray("source"));
@@ -59,17 +55,6 @@ TEST(FileOps, AFileMadeOrDeletedIsTheNameAsWrittenNeverItsTwinOfAnotherCase) {
     EXPECT_FALSE(drives.exists('C', u"T.TXT"_s));
     EXPECT_EQ(drives.readBytes('C', u"t.txt"_s), QByteArray("twin"));
     EXPECT_EQ(drives.readBytes('C', u"a.bin"_s), QByteArray("source"));
-}
-
-TEST(FileOps, ARenamedFileReplacesItsTarget) {
-    test::TempDrives drives;
-    drives.writeBytes('C', u"neuf.txt"_s, "new");
-    drives.writeBytes('C', u"vieux.txt"_s, "old and longer");
-    EXPECT_FALSE(renameFile(u"C:\\neuf.txt"_s, u"C:\\vieux.txt"_s).failed());
-    EXPECT_EQ(drives.readBytes('C', u"vieux.txt"_s), QByteArray("new"));
-    EXPECT_FALSE(fileExists(u"C:\\neuf.txt"_s));
-    EXPECT_EQ(renameFile(u"C:\\neuf.txt"_s, u"C:\\vieux.txt"_s).numero, 53);
-    EXPECT_EQ(drives.readBytes('C', u"vieux.txt"_s), QByteArray("new"));
 }
 
 // A copy larger than any block either way holds every byte in its place, and an empty
@@ -134,12 +119,12 @@ TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {
         RecordFile records;
         ASSERT_FALSE(records.open(u"C:\\r.txt"_s, 5, true).failed());
         EXPECT_EQ(records.count(), 0);
-        records.put(2, u"bé"_s);
-        records.put(1, u"abcdefg"_s);
+        records.putRange(2, u"bé   "_s);
+        records.putRange(1, u"abcde"_s);
         EXPECT_EQ(records.count(), 2);
-        EXPECT_EQ(records.get(1), u"abcde"_s);
-        EXPECT_EQ(records.get(2), u"bé   "_s);
-        EXPECT_EQ(records.get(3), u"     "_s);
+        EXPECT_EQ(records.getRange(1, 1), u"abcde"_s);
+        EXPECT_EQ(records.getRange(2, 1), u"bé   "_s);
+        EXPECT_EQ(records.getRange(2, 2), u"bé        "_s);
         EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("stale records"));
         EXPECT_FALSE(records.close().failed());
     }
@@ -153,7 +138,7 @@ TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
     test::TempDrives drives;
     RecordFile mine;
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
-    mine.put(1, u"aaa"_s);
+    mine.putRange(1, u"aaa"_s);
     EXPECT_FALSE(mine.close().failed());
     EXPECT_TRUE(mine.pending());
     EXPECT_FALSE(drives.exists('C', u"r.txt"_s));
@@ -167,13 +152,13 @@ TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, false).failed());
     EXPECT_FALSE(mine.pending());
     EXPECT_EQ(mine.count(), 1);
-    EXPECT_EQ(mine.get(1), u"aaa"_s);
-    mine.put(2, u"ddd"_s);
+    EXPECT_EQ(mine.getRange(1, 1), u"aaa"_s);
+    mine.putRange(2, u"ddd"_s);
     EXPECT_FALSE(mine.commit().failed());
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
 
     ASSERT_FALSE(mine.open(u"C:\\r.txt"_s, 3, true, true).failed());
-    mine.put(1, u"eee"_s);
+    mine.putRange(1, u"eee"_s);
     mine.close();
     mine.discard();
     EXPECT_FALSE(mine.pending());

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace olbrask {
+
+// The width of a line number in the listings: "00000".
+inline constexpr int ChiffresNumeroLigne = 5;
+
+namespace detail {
+
+// The two digits of each number below 100, as characters or as the bytes of a file.
+template <typename Caractere>
+inline constexpr auto DeuxChiffres = [] {
+    std::array<std::array<Caractere, 2>, 100> p{};
+    for (int i = 0; i < 100; ++i)
+        p[static_cast<std::size_t>(i)] = {static_cast<Caractere>('0' + i / 10),
+                                          static_cast<Caractere>('0' + i % 10)};
+    return p;
+}();
+
+} // namespace detail
+
+// The last five digits of a line number, with leading zeros, from Sortie on: as both
+// listings number their lines, whose count may pass 99999. The digits are characters
+// (char16_t) or the bytes of a line held as a file holds it (char).
+template <typename Caractere>
+void ecrireNumeroLigne(Caractere* Sortie, std::uint32_t Numero) {
+    const auto& paires = detail::DeuxChiffres<Caractere>;
+    Numero %= 100000;
+    Sortie[0] = static_cast<Caractere>('0' + Numero / 10000);
+    std::memcpy(Sortie + 1, paires[Numero / 100 % 100].data(), sizeof(Caractere[2]));
+    std::memcpy(Sortie + 3, paires[Numero % 100].data(), sizeof(Caractere[2]));
+}
+
+} // namespace olbrask
