@@ -124,9 +124,10 @@ TEST(Instructions, NameWhatTheyDoAndTheRegisterOfTheirResult) {
     }
     // A load or an address goes to the register the mnemonic ends with.
     for (const Instruction& i : Instructions)
-        if (i.operation == Operation::Chargement || i.operation == Operation::Adresse)
+        if (i.operation == Operation::Chargement || i.operation == Operation::Adresse) {
             EXPECT_EQ(F_NomDuRegistre(i.registre), i.mnemonique.substr(i.mnemonique.size() - 1))
                 << qPrintable(texte(i.mnemonique));
+        }
 }
 
 TEST(Instructions, OnlyTheSecondNamesOfTheMapShareACode) {

@@ -56,7 +56,9 @@ TEST(PostBytesRegistres, AListNamesEachBitOnceAndNeverItsOwnStack) {
     }
     // D is B and A.
     for (const RegistreListe& r : RegistresListe)
-        if (r.registre == Registre::D) EXPECT_EQ(r.bits, 0x06);
+        if (r.registre == Registre::D) {
+            EXPECT_EQ(r.bits, 0x06);
+        }
     EXPECT_EQ(F_PileDuGroupe(Groupe::ListeRegistresS), Pile::S);
     EXPECT_EQ(F_PileDuGroupe(Groupe::ListeRegistresU), Pile::U);
 }

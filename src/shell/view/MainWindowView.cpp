@@ -174,7 +174,6 @@ void MainWindowView::construireNavigation() {
     const auto& lignes = lignesNavigation();
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const LigneNavigation& ligne = lignes[i];
-        const int y = BoutonsHaut + int(i) * PasBouton;
         auto* bouton = refreshers_.follow(new platform::ButtonWidget(form_.*ligne.bouton, this));
         bouton->setFont(policeGrasse(this, 8));
         bouton->Clicked = [this, clic = ligne.clicBouton] {
