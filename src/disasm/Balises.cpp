@@ -165,7 +165,7 @@ FinItem Balises::fin() {
     p_.numeroSuivant();
     p_.afficherProgression();
     const qsizetype octets = DonneesBalise.size() / 2;
-    CommentaireEnAttente.clear();
+    CommentaireEnAttente.vider();
     switch (TypeBalise) {
     case Genre::FCB:
     case Genre::FDB:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TexteListing.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -33,7 +35,7 @@ public:
     void finDeEntree();
 
     // The text of the last "{/" tag, waiting for the next item.
-    QString CommentaireEnAttente;
+    TexteListing CommentaireEnAttente;
 
 private:
     enum class Genre { FCB, FDB, FCC, CommEtiquette, CommOperande, CommCommentaire };

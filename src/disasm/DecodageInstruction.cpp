@@ -90,10 +90,10 @@ bool DecodageInstruction::executer() {
     LigneDesassemblage& l = f_.LigneEnCours;
     lireCode();
     // A pair that is no byte is looked up as it is written.
-    const LigneCodeDecodage* ligne =
-        code_ >= 0 ? F_RechercheMnemoniqueDuCode(code_, l.champ(Champ::AdresseHexa))
-                   : F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa),
-                                                 l.champ(Champ::AdresseHexa));
+    const ChiffresHexa adresse = hexa4(adresse_);
+    const LigneCodeDecodage* ligne = code_ >= 0
+                                         ? F_RechercheMnemoniqueDuCode(code_, adresse)
+                                         : F_RechercheMnemoniqueDuCode(codeAffiche_, adresse);
     if (!ligne) return false;
     ligne_ = ligne;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
@@ -130,10 +130,12 @@ void DecodageInstruction::lireCode() {
         if (!seconde.isEmpty()) lecteur_.rendre();
     }
     // A pair that is no byte is the unknown code of its error line, as shown.
-    if (code_ < 0)
-        l.poser(Champ::MnemoniqueHexa, F_TexteAffichable(premiere));
-    else
+    if (code_ < 0) {
+        codeAffiche_ = F_TexteAffichable(premiere);
+        l.poser(Champ::MnemoniqueHexa, codeAffiche_);
+    } else {
         l.poser(Champ::MnemoniqueHexa, hexa2(code_));
+    }
 }
 
 bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
@@ -215,10 +217,15 @@ bool DecodageInstruction::operandeDeuxOctets(QStringView Prefixe) {
     int mot = 0;
     if (!lireMot(u"D005", mot)) return false;
     ModuleCommun& m = commun();
-    if (texte::commencePar(Prefixe, u'#') && mot <= 255)
-        f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
-                         u"   &"_s + QString::number(mot);
-    const ChiffresHexa chiffres = hexa4(mot);
+    if (texte::commencePar(Prefixe, u'#') && mot <= 255) {
+        TexteCourt valeur;
+        valeur << "; %" << QStringView(F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot))).right(9)
+               << "   &";
+        valeur.decimal(mot);
+        f_.Commentaire = QByteArrayView(valeur);
+    }
+    TexteCourt chiffres;
+    chiffres << hexa4(mot);
     f_.SP_AjoutTabconstante(chiffres);
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
@@ -235,8 +242,7 @@ bool DecodageInstruction::operandeIndexe() {
     int postByte = 0;
     if (!lireOctet(u"D001", postByte)) return false;
     postByte_ = postByte;
-    const PostByteDecode* e =
-        F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
+    const PostByteDecode* e = F_DecodagePostByteIndexe(hexa2(postByte), hexa4(adresse_));
     if (!e) return false;
     formeIndexee_ = e->forme;
     const m6809::FormeIndexee& forme = *e->forme;
@@ -308,7 +314,7 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
     }
     if (Forme.base == m6809::Base::CompteurProgramme) {
         const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
-        N = TexteCourt();
+        N.vider();
         N << u'$' << hexa4(cible & 0xFFFF);
     }
     return true;
@@ -352,8 +358,7 @@ bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
         const QStringView seconde = lecteur_.lire();
-        TexteCourt lu;
-        lu << premiere << seconde;
+        const QString lu = premiere.toString() + seconde.toString();
         if (!seconde.isEmpty()) lecteur_.rendre();
         lecteur_.rendre();
         return erreurBalise(CodeBalise, lu);
@@ -364,9 +369,7 @@ bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     const int faible = paire::octet(seconde);
     if (faible < 0) {
         lecteur_.rendre();
-        TexteCourt lu;
-        lu << premiere << seconde;
-        return erreurBalise(CodeBalise, lu);
+        return erreurBalise(CodeBalise, premiere.toString() + seconde.toString());
     }
     ++lecteur_.NbOctetsLigne;
     Mot = fort << 8 | faible;
@@ -385,8 +388,7 @@ bool DecodageInstruction::erreur(const QString& Message) {
 
 bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
     const QString& crlf = commun().CRLF;
-    const QString suite =
-        u"|    "_s + formes::blancs(LgAvantOperande).toString() + u"      {           "_s;
+    const QString suite = u"|    "_s + QString(LgAvantOperande, u' ') + u"      {           "_s;
     return erreur(u"|err "_s + QString::fromUtf16(Code) +
                   u" : Balise mal placée, on s'attend ici à "_s + attenteDeLaBalise(Code) + crlf +
                   suite + u"Au lieu de cela, on trouve \""_s + F_TexteAffichable(Lu) + u'"' + crlf +

@@ -68,6 +68,8 @@ private:
     int octet_ = -1;    // the byte of a one-byte operand
     int postByte_ = -1; // the post-byte of an indexed operand, and its form
     const m6809::FormeIndexee* formeIndexee_ = nullptr;
+    // A first pair that is no byte, as its error line shows it.
+    QString codeAffiche_;
     int octetsCode_ = 1;
     const LigneCodeDecodage* ligne_ = nullptr;
     std::array<std::uint8_t, 3> octets_{};

@@ -24,41 +24,28 @@ ListingDesassemblage::ListingDesassemblage(qsizetype Octets) {
 }
 
 void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties) {
-    textes(Parties);
-    finDeLigne();
-}
-
-void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties,
-                                     QByteArrayView Octets, QStringView Suite) {
-    textes(Parties);
-    ajouter(Octets);
-    if (!Suite.isEmpty()) textes({Suite});
-    finDeLigne();
-}
-
-void ListingDesassemblage::textes(std::initializer_list<QStringView> Parties) {
-    qsizetype n = 0;
+    qsizetype n = 2;
     for (QStringView partie : Parties)
         n += partie.size();
     reserver(n);
-    char* t = octets_.get() + taille_;
-    for (QStringView partie : Parties) {
-        platform::encodeCp1252Into(t, partie);
-        t += partie.size();
-    }
-    taille_ += n;
+    for (QStringView partie : Parties)
+        ajouter(partie);
+    finDeLigne();
+}
+
+void ListingDesassemblage::ajouter(QStringView Texte) {
+    platform::encodeCp1252Into(octets_.get() + taille_, Texte);
+    taille_ += Texte.size();
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
     // An empty view may have no data at all, which no copy may be given.
     if (Octets.isEmpty()) return;
-    reserver(Octets.size());
     std::memcpy(octets_.get() + taille_, Octets.data(), static_cast<std::size_t>(Octets.size()));
     taille_ += Octets.size();
 }
 
 void ListingDesassemblage::finDeLigne() {
-    reserver(2);
     octets_[static_cast<std::size_t>(taille_)] = '\r';
     octets_[static_cast<std::size_t>(taille_ + 1)] = '\n';
     taille_ += 2;

@@ -20,13 +20,15 @@ public:
     // In memory, with room for about so many bytes to begin with.
     explicit ListingDesassemblage(qsizetype Octets);
 
-    // The texts one after the other, then CR LF.
-    void writeLine(QStringView Texte) { writeLine({Texte}); }
+    // The parts one after the other, then CR LF: texts of characters, written in the code
+    // page, and bytes of the code page (the line being built, a listing read back), copied.
+    template <typename... Parties>
+    void writeLine(const Parties&... parties) {
+        reserver((taille(parties) + ... + 2));
+        (ajouter(parties), ...);
+        finDeLigne();
+    }
     void writeLine(std::initializer_list<QStringView> Parties);
-    // The texts, then bytes of a listing read back as they stand, then a last text, then
-    // CR LF.
-    void writeLine(std::initializer_list<QStringView> Parties, QByteArrayView Octets,
-                   QStringView Suite = {});
 
     // The bytes held in memory.
     QByteArrayView octets() const { return QByteArrayView(octets_.get(), taille_); }
@@ -34,7 +36,10 @@ public:
     void terminer();
 
 private:
-    void textes(std::initializer_list<QStringView> Parties);
+    static qsizetype taille(QStringView Texte) { return Texte.size(); }
+    static qsizetype taille(QByteArrayView Octets) { return Octets.size(); }
+    // Within the room reserved.
+    void ajouter(QStringView Texte);
     void ajouter(QByteArrayView Octets);
     void finDeLigne();
     // Room for n more bytes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -33,15 +34,22 @@ inline int valeur(const std::array<std::int8_t, 128>& table, QChar c) {
     const char16_t u = c.unicode();
     return u < 128 ? table[u] : -1;
 }
+inline int valeur(const std::array<std::int8_t, 128>& table, char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 128 ? table[u] : -1;
+}
 
-inline int octet(const std::array<std::int8_t, 128>& table, QStringView p) {
+// For a text of characters or of bytes alike.
+template <typename Vue>
+int octet(const std::array<std::int8_t, 128>& table, Vue p) {
     if (p.size() != 2) return -1;
     const int fort = valeur(table, p[0]);
     const int faible = valeur(table, p[1]);
     return (fort | faible) < 0 ? -1 : fort * 16 + faible;
 }
 
-inline int mot(const std::array<std::int8_t, 128>& table, QStringView t) {
+template <typename Vue>
+int mot(const std::array<std::int8_t, 128>& table, Vue t) {
     if (t.size() != 4) return -1;
     const int fort = octet(table, t.first(2));
     const int faible = octet(table, t.last(2));
@@ -54,6 +62,9 @@ inline int mot(const std::array<std::int8_t, 128>& table, QStringView t) {
 inline int chiffreMajuscule(QChar c) {
     return detail::valeur(detail::Majuscules, c);
 }
+inline int chiffreMajuscule(char c) {
+    return detail::valeur(detail::Majuscules, c);
+}
 
 // The value of a hexadecimal digit of either case; -1 for any other character.
 inline int chiffre(QChar c) {
@@ -64,14 +75,23 @@ inline int chiffre(QChar c) {
 inline int octetMajuscule(QStringView p) {
     return detail::octet(detail::Majuscules, p);
 }
+inline int octetMajuscule(QByteArrayView p) {
+    return detail::octet(detail::Majuscules, p);
+}
 
 // The byte of two digits of either case; -1 for any other text.
 inline int octet(QStringView p) {
     return detail::octet(detail::DeuxCasses, p);
 }
+inline int octet(QByteArrayView p) {
+    return detail::octet(detail::DeuxCasses, p);
+}
 
 // The word of four upper-case digits, as the address columns hold it; -1 for any other text.
 inline int motMajuscule(QStringView t) {
+    return detail::mot(detail::Majuscules, t);
+}
+inline int motMajuscule(QByteArrayView t) {
     return detail::mot(detail::Majuscules, t);
 }
 

@@ -9,6 +9,7 @@
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/Texte.h"
+#include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -17,13 +18,7 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-bool finitPar(QStringView texte, QStringView fin) {
-    return texte.size() >= fin.size() && texte::egal(texte.last(fin.size()), fin);
-}
-
-} // namespace
+namespace {} // namespace
 
 Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
@@ -76,6 +71,14 @@ bool Passe1Desassemblage::executer() {
     return true;
 }
 
+void Passe1Desassemblage::numeroEnCours() {
+    const QByteArrayView numero = f_.LigneEnCours.champ(Champ::NumLigne);
+    QString& cible = commun().NumLigneEnCours;
+    texte::fixerLongueur(cible, numero.size());
+    for (qsizetype i = 0; i < numero.size(); ++i)
+        cible[i] = QChar(static_cast<char16_t>(numero[i]));
+}
+
 void Passe1Desassemblage::blanchirItem() {
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
@@ -87,10 +90,10 @@ void Passe1Desassemblage::debutItem() {
     ModuleCommun& m = commun();
     texte::viderTexte(m.CodeOpInconnu);
     texte::viderTexte(m.PostByteInconnu);
-    texte::viderTexte(f_.Commentaire);
+    f_.Commentaire.vider();
     if (texte::aUnNonBlanc(balises_.CommentaireEnAttente)) {
-        f_.Commentaire = balises_.CommentaireEnAttente;
-        balises_.CommentaireEnAttente.clear();
+        f_.Commentaire = QByteArrayView(balises_.CommentaireEnAttente);
+        balises_.CommentaireEnAttente.vider();
     }
     lecteur_.NbOctetsLigne = 0;
     debutItem_ = lecteur_.PositionLecture;
@@ -120,7 +123,7 @@ FinItem Passe1Desassemblage::instruction() {
     LigneDesassemblage& l = f_.LigneEnCours;
     numeroSuivant();
     afficherProgression();
-    texte::assignerTexte(m.NumLigneEnCours, l.champ(Champ::NumLigne));
+    numeroEnCours();
     DecodageInstruction decodage(f_, lecteur_, adresse_);
     if (!decodage.executer()) return FinItem::SansLigne;
     f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
@@ -129,19 +132,11 @@ FinItem Passe1Desassemblage::instruction() {
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
-        static constexpr QStringView enFCB =
-            u"  (en FCB : l'assembleur ne reprend pas cette forme)";
-        const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-        const QStringView operande = l.contenu(Champ::Operande);
-        QString nommee;
-        nommee.reserve(2 + mnemonique.size() + 1 + operande.size() + enFCB.size() +
-                       f_.Commentaire.size());
-        nommee += u"; ";
-        nommee += mnemonique;
-        nommee += u' ';
-        nommee += operande;
-        nommee += enFCB;
-        nommee += f_.Commentaire;
+        TexteListing nommee;
+        nommee << QByteArrayView("; ") << l.contenu(Champ::Mnemonique) << ' '
+               << l.contenu(Champ::Operande)
+               << QByteArrayView("  (en FCB : l'assembleur ne reprend pas cette forme)")
+               << QByteArrayView(f_.Commentaire);
         f_.Commentaire = std::move(nommee);
         l.poser(Champ::Mnemonique, u"FCB");
         l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
@@ -152,19 +147,19 @@ FinItem Passe1Desassemblage::instruction() {
 void Passe1Desassemblage::imprimerLigne() {
     LigneDesassemblage& l = f_.LigneEnCours;
     // A blank comment is printed as ";" alone, any other after a ";" when it has none.
-    const QStringView commentaire = f_.Commentaire;
+    const QByteArrayView commentaire = f_.Commentaire;
     if (!texte::aUnNonBlanc(commentaire))
-        formes::ligneCode(listing_, l, u";");
-    else if (!texte::commencePar(commentaire, u';'))
-        formes::ligneCode(listing_, l, u";", commentaire);
+        formes::ligneCode(listing_, l, ";");
+    else if (!texte::commencePar(commentaire, ';'))
+        formes::ligneCode(listing_, l, ";", commentaire);
     else
         formes::ligneCode(listing_, l, commentaire);
     noterLigne(adresse_);
     imprime_ = true;
-    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) ++f_.NbLignesRetour;
-    if (finitPar(l.contenu(Champ::Operande), u"<<")) zones_.indication();
-    texte::viderTexte(f_.Commentaire);
+    const QByteArrayView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::egal(mnemonique, "RTS") || texte::egal(mnemonique, "RTI")) ++f_.NbLignesRetour;
+    if (texte::finitPar(l.contenu(Champ::Operande), "<<")) zones_.indication();
+    f_.Commentaire.vider();
 }
 
 void Passe1Desassemblage::etapeErreur() {

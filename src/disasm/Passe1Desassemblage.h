@@ -38,6 +38,8 @@ public:
     void numeroSuivant();
     // The progress label names the line being decoded.
     void afficherProgression();
+    // NumLigneEnCours := NumLigne: the number the errors recorded meanwhile name.
+    void numeroEnCours();
     // The fields of the item's line blank again, its address kept.
     void blanchirItem();
     // The next pair, a byte of the item: false after the error of a byte missing (the

@@ -41,7 +41,7 @@ private:
     void separateur();
     // The number of the next line, or a "|" for a line of comment alone when the
     // listing would number more lines than the assembler reads.
-    QStringView numero(bool CommentaireSeul);
+    QByteArrayView numero(bool CommentaireSeul);
 
     frm_Affich_Désassembleur& f_;
     ListingDesassemblage& sortie_;

@@ -146,7 +146,7 @@ public:
 
     // The comment: each character of the template gives a blank, an arrow or a register.
     // It is gathered on the stack and added to the comment at once.
-    void commenter(QString& commentaire) const {
+    void commenter(TexteListing& commentaire) const {
         Texte c;
         for (QChar t : modele_) {
             const char16_t u = t.unicode();
@@ -165,7 +165,7 @@ public:
                 ancienEtNouveau(c, QStringView(&t, 1), valeur(avant_, u), valeur(r_, u),
                                 largeur(u));
         }
-        if (!c.estVide()) commentaire += QStringView(c);
+        if (!c.estVide()) commentaire << QByteArrayView(c);
     }
 
 private:

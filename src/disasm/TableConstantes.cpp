@@ -1,11 +1,9 @@
 #include "TableConstantes.h"
 
 #include "PaireHexa.h"
-#include "platform/Texte.h"
+#include "platform/TexteOctets.h"
 
 namespace olbrask {
-
-using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
     parValeur_.vider();
@@ -15,12 +13,12 @@ void TableConstantes::vider() {
     refuse_ = false;
 }
 
-int TableConstantes::indexDAutre(QStringView Adresse) const {
-    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toString(), 0);
+int TableConstantes::indexDAutre(QByteArrayView Adresse) const {
+    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toByteArray(), 0);
 }
 
-bool TableConstantes::ajouter(QStringView Adresse) {
-    const QStringView net = texte::sansBlancs(Adresse);
+bool TableConstantes::ajouter(QByteArrayView Adresse) {
+    const QByteArrayView net = texte::sansBlancs(Adresse);
     if (net.size() != 4) return false;
     const int valeur = paire::motMajuscule(net);
     // Whether it is held, without the lookup of its entry, which pass 2 makes.
@@ -29,8 +27,8 @@ bool TableConstantes::ajouter(QStringView Adresse) {
         refuse_ = true;
         return true;
     }
-    QString adresse = net.toString();
-    noms_.push_back(u"Const_"_s + adresse);
+    QByteArray adresse = net.toByteArray();
+    noms_.push_back("Const_" + adresse);
     adresses_.push_back(adresse);
     if (valeur >= 0)
         parValeur_.ajouter(valeur, NbConst());

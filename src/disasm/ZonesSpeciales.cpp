@@ -103,10 +103,8 @@ void ZonesSpeciales::indication() {
     const QStringView d(chiffres_);
     const bool prefixe = texte::commencePar(d, u"10") || texte::commencePar(d, u"11");
     const qsizetype longueurCode = prefixe && d.size() >= 4 ? 4 : 2;
-    texte::assignerTexte(m.NumLigneEnCours, f.LigneEnCours.champ(Champ::NumLigne));
-    if (!F_RechercheMnemoniqueDuCode(d.first(longueurCode),
-                                     f.LigneEnCours.champ(Champ::AdresseHexa)))
-        return;
+    p_.numeroEnCours();
+    if (!F_RechercheMnemoniqueDuCode(d.first(longueurCode), hexa4(p_.adresse()))) return;
     p_.numeroSuivant();
     formes::ligneIndication(p_.listing(), f.LigneEnCours.champ(Champ::NumLigne),
                             u"; on pourrait mettre   "_s + m.MnemoniqueTrouve + u"  $"_s +

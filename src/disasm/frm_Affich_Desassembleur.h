@@ -7,6 +7,7 @@
 #include "Registres.h"
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
+#include "TexteListing.h"
 #include "platform/Controls.h"
 #include "platform/FileLists.h"
 #include "shell/CadreFenetreOutil.h"
@@ -44,7 +45,7 @@ public:
     // ---- public members ----
     void SE_CumulDernierCarLue(QStringView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
     void SM_VérifFicADesassembler();
-    void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
+    void SP_AjoutTabconstante(QByteArrayView ConstAAjouterATraiter);
     // The instruction as decoded: its address, its row of the opcode table and its
     // operand bytes.
     void SG_CalculValeurRegistres(std::int32_t AdresseAtrait,
@@ -90,7 +91,7 @@ public:
     // ---- form-level state of a run ----
     std::int32_t CompteurLignesDesass = 0;
     LigneDesassemblage LigneEnCours;
-    QString Commentaire;
+    TexteListing Commentaire;
     DerniersCaracteres DerniersCarLus;
     QString CheminFicEntree;
     QString CheminFicResultat;

@@ -105,4 +105,12 @@ inline void encodeCp1252Into(char* dest, QStringView text) {
     if (!detail::encodeAscii(dest, src, text.size())) encodeCp1252Long(dest, src, text.size());
 }
 
+// The same for a short text, a character at a time: the fields of a line, literals that
+// blocks would read past.
+inline void encodeCp1252Short(char* dest, QStringView text) {
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dest[i] = src[i] < 0x80 ? static_cast<char>(src[i]) : cp1252ByteOutsideAscii(src[i]);
+}
+
 } // namespace olbrask::platform

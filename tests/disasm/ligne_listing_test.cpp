@@ -44,13 +44,18 @@ QString marques(std::vector<int> colonnes) {
     return texte;
 }
 
+// The bytes of a line as the characters they stand for.
+QString texteDe(QByteArrayView octets) {
+    return platform::decodeCp1252(octets.data(), octets.size());
+}
+
 QString depuis(QString texte, int colonne, const QString& suite) {
     return texte.leftJustified(colonne - 1, u' ') + suite;
 }
 
 TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
     LigneDesassemblage l;
-    EXPECT_EQ(l.texte(), QString(100, u' '));
+    EXPECT_EQ(texteDe(l.texte()), QString(100, u' '));
     l.poserNumero(42);
     l.poser(Champ::AdresseHexa, u"1000");
     l.poser(Champ::MnemoniqueHexa, u"10CE");
@@ -61,10 +66,10 @@ TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
     l.poser(Champ::Operande, QString(45, u'x'));
     const QString attendu =
         u"00042  1000 10CE 89 1234 2000  UNE_ETIQUETTE_DE_VIN EQU    "_s + QString(40, u'x') + u' ';
-    EXPECT_EQ(l.texte(), attendu);
-    EXPECT_EQ(l.champ(Champ::Mnemonique), u"EQU   ");
+    EXPECT_EQ(texteDe(l.texte()), attendu);
+    EXPECT_EQ(l.champ(Champ::Mnemonique), "EQU   ");
     l.poserNumero(123456); // the last five digits
-    EXPECT_EQ(l.champ(Champ::NumLigne), u"23456");
+    EXPECT_EQ(l.champ(Champ::NumLigne), "23456");
 }
 
 TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
@@ -77,11 +82,11 @@ TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
     const QString fin = u"FCB    $12"_s + QString(38, u' ');
     const QStringList lignes = ecrit([&](ListingDesassemblage& w) {
         formes::ligneCode(w, l, u";");
-        formes::ligneCommentaireVide(w, u"00007");
-        formes::texteColonneEtiquette(w, u"00007", u";#");
+        formes::ligneCommentaireVide(w, "00007");
+        formes::texteColonneEtiquette(w, "00007", u";#");
         formes::ligneSansColonnesHexa(w, l, u";c");
         formes::ligneDonnees(w, l, u"0200", u";d");
-        formes::ligneIndication(w, u"00007", u"; on pourrait");
+        formes::ligneIndication(w, "00007", u"; on pourrait");
     });
     ASSERT_EQ(lignes.size(), 6);
     EXPECT_EQ(lignes[0],
@@ -139,7 +144,7 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
         ASSERT_FALSE(fichier.open(u"C:\\M.TXT"_s).failed());
         ListingDesassemblage listing(fichier);
         ecrire(listing);
-        listing.writeLine({u"00002"}, memoire.octets().first(16), u"!");
+        listing.writeLine(u"00002", memoire.octets().first(16), u"!");
         listing.terminer();
     }
     EXPECT_EQ(drives.readBytes('C', u"M.TXT"_s), attendus + "00002" + attendus.first(16) + "!\r\n");
@@ -174,13 +179,15 @@ TEST_F(LigneListing, TheColumnsOfALineReadBackAreItsFields) {
     l.poser(Champ::Operande, u";€ $1234");
     l.poser(Champ::Mnemonique, u"FDB");
     l.poserNumero(12);
-    const QByteArray octets = platform::encodeCp1252(l.texte()) + ";commentaire";
+    const QByteArray octets = l.texte().toByteArray() + ";commentaire";
     LigneDesassemblage relue;
     relue.lireColonnes(octets);
     EXPECT_EQ(relue.texte(), l.texte());
+    EXPECT_EQ(texteDe(relue.contenu(Champ::Etiquette)), u"Vecteur_Réservé"_s);
+    EXPECT_EQ(texteDe(relue.contenu(Champ::Operande)), u";€ $1234"_s);
     relue.lireColonnes("00013  ABCD");
-    EXPECT_EQ(relue.champ(Champ::AdresseHexa), u"ABCD");
-    EXPECT_EQ(relue.texte().sliced(11), QString(89, u' '));
+    EXPECT_EQ(relue.champ(Champ::AdresseHexa), "ABCD");
+    EXPECT_EQ(texteDe(relue.texte().sliced(11)), QString(89, u' '));
 }
 
 TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {
