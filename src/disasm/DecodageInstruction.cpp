@@ -114,11 +114,11 @@ bool DecodageInstruction::executer() {
 
 void DecodageInstruction::lireCode() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView premiere = lecteur_.paireEnCours();
+    const QByteArrayView premiere = lecteur_.paireEnCours();
     code_ = paire::octet(premiere);
     lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
     if (code_ == 0x10 || code_ == 0x11) {
-        const QStringView seconde = lecteur_.lire();
+        const QByteArrayView seconde = lecteur_.lire();
         const int octet = paire::octet(seconde);
         if (octet >= 0) {
             code_ = code_ << 8 | octet;
@@ -339,7 +339,7 @@ bool DecodageInstruction::repriseParAssembleur() const {
 }
 
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
-    const QStringView p = lecteur_.lire();
+    const QByteArrayView p = lecteur_.lire();
     if (p.isEmpty()) return erreurFinDeFichier();
     Octet = paire::octet(p);
     if (Octet < 0) {
@@ -352,24 +352,24 @@ bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
 }
 
 bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
-    const QStringView premiere = lecteur_.lire();
+    const QByteArrayView premiere = lecteur_.lire();
     if (premiere.isEmpty()) return erreurFinDeFichier();
     const int fort = paire::octet(premiere);
     if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
-        const QStringView seconde = lecteur_.lire();
-        const QString lu = premiere.toString() + seconde.toString();
+        const QByteArrayView seconde = lecteur_.lire();
+        const QByteArray lu = premiere.toByteArray() + seconde.toByteArray();
         if (!seconde.isEmpty()) lecteur_.rendre();
         lecteur_.rendre();
         return erreurBalise(CodeBalise, lu);
     }
     ++lecteur_.NbOctetsLigne;
-    const QStringView seconde = lecteur_.lire();
+    const QByteArrayView seconde = lecteur_.lire();
     if (seconde.isEmpty()) return erreurFinDeFichier();
     const int faible = paire::octet(seconde);
     if (faible < 0) {
         lecteur_.rendre();
-        return erreurBalise(CodeBalise, premiere.toString() + seconde.toString());
+        return erreurBalise(CodeBalise, premiere.toByteArray() + seconde.toByteArray());
     }
     ++lecteur_.NbOctetsLigne;
     Mot = fort << 8 | faible;
@@ -386,7 +386,7 @@ bool DecodageInstruction::erreur(const QString& Message) {
     return false;
 }
 
-bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
+bool DecodageInstruction::erreurBalise(const char16_t* Code, QByteArrayView Lu) {
     const QString& crlf = commun().CRLF;
     const QString suite = u"|    "_s + QString(LgAvantOperande, u' ') + u"      {           "_s;
     return erreur(u"|err "_s + QString::fromUtf16(Code) +

@@ -58,7 +58,7 @@ private:
     bool lireMot(const char16_t* CodeBalise, int& Mot);
 
     bool erreur(const QString& Message);
-    bool erreurBalise(const char16_t* Code, QStringView Lu);
+    bool erreurBalise(const char16_t* Code, QByteArrayView Lu);
     bool erreurFinDeFichier();
 
     frm_Affich_Désassembleur& f_;

@@ -115,7 +115,10 @@ private:
         f_.NumFicPasse1 = &*listingPasse1_;
         Passe1Desassemblage passe(f_, *listingPasse1_,
                                   F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
-        if (passe.executer()) return true;
+        const bool complete = passe.executer();
+        // Read by pass 1 alone: its memory is let go for what pass 2 holds.
+        f_.TexteEntree = QByteArray();
+        if (complete) return true;
         resultatPasse1();
         return false;
     }

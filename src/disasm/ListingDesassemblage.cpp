@@ -8,13 +8,6 @@
 
 namespace olbrask {
 
-namespace {
-
-// What goes to the file at a time.
-constexpr qsizetype Morceau = 1 << 16;
-
-} // namespace
-
 ListingDesassemblage::ListingDesassemblage(FichierOctets& Fichier) : fichier_(&Fichier) {
     agrandir(2 * Morceau);
 }
@@ -50,6 +43,20 @@ void ListingDesassemblage::finDeLigne() {
     octets_[static_cast<std::size_t>(taille_ + 1)] = '\n';
     taille_ += 2;
     if (fichier_ && taille_ >= Morceau) terminer();
+}
+
+void ListingDesassemblage::ajouterAuFichier(QStringView Texte) {
+    for (qsizetype i = 0; i < Texte.size(); i += Morceau) {
+        const QStringView morceau = Texte.sliced(i).first(std::min(Morceau, Texte.size() - i));
+        reserver(morceau.size());
+        ajouter(morceau);
+        terminer();
+    }
+}
+
+void ListingDesassemblage::ajouterAuFichier(QByteArrayView Octets) {
+    terminer();
+    fichier_->write(Octets);
 }
 
 void ListingDesassemblage::terminer() {

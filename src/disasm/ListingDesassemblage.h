@@ -24,7 +24,15 @@ public:
     // page, and bytes of the code page (the line being built, a listing read back), copied.
     template <typename... Parties>
     void writeLine(const Parties&... parties) {
-        reserver((taille(parties) + ... + 2));
+        const qsizetype n = (taille(parties) + ... + 2);
+        if (fichier_ && n > Morceau) {
+            // A line longer than a piece goes to the file a part at a time, never held
+            // whole.
+            (ajouterAuFichier(parties), ...);
+            ajouterAuFichier(QByteArrayView("\r\n"));
+            return;
+        }
+        reserver(n);
         (ajouter(parties), ...);
         finDeLigne();
     }
@@ -36,12 +44,18 @@ public:
     void terminer();
 
 private:
+    // What goes to the file at a time.
+    static constexpr qsizetype Morceau = 1 << 16;
+
     static qsizetype taille(QStringView Texte) { return Texte.size(); }
     static qsizetype taille(QByteArrayView Octets) { return Octets.size(); }
     // Within the room reserved.
     void ajouter(QStringView Texte);
     void ajouter(QByteArrayView Octets);
     void finDeLigne();
+    // Into the file after what the room holds, a piece at a time.
+    void ajouterAuFichier(QStringView Texte);
+    void ajouterAuFichier(QByteArrayView Octets);
     // Room for n more bytes.
     void reserver(qsizetype n) {
         if (taille_ + n > place_) agrandir(n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
@@ -100,45 +101,42 @@ inline int mot(QStringView t) {
     return detail::mot(detail::DeuxCasses, t);
 }
 
-inline QChar majuscule(QChar c) {
-    const char16_t u = c.unicode();
-    return u >= u'a' && u <= u'f' ? QChar(u - 32) : c;
+inline char majuscule(char c) {
+    return c >= 'a' && c <= 'f' ? static_cast<char>(c - 32) : c;
 }
 
 // The digits of pairs in capitals, at the end of a text; any other character as it is.
-inline void ajouterEnMajuscules(QString& cible, QStringView texte) {
-    for (QChar c : texte)
+inline void ajouterEnMajuscules(QByteArray& cible, QByteArrayView texte) {
+    for (char c : texte)
         cible += majuscule(c);
 }
 
 // The digits of pairs in capitals; any other character as it is.
-inline QString enMajuscules(QStringView texte) {
-    QString resultat(texte.size(), Qt::Uninitialized);
+inline QByteArray enMajuscules(QByteArrayView texte) {
+    QByteArray resultat(texte.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < texte.size(); ++i)
         resultat[i] = majuscule(texte[i]);
     return resultat;
 }
 
 // Two hexadecimal digits, of either case: a byte of the program.
-inline bool estOctet(QStringView p) {
+inline bool estOctet(QByteArrayView p) {
     return octet(p) >= 0;
 }
 
-// The sixteen characters from t on are hexadecimal digits of either case: eight bytes.
-inline bool sontHuitOctets(const QChar* t) {
+// The sixteen bytes from t on are hexadecimal digits of either case: eight bytes of the
+// program.
+inline bool sontHuitOctets(const char* t) {
 #ifdef __SSE2__
-    const auto chiffres = [](const QChar* de) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
-        // A lane is below a bound when its saturated difference with it is zero.
-        const auto auPlus = [](__m128i x, short borne) {
-            return _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(borne)), _mm_setzero_si128());
-        };
-        const __m128i decimal = auPlus(_mm_sub_epi16(v, _mm_set1_epi16(u'0')), 9);
-        const __m128i lettre =
-            auPlus(_mm_sub_epi16(_mm_or_si128(v, _mm_set1_epi16(0x20)), _mm_set1_epi16(u'a')), 5);
-        return _mm_or_si128(decimal, lettre);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    // A byte is below a bound when its saturated difference with it is zero.
+    const auto auPlus = [](__m128i x, char borne) {
+        return _mm_cmpeq_epi8(_mm_subs_epu8(x, _mm_set1_epi8(borne)), _mm_setzero_si128());
     };
-    return _mm_movemask_epi8(_mm_and_si128(chiffres(t), chiffres(t + 8))) == 0xFFFF;
+    const __m128i decimal = auPlus(_mm_sub_epi8(v, _mm_set1_epi8('0')), 9);
+    const __m128i lettre =
+        auPlus(_mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a')), 5);
+    return _mm_movemask_epi8(_mm_or_si128(decimal, lettre)) == 0xFFFF;
 #else
     for (int i = 0; i < 16; ++i)
         if (detail::valeur(detail::DeuxCasses, t[i]) < 0) return false;

@@ -14,6 +14,8 @@
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
+#include <utility>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,7 +94,8 @@ void Passe1Desassemblage::debutItem() {
     texte::viderTexte(m.PostByteInconnu);
     f_.Commentaire.vider();
     if (texte::aUnNonBlanc(balises_.CommentaireEnAttente)) {
-        f_.Commentaire = QByteArrayView(balises_.CommentaireEnAttente);
+        // Taken over, not copied: a comment may be long.
+        std::swap(f_.Commentaire, balises_.CommentaireEnAttente);
         balises_.CommentaireEnAttente.vider();
     }
     lecteur_.NbOctetsLigne = 0;
@@ -172,8 +175,7 @@ void Passe1Desassemblage::etapeErreur() {
         m.MessageErreurEnCours.clear();
         // The bytes of an item that has no line of its own are still in the listing.
         if (!imprime_ && lecteur_.NbOctetsLigne > 0)
-            ecrireOctets(adresse_, chiffresDeLItem(),
-                         u"; Octets de l'élément en erreur ci-dessus"_s);
+            ecrireOctets(adresse_, chiffresDeLItem(), u"; Octets de l'élément en erreur ci-dessus");
     }
     adresse_ = (adresse_ + lecteur_.NbOctetsLigne) & 0xFFFF;
     lecteur_.NbOctetsLigne = 0;
@@ -191,12 +193,12 @@ void Passe1Desassemblage::finDeEntree() {
     if (octetsFF_.finDeEntree())
         erreurEnFin(u"|err D020 : Le fichier se termine par un Block d'octets à $FF, encadré "_s
                     u"ci-dessus, que rien ne suit !"_s,
-                    adresse_, QStringView());
+                    adresse_, QByteArrayView());
     balises_.finDeEntree();
 }
 
 bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
-    const QStringView p = lecteur_.lire(Tracer);
+    const QByteArrayView p = lecteur_.lire(Tracer);
     if (paire::estOctet(p)) {
         ++lecteur_.NbOctetsLigne;
         return true;
@@ -226,11 +228,11 @@ void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
 
 // The tag characters an item of the zones passes over between its bytes are not among
 // them.
-QString Passe1Desassemblage::chiffresDeLItem() const {
-    QString chiffres;
+QByteArray Passe1Desassemblage::chiffresDeLItem() const {
+    QByteArray chiffres;
     chiffres.reserve(2 * lecteur_.NbOctetsLigne);
     for (qint64 p = debutItem_; chiffres.size() < 2 * lecteur_.NbOctetsLigne; p += 2)
-        if (const QStringView paire = lecteur_.paireA(p); paire::estOctet(paire))
+        if (const QByteArrayView paire = lecteur_.paireA(p); paire::estOctet(paire))
             paire::ajouterEnMajuscules(chiffres, paire);
     return chiffres;
 }
@@ -252,28 +254,28 @@ void Passe1Desassemblage::texteCadre(const QString& Texte) {
                                   Texte.leftJustified(LongueurLigneDesassemblage) + u'#');
 }
 
-void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QStringView Chiffres,
-                                       const QString& Commentaire) {
+void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QByteArrayView Chiffres,
+                                       QStringView Commentaire) {
     LigneDesassemblage& l = f_.LigneEnCours;
     std::int32_t adresse = Adresse;
     for (qsizetype i = 0; i < Chiffres.size(); i += 2 * OctetsParLigneFCB) {
-        const QStringView morceau = Chiffres.sliced(i).first(
+        const QByteArrayView morceau = Chiffres.sliced(i).first(
             std::min<qsizetype>(2 * OctetsParLigneFCB, Chiffres.size() - i));
         numeroSuivant();
         l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
         l.poser(Champ::AdresseHexa, hexa4(adresse));
         l.poser(Champ::MnemoniqueHexa, morceau.first(2));
         l.poser(Champ::OperandeHexa, morceau.sliced(2));
-        l.poser(Champ::Mnemonique, u"FCB");
+        l.poser(Champ::Mnemonique, "FCB");
         l.poser(Champ::Operande, F_OperandeFCB(morceau));
-        formes::ligneCode(listing_, l, i == 0 ? Commentaire : u";"_s);
+        formes::ligneCode(listing_, l, i == 0 ? Commentaire : QStringView(u";"));
         noterLigne(adresse);
         adresse += static_cast<std::int32_t>(morceau.size() / 2);
     }
 }
 
 void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adresse,
-                                      QStringView Chiffres) {
+                                      QByteArrayView Chiffres) {
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
@@ -283,7 +285,7 @@ void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adres
     formes::ligneErreur(listing_, l, Message);
     m.MessageErreurEnCours.clear();
     if (!Chiffres.isEmpty())
-        ecrireOctets(Adresse, Chiffres, u"; Octets de l'élément en erreur ci-dessus"_s);
+        ecrireOctets(Adresse, Chiffres, u"; Octets de l'élément en erreur ci-dessus");
 }
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -17,6 +18,9 @@ namespace olbrask::platform {
 // so every byte survives a read followed by a write.
 QString decodeCp1252(const char* data, qsizetype size);
 QString decodeCp1252(const QByteArray& bytes);
+inline QString decodeCp1252(QByteArrayView bytes) {
+    return decodeCp1252(bytes.data(), bytes.size());
+}
 // The same into an existing text, whose room is used again.
 void decodeCp1252Into(QString& text, const char* data, qsizetype size);
 

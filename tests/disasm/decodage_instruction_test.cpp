@@ -25,7 +25,7 @@ protected:
     };
 
     Resultat decoder(const QString& adresse, const QString& paires) {
-        entree_ = QString(paires).remove(u' ');
+        entree_ = platform::encodeCp1252(QString(paires).remove(u' '));
         LecteurPaires lecteur(entree_, f.DerniersCarLus);
         f.LigneEnCours = LigneDesassemblage();
         f.LigneEnCours.poserNumero(1);
@@ -48,7 +48,7 @@ protected:
     }
 
     frm_Affich_Désassembleur f;
-    QString entree_;
+    QByteArray entree_;
 };
 
 TEST_F(DecodageTest, EachModeIsWrittenInTheAssemblersNotation) {
@@ -151,7 +151,7 @@ TEST_F(DecodageTest, ATagWhereAByteIsExpectedIsAnErrorAndIsGivenBackToTheNextIte
                   suite + u"Derniers caractères lus \""_s + f.DerniersCarLus.texte() + u'"');
         EXPECT_EQ(r.octets, c.octets) << qPrintable(c.paires);
         // The next item starts with the tag.
-        EXPECT_EQ(entree_.mid(static_cast<int>(r.position) + 1, 1), u"{") << qPrintable(c.paires);
+        EXPECT_EQ(entree_.mid(static_cast<int>(r.position) + 1, 1), "{") << qPrintable(c.paires);
     }
     EXPECT_EQ(commun().TabErreursAdresse[1], u"1000"_s);
 }
