@@ -9,6 +9,7 @@
 #include "TexteAffichable.h"
 #include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/HexaOctets.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -256,7 +257,7 @@ void Balises::ligneDeDonnees(std::int32_t Adresse, QByteArrayView Mnemonique,
     l.blanchir(Champ::Etiquette);
     l.poser(Champ::Mnemonique, Mnemonique);
     l.poser(Champ::Operande, Operande);
-    formes::ligneDonnees(p_.listing(), l, hexa4(Adresse), Commentaire);
+    formes::ligneDonnees(p_.listing(), l, hexaOctets4(Adresse), Commentaire);
     p_.noterLigne(Adresse);
 }
 

@@ -13,6 +13,7 @@
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
+#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -124,7 +125,7 @@ void DecodageInstruction::lireCode() {
             code_ = code_ << 8 | octet;
             ++lecteur_.NbOctetsLigne;
             octetsCode_ = 2;
-            l.poser(Champ::MnemoniqueHexa, hexa4(code_));
+            l.poser(Champ::MnemoniqueHexa, hexaOctets4(code_));
             return;
         }
         if (!seconde.isEmpty()) lecteur_.rendre();
@@ -134,7 +135,7 @@ void DecodageInstruction::lireCode() {
         codeAffiche_ = F_TexteAffichable(premiere);
         l.poser(Champ::MnemoniqueHexa, codeAffiche_);
     } else {
-        l.poser(Champ::MnemoniqueHexa, hexa2(code_));
+        l.poser(Champ::MnemoniqueHexa, hexaOctets2(code_));
     }
 }
 
@@ -160,10 +161,10 @@ bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
             operandeDirect(octet, operande);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
         } else {
-            operande << Prefixe << u'$' << hexa2(octet);
+            operande << Prefixe << '$' << hexaOctets2(octet);
         }
     }
-    l.poser(Champ::OperandeHexa, hexa2(octet));
+    l.poser(Champ::OperandeHexa, hexaOctets2(octet));
     l.poser(Champ::Operande, operande);
     return true;
 }
@@ -174,11 +175,11 @@ void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
     const QString& page = f_.Registres.DPReference;
     Operande << u"<$";
     if (!texte::aUnNonBlanc(page)) {
-        Operande << hexa2(Octet);
+        Operande << hexaOctets2(Octet);
         return;
     }
     TexteCourt adresse;
-    adresse << page << hexa2(Octet);
+    adresse << page << hexaOctets2(Octet);
     Operande << adresse;
     f_.SP_AjoutTabconstante(adresse);
     if (!commun().MessageErreurEnCours.isEmpty()) erreur(commun().MessageErreurEnCours);
@@ -205,10 +206,10 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
         return true;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
-    l.poser(Champ::OperandeHexa, hexa2(Octet));
+    l.poser(Champ::OperandeHexa, hexaOctets2(Octet));
     l.poser(Champ::Mnemonique, ligne_->mnemonique);
     TexteCourt operande;
-    operande << u'$' << hexa2(Octet);
+    operande << '$' << hexaOctets2(Octet);
     l.poser(Champ::Operande, operande);
     return erreur(message);
 }
@@ -225,7 +226,7 @@ bool DecodageInstruction::operandeDeuxOctets(QStringView Prefixe) {
         f_.Commentaire = QByteArrayView(valeur);
     }
     TexteCourt chiffres;
-    chiffres << hexa4(mot);
+    chiffres << hexaOctets4(mot);
     f_.SP_AjoutTabconstante(chiffres);
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
@@ -248,13 +249,13 @@ bool DecodageInstruction::operandeIndexe() {
     const m6809::FormeIndexee& forme = *e->forme;
     const QString& modele = e->modele;
     if (!texte::contient(modele, u'n')) {
-        l.poser(Champ::OperandeHexa, hexa2(postByte));
+        l.poser(Champ::OperandeHexa, hexaOctets2(postByte));
         l.poser(Champ::Operande, modele);
         return true;
     }
     TexteCourt N;
     TexteCourt operandeHexa;
-    operandeHexa << hexa2(postByte);
+    operandeHexa << hexaOctets2(postByte);
     std::int32_t decalage = 0;
     if (!deplacementIndexe(postByte, forme, e->octetsDeplacement, N, operandeHexa, decalage))
         return false;
@@ -299,13 +300,13 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
         if (!lireOctet(u"D002", octet)) return false;
         decalage = octetSigne(octet);
         N.decimal(decalage);
-        OperandeHexa << u' ' << hexa2(octet);
+        OperandeHexa << ' ' << hexaOctets2(octet);
     } else if (OctetsDeplacement == 2) {
         int mot = 0;
         if (!lireMot(u"D003", mot)) return false;
         decalage = motSigne(mot);
-        N << u'$' << hexa4(mot);
-        OperandeHexa << u' ' << hexa4(mot);
+        N << '$' << hexaOctets4(mot);
+        OperandeHexa << ' ' << hexaOctets4(mot);
     } else if (OctetsDeplacement != 0) {
         return erreur(
             u"|err D012 : Revoir la table des adressages indexés, existence d'une valeur "_s
@@ -315,7 +316,7 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
     if (Forme.base == m6809::Base::CompteurProgramme) {
         const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
         N.vider();
-        N << u'$' << hexa4(cible & 0xFFFF);
+        N << '$' << hexaOctets4(cible & 0xFFFF);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
 #include "m6809/FichesMnemoniques.h"
+#include "platform/HexaOctets.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -120,7 +121,7 @@ void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     std::optional<std::int32_t> c;
     if (!cible(f, mnemonique, Adresse, c)) return;
     if (c) {
-        f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
+        f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexaOctets4(*c));
         f.Branchements.ajouter(*c, prefixe(mnemonique));
     }
     for (const NoteAlias& a : NotesAlias)

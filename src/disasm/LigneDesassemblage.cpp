@@ -43,17 +43,30 @@ void cinqChiffres(char* sortie, std::int32_t numero) {
 } // namespace
 
 void LigneDesassemblage::poserNumero(std::int32_t numero) {
-    cinqChiffres(texte_.data(), numero);
+    char* chiffres = texte_.data() + debutChamp(Champ::NumLigne);
+    // Most lines take the number after the one the field holds: its last digits move on.
+    if (numero_ != AucunNumero && numero == numero_ + 1 && numero % 100000 != 0) {
+        int i = 4;
+        while (chiffres[i] == '9')
+            chiffres[i--] = '0';
+        ++chiffres[i];
+    } else {
+        cinqChiffres(chiffres, numero);
+    }
+    numero_ = numero;
     fin(Champ::NumLigne) = largeurChamp(Champ::NumLigne);
 }
 
 void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
-    const qsizetype n = std::min<qsizetype>(ligne.size(), LongueurLigneDesassemblage);
-    if (n > 0) std::memcpy(texte_.data(), ligne.data(), static_cast<std::size_t>(n));
-    std::memset(texte_.data() + n, ' ', static_cast<std::size_t>(LongueurLigneDesassemblage - n));
+    constexpr int debut = debutChamp(Champ::Separ1);
+    const qsizetype n = std::clamp<qsizetype>(ligne.size(), debut, LongueurLigneDesassemblage);
+    texte::copier(texte_.data() + debut, ligne.data() + debut, n - debut);
+    texte::blanchir(texte_.data() + n, LongueurLigneDesassemblage - n);
     for (int i : ColonnesSeparateurs)
         texte_[static_cast<std::size_t>(i)] = ' ';
+    const std::int8_t numero = fin(Champ::NumLigne);
     fins_.fill(-1);
+    fin(Champ::NumLigne) = numero;
 }
 
 QString numeroSurCinqChiffres(std::int32_t numero) {

@@ -73,19 +73,20 @@ public:
         platform::encodeCp1252Short(texte_.data() + debutChamp(c), valeur.first(pris));
         finirChamp(c, pris);
     }
-    // A text already in bytes of the code page.
+    // A text already in bytes of the code page, from elsewhere than the line.
     void poser(Champ c, QByteArrayView valeur) {
         const qsizetype pris = std::min<qsizetype>(valeur.size(), largeurChamp(c));
-        if (pris > 0) std::memmove(texte_.data() + debutChamp(c), valeur.data(), pris);
+        texte::copier(texte_.data() + debutChamp(c), valeur.data(), pris);
         finirChamp(c, pris);
     }
     void blanchir(Champ c) { poser(c, QByteArrayView()); }
     // Every field from one to another, the separators between them included.
     void blanchirDe(Champ de, Champ a) {
-        std::memset(texte_.data() + debutChamp(de), ' ',
-                    static_cast<std::size_t>(debutChamp(a) + largeurChamp(a) - debutChamp(de)));
+        texte::blanchir(texte_.data() + debutChamp(de),
+                        debutChamp(a) + largeurChamp(a) - debutChamp(de));
         for (int c = static_cast<int>(de); c <= static_cast<int>(a); ++c)
             fins_[static_cast<std::size_t>(c)] = 0;
+        if (de == Champ::NumLigne) numero_ = AucunNumero;
     }
     // The field's characters, trailing blanks included.
     QByteArrayView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
@@ -98,7 +99,8 @@ public:
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
     // The fields read back from the columns of a line of a listing (blanks beyond its
-    // end); the separators are not read and stay blank.
+    // end); the separators are not read and stay blank, nor is the line number, which the
+    // line takes anew.
     void lireColonnes(QByteArrayView ligne);
 
     QByteArrayView texte() const {
@@ -110,15 +112,19 @@ private:
     // The field's first pris characters are written: blanks after them.
     void finirChamp(Champ c, qsizetype pris) {
         char* sortie = texte_.data() + debutChamp(c);
-        std::memset(sortie + pris, ' ', static_cast<std::size_t>(largeurChamp(c) - pris));
+        texte::blanchir(sortie + pris, largeurChamp(c) - pris);
         while (pris > 0 && sortie[pris - 1] == ' ')
             --pris;
         fin(c) = static_cast<std::int8_t>(pris);
+        if (c == Champ::NumLigne) numero_ = AucunNumero;
     }
 
     std::array<char, LongueurLigneDesassemblage> texte_;
     // Where the text of each field ends; -1 while it is not known yet.
     mutable std::array<std::int8_t, 16> fins_;
+    // The number the line number's field holds, when poserNumero wrote it.
+    static constexpr std::int32_t AucunNumero = -2;
+    std::int32_t numero_ = AucunNumero;
 };
 
 // The five digits of a line number: its last five, with leading zeros.

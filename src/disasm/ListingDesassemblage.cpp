@@ -2,6 +2,7 @@
 
 #include "FichierOctets.h"
 #include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,9 +33,7 @@ void ListingDesassemblage::ajouter(QStringView Texte) {
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
-    // An empty view may have no data at all, which no copy may be given.
-    if (Octets.isEmpty()) return;
-    std::memcpy(octets_.get() + taille_, Octets.data(), static_cast<std::size_t>(Octets.size()));
+    texte::copier(octets_.get() + taille_, Octets.data(), Octets.size());
     taille_ += Octets.size();
 }
 

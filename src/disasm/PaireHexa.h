@@ -52,9 +52,11 @@ int octet(const std::array<std::int8_t, 128>& table, Vue p) {
 template <typename Vue>
 int mot(const std::array<std::int8_t, 128>& table, Vue t) {
     if (t.size() != 4) return -1;
-    const int fort = octet(table, t.first(2));
-    const int faible = octet(table, t.last(2));
-    return (fort | faible) < 0 ? -1 : fort << 8 | faible;
+    const int a = valeur(table, t[0]);
+    const int b = valeur(table, t[1]);
+    const int c = valeur(table, t[2]);
+    const int d = valeur(table, t[3]);
+    return (a | b | c | d) < 0 ? -1 : a << 12 | b << 8 | c << 4 | d;
 }
 
 } // namespace detail

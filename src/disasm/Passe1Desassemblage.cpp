@@ -8,6 +8,7 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
@@ -77,14 +78,15 @@ void Passe1Desassemblage::numeroEnCours() {
     const QByteArrayView numero = f_.LigneEnCours.champ(Champ::NumLigne);
     QString& cible = commun().NumLigneEnCours;
     texte::fixerLongueur(cible, numero.size());
+    QChar* chiffres = cible.data();
     for (qsizetype i = 0; i < numero.size(); ++i)
-        cible[i] = QChar(static_cast<char16_t>(numero[i]));
+        chiffres[i] = QChar(static_cast<char16_t>(numero[i]));
 }
 
 void Passe1Desassemblage::blanchirItem() {
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-    l.poser(Champ::AdresseHexa, hexa4(adresse_));
+    l.poser(Champ::AdresseHexa, hexaOctets4(adresse_));
 }
 
 void Passe1Desassemblage::debutItem() {
@@ -263,7 +265,7 @@ void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QByteArrayView Chif
             std::min<qsizetype>(2 * OctetsParLigneFCB, Chiffres.size() - i));
         numeroSuivant();
         l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-        l.poser(Champ::AdresseHexa, hexa4(adresse));
+        l.poser(Champ::AdresseHexa, hexaOctets4(adresse));
         l.poser(Champ::MnemoniqueHexa, morceau.first(2));
         l.poser(Champ::OperandeHexa, morceau.sliced(2));
         l.poser(Champ::Mnemonique, "FCB");
@@ -279,7 +281,7 @@ void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adres
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-    l.poser(Champ::AdresseHexa, hexa4(Adresse));
+    l.poser(Champ::AdresseHexa, hexaOctets4(Adresse));
     m.MessageErreurEnCours = Message;
     noterErreur(l, Message);
     formes::ligneErreur(listing_, l, Message);

@@ -3,6 +3,7 @@
 #include "LigneDesassemblage.h"
 #include "PaireHexa.h"
 #include "platform/Cp1252.h"
+#include "platform/HexaOctets.h"
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ QString TablesBranchement::TabAdrBranch(int i) const {
 TablesBranchement::NomEtiquette TablesBranchement::nomEtiquette(int i) const {
     const Entree& e = entree(i);
     NomEtiquette nom;
-    nom << e.prefixe << hexa4(e.adresse);
+    nom << e.prefixe << hexaOctets4(e.adresse);
     return nom;
 }
 

@@ -19,6 +19,38 @@ static_assert(std::endian::native == std::endian::little);
 
 } // namespace detail
 
+// The bytes of a short text to another place, which it does not overlap: sixteen or eight
+// at a time and the last ones again in place, without a call.
+inline void copier(char* vers, const char* de, qsizetype n) {
+    if (n >= 16) {
+        for (qsizetype i = 0; i + 16 <= n; i += 16)
+            std::memcpy(vers + i, de + i, 16);
+        std::memcpy(vers + n - 16, de + n - 16, 16);
+    } else if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, de + i, 8);
+        std::memcpy(vers + n - 8, de + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(vers, de, 4);
+        std::memcpy(vers + n - 4, de + n - 4, 4);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = de[i];
+    }
+}
+
+// n blanks at a place, eight at a time the same way.
+inline void blanchir(char* vers, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            std::memcpy(vers + i, &detail::HuitBlancs, 8);
+        std::memcpy(vers + n - 8, &detail::HuitBlancs, 8);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            vers[i] = ' ';
+    }
+}
+
 inline QByteArrayView sansBlancsADroite(QByteArrayView texte) {
     const char* t = texte.data();
     qsizetype n = texte.size();
@@ -55,13 +87,18 @@ inline bool egal(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-// The position of the first c from position de on; -1 when there is none.
+// The position of the first c from position de on; -1 when there is none. The texts of a
+// line are short: they are looked at in place, a longer one by the library.
 inline qsizetype indexDe(QByteArrayView texte, char c, qsizetype de = 0) {
     if (de < 0) de = 0;
-    if (de >= texte.size()) return -1;
-    const void* trouve =
-        std::memchr(texte.data() + de, c, static_cast<std::size_t>(texte.size() - de));
-    return trouve ? static_cast<const char*>(trouve) - texte.data() : -1;
+    const qsizetype n = texte.size();
+    if (n - de > 64) {
+        const void* trouve = std::memchr(texte.data() + de, c, static_cast<std::size_t>(n - de));
+        return trouve ? static_cast<const char*>(trouve) - texte.data() : -1;
+    }
+    for (qsizetype i = de; i < n; ++i)
+        if (texte[i] == c) return i;
+    return -1;
 }
 
 inline bool contient(QByteArrayView texte, char c) {

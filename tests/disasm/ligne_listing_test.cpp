@@ -72,6 +72,23 @@ TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
     EXPECT_EQ(l.champ(Champ::NumLigne), "23456");
 }
 
+// Numbers one after the other, through every carry and past 99999, and after the field
+// was written otherwise or read back.
+TEST_F(LigneListing, EachNumberIsItsLastFiveDigitsFromOneLineToTheNext) {
+    LigneDesassemblage l;
+    for (std::int32_t n = 0; n <= 100010; ++n) {
+        if (n == 500) l.poser(Champ::NumLigne, u"|    ");
+        if (n == 700) l.blanchirDe(Champ::NumLigne, Champ::Separ8);
+        if (n == 900) l.lireColonnes("12345  ABCD");
+        l.poserNumero(n);
+        ASSERT_EQ(texteDe(l.champ(Champ::NumLigne)),
+                  QString::number(n % 100000).rightJustified(5, u'0'))
+            << n;
+    }
+    l.poserNumero(7);
+    EXPECT_EQ(l.champ(Champ::NumLigne), "00007");
+}
+
 TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
     LigneDesassemblage l;
     l.poserNumero(7);
@@ -181,12 +198,17 @@ TEST_F(LigneListing, TheColumnsOfALineReadBackAreItsFields) {
     l.poserNumero(12);
     const QByteArray octets = l.texte().toByteArray() + ";commentaire";
     LigneDesassemblage relue;
+    relue.poserNumero(40);
     relue.lireColonnes(octets);
-    EXPECT_EQ(relue.texte(), l.texte());
+    // The line number is not read back: the line keeps the one it was given.
+    EXPECT_EQ(relue.champ(Champ::NumLigne), "00040");
+    EXPECT_EQ(relue.texte().sliced(5), l.texte().sliced(5));
     EXPECT_EQ(texteDe(relue.contenu(Champ::Etiquette)), u"Vecteur_Réservé"_s);
     EXPECT_EQ(texteDe(relue.contenu(Champ::Operande)), u";€ $1234"_s);
     relue.lireColonnes("00013  ABCD");
     EXPECT_EQ(relue.champ(Champ::AdresseHexa), "ABCD");
+    relue.poserNumero(41);
+    EXPECT_EQ(relue.champ(Champ::NumLigne), "00041");
     EXPECT_EQ(texteDe(relue.texte().sliced(11)), QString(89, u' '));
 }
 
