@@ -28,12 +28,12 @@ void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties)
 }
 
 void ListingDesassemblage::ajouter(QStringView Texte) {
-    platform::encodeCp1252Into(octets_.get() + taille_, Texte);
+    platform::encodeCp1252Into(octets_ + taille_, Texte);
     taille_ += Texte.size();
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
-    texte::copier(octets_.get() + taille_, Octets.data(), Octets.size());
+    texte::copier(octets_ + taille_, Octets.data(), Octets.size());
     taille_ += Octets.size();
 }
 
@@ -65,11 +65,9 @@ void ListingDesassemblage::terminer() {
 }
 
 void ListingDesassemblage::agrandir(qsizetype n) {
-    const qsizetype place = std::max(2 * place_, taille_ + n);
-    auto plus = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(place));
-    std::copy_n(octets_.get(), taille_, plus.get());
-    octets_ = std::move(plus);
-    place_ = place;
+    memoire_.grow(taille_ + n);
+    octets_ = memoire_.data();
+    place_ = memoire_.size();
 }
 
 } // namespace olbrask

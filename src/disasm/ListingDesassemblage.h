@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/PosixFile.h"
+
 #include <QByteArrayView>
 #include <QStringView>
 #include <initializer_list>
-#include <memory>
 
 namespace olbrask {
 
@@ -39,7 +40,7 @@ public:
     void writeLine(std::initializer_list<QStringView> Parties);
 
     // The bytes held in memory.
-    QByteArrayView octets() const { return QByteArrayView(octets_.get(), taille_); }
+    QByteArrayView octets() const { return QByteArrayView(octets_, taille_); }
     // Into the file: the bytes not yet written.
     void terminer();
 
@@ -63,7 +64,9 @@ private:
     void agrandir(qsizetype n);
 
     FichierOctets* fichier_ = nullptr;
-    std::unique_ptr<char[]> octets_;
+    // In huge pages where the system grants them: megabytes cost a few page faults.
+    platform::posix::HeldMemory memoire_;
+    char* octets_ = nullptr;
     qsizetype taille_ = 0;
     qsizetype place_ = 0;
 };

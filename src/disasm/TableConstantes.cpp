@@ -3,13 +3,15 @@
 #include "PaireHexa.h"
 #include "platform/TexteOctets.h"
 
+#include <cstring>
+
 namespace olbrask {
 
 void TableConstantes::vider() {
     parValeur_.vider();
     autres_.clear();
-    adresses_.clear();
     noms_.clear();
+    noms_.reserve(Capacite);
     refuse_ = false;
 }
 
@@ -27,13 +29,13 @@ bool TableConstantes::ajouter(QByteArrayView Adresse) {
         refuse_ = true;
         return true;
     }
-    QByteArray adresse = net.toByteArray();
-    noms_.push_back("Const_" + adresse);
-    adresses_.push_back(adresse);
+    Nom& nom = noms_.emplace_back();
+    std::memcpy(nom.data(), "Const_", 6);
+    std::memcpy(nom.data() + 6, net.data(), 4);
     if (valeur >= 0)
         parValeur_.ajouter(valeur, NbConst());
     else
-        autres_.insert(adresse, NbConst());
+        autres_.insert(net.toByteArray(), NbConst());
     return true;
 }
 

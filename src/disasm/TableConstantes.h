@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +24,13 @@ public:
     // False when the text is not 4 characters long once trimmed (the caller's D009).
     bool ajouter(QByteArrayView Adresse);
 
-    int NbConst() const { return static_cast<int>(adresses_.size()); }
-    // Entry i, from 1, in the bytes of the listing.
-    QByteArrayView TabConstAdresse(int i) const {
-        return adresses_.at(static_cast<std::size_t>(i - 1));
+    int NbConst() const { return static_cast<int>(noms_.size()); }
+    // Entry i, from 1, in the bytes of the listing: the address ends the name.
+    QByteArrayView TabConstAdresse(int i) const { return TabConstNom(i).last(4); }
+    QByteArrayView TabConstNom(int i) const {
+        const Nom& nom = noms_.at(static_cast<std::size_t>(i - 1));
+        return QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
     }
-    QByteArrayView TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
     int indexDe(QByteArrayView Adresse) const {
         if (const int valeur = paire::motMajuscule(Adresse); valeur >= 0)
@@ -44,8 +46,9 @@ private:
     // four characters by its text.
     IndexAdresses parValeur_;
     QHash<QByteArray, int> autres_;
-    std::vector<QByteArray> adresses_;
-    std::vector<QByteArray> noms_;
+    // "Const_" and the four characters of the address.
+    using Nom = std::array<char, 10>;
+    std::vector<Nom> noms_;
     bool refuse_ = false;
 };
 
