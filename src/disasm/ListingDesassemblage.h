@@ -45,8 +45,9 @@ public:
     void terminer();
 
 private:
-    // What goes to the file at a time.
-    static constexpr qsizetype Morceau = 1 << 16;
+    // What goes to the file at a time: a megabyte takes the system fewer calls and pages
+    // than small pieces.
+    static constexpr qsizetype Morceau = 1 << 20;
 
     static qsizetype taille(QStringView Texte) { return Texte.size(); }
     static qsizetype taille(QByteArrayView Octets) { return Octets.size(); }
