@@ -61,8 +61,7 @@ void etendre(QByteArrayView& vue, QByteArrayView paire) {
 
 // The start of a comment as the listing shows it, after its ";": its control characters
 // by their display characters.
-template <typename Texte>
-void affichable(Texte& cible, QByteArrayView commentaire) {
+void affichable(TexteCourt& cible, QByteArrayView commentaire) {
     if (F_EstAffichable(commentaire))
         cible << commentaire;
     else
@@ -204,7 +203,11 @@ FinItem Balises::fin() {
         break;
     }
     case Genre::CommCommentaire:
-        affichable(CommentaireEnAttente, DonneesBalise);
+        // The text stays in the input until the next item takes it.
+        if (F_EstAffichable(DonneesBalise))
+            CommentaireEnAttente.emprunter(DonneesBalise);
+        else
+            CommentaireEnAttente = F_TexteAffichable(DonneesBalise);
         break;
     }
     return message.isEmpty() ? FinItem::SansLigne : FinItem::ArretFatal;

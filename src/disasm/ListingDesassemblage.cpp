@@ -17,14 +17,34 @@ ListingDesassemblage::ListingDesassemblage(qsizetype Octets) {
     agrandir(Octets);
 }
 
+ListingDesassemblage::ListingDesassemblage(qsizetype Octets, FichierOctets& Debord, qsizetype Borne)
+    : debord_(&Debord), borne_(Borne) {
+    agrandir(std::min(Octets, Borne));
+}
+
 void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties) {
     qsizetype n = 2;
     for (QStringView partie : Parties)
         n += partie.size();
-    reserver(n);
+    if (enMorceaux(n)) {
+        for (QStringView partie : Parties)
+            ajouterAuFichier(partie);
+        ajouterAuFichier(QByteArrayView("\r\n"));
+        return;
+    }
     for (QStringView partie : Parties)
         ajouter(partie);
     finDeLigne();
+}
+
+void ListingDesassemblage::deborder() {
+    if (fichier_ || !debord_) return;
+    fichier_ = debord_;
+    borne_ = std::numeric_limits<qsizetype>::max();
+    terminer();
+    // The room of a listing into its file is a piece: what memory held is let go.
+    memoire_.release();
+    agrandir(2 * Morceau);
 }
 
 void ListingDesassemblage::ajouter(QStringView Texte) {

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <initializer_list>
+#include <limits>
 
 namespace olbrask {
 
@@ -12,35 +13,40 @@ class FichierOctets;
 
 // A listing of the run as it is written: the bytes its file holds, a byte for each
 // character of code page 1252 and CR LF after each line. Pass 1 keeps its listing in
-// memory, where pass 2 reads it back; pass 2 writes its listing into its file, a piece at
-// a time.
+// memory, where pass 2 reads it back, unless it grows beyond what memory should hold;
+// pass 2 writes its listing into its file, a piece at a time.
 class ListingDesassemblage {
 public:
+    // What a listing holds in memory at the most before it goes on in its file.
+    static constexpr qsizetype BorneEnMemoire = qsizetype(8) << 20;
+
     // Into the file; terminer() writes what is left.
     explicit ListingDesassemblage(FichierOctets& Fichier);
     // In memory, with room for about so many bytes to begin with.
     explicit ListingDesassemblage(qsizetype Octets);
+    // The same, the listing going on in the file Debord once it would pass Borne bytes.
+    ListingDesassemblage(qsizetype Octets, FichierOctets& Debord, qsizetype Borne = BorneEnMemoire);
 
     // The parts one after the other, then CR LF: texts of characters, written in the code
     // page, and bytes of the code page (the line being built, a listing read back), copied.
     template <typename... Parties>
     void writeLine(const Parties&... parties) {
-        const qsizetype n = (taille(parties) + ... + 2);
-        if (fichier_ && n > Morceau) {
-            // A line longer than a piece goes to the file a part at a time, never held
-            // whole.
+        if (enMorceaux((taille(parties) + ... + 2))) {
             (ajouterAuFichier(parties), ...);
             ajouterAuFichier(QByteArrayView("\r\n"));
             return;
         }
-        reserver(n);
         (ajouter(parties), ...);
         finDeLigne();
     }
     void writeLine(std::initializer_list<QStringView> Parties);
 
-    // The bytes held in memory.
+    // The bytes held in memory, all of them while the listing is not in its file.
     QByteArrayView octets() const { return QByteArrayView(octets_, taille_); }
+    bool enFichier() const { return fichier_ != nullptr; }
+    // From a listing in memory with a file to go on in: the listing goes on there, the
+    // bytes held written first.
+    void deborder();
     // Into the file: the bytes not yet written.
     void terminer();
 
@@ -51,6 +57,15 @@ private:
 
     static qsizetype taille(QStringView Texte) { return Texte.size(); }
     static qsizetype taille(QByteArrayView Octets) { return Octets.size(); }
+    // Room for a line of n bytes, the listing gone on in its file first if it would pass
+    // its bound in memory; or true for a line too long for the room of a file's listing,
+    // which then goes there a part at a time, never held whole.
+    bool enMorceaux(qsizetype n) {
+        if (taille_ + n > borne_) deborder();
+        if (fichier_ && n > Morceau) return true;
+        reserver(n);
+        return false;
+    }
     // Within the room reserved.
     void ajouter(QStringView Texte);
     void ajouter(QByteArrayView Octets);
@@ -65,6 +80,9 @@ private:
     void agrandir(qsizetype n);
 
     FichierOctets* fichier_ = nullptr;
+    FichierOctets* debord_ = nullptr;
+    // While in memory with a file to go on in: the bytes held at the most.
+    qsizetype borne_ = std::numeric_limits<qsizetype>::max();
     // In huge pages where the system grants them: megabytes cost a few page faults.
     platform::posix::HeldMemory memoire_;
     char* octets_ = nullptr;

@@ -47,7 +47,7 @@ bool commentaireSeul(const LigneDesassemblage& l) {
 } // namespace
 
 Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
-                                         QByteArrayView ListingPasse1)
+                                         const SourceLignes& ListingPasse1)
     : f_(f), sortie_(Sortie), listingPasse1_(ListingPasse1) {}
 
 int Passe2Desassemblage::etiquettesPossibles() {
@@ -59,7 +59,7 @@ QByteArrayView Passe2Desassemblage::numero(bool CommentaireSeul) {
     return f_.LigneEnCours.champ(Champ::NumLigne);
 }
 
-void Passe2Desassemblage::executer() {
+platform::FileError Passe2Desassemblage::executer() {
     f_.rafraichir();
     f_.LigneEnCours = LigneDesassemblage();
     // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
@@ -96,6 +96,7 @@ void Passe2Desassemblage::executer() {
         cadence.parLigne();
     }
     montrerLigne();
+    return entree.erreur();
 }
 
 // One EQU line for each constant; a listing without constant gets one for its start

@@ -4,6 +4,7 @@
 #include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
+#include "platform/BinaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
@@ -136,9 +137,9 @@ TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage
 }
 
 // The listings make their bytes themselves, and pass 2 reads the pass-1 listing back from
-// memory: they must hold what the file layer writes for the same lines, and read back as
-// it reads them, messages holding line breaks, bytes of code page 1252 and lines ending in
-// blanks included.
+// memory, or from the file it went on in: they must hold what the file layer writes for the
+// same lines, and read back as it reads them, messages holding line breaks, bytes of code
+// page 1252 and lines ending in blanks included.
 TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     const auto ecrire = [](auto& fichier) {
         fichier.writeLine({u"00001  1000", u"   ", u";é€ œ"});
@@ -165,6 +166,16 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
         listing.terminer();
     }
     EXPECT_EQ(drives.readBytes('C', u"M.TXT"_s), attendus + "00002" + attendus.first(16) + "!\r\n");
+    {
+        // Past its bound in memory, a listing goes on in its file, whole.
+        FichierOctets fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\N.TXT"_s).failed());
+        ListingDesassemblage debordant(0, fichier, 40);
+        ecrire(debordant);
+        EXPECT_TRUE(debordant.enFichier());
+        debordant.terminer();
+    }
+    EXPECT_EQ(drives.readBytes('C', u"N.TXT"_s), attendus);
 
     platform::TextReader fichier;
     ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
@@ -179,6 +190,20 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     }
     EXPECT_FALSE(relue.lireLigne(gardee));
     EXPECT_EQ(lignes, 13);
+    // Read back from the file a block at a time, whatever the blocks cut: a line, a CR LF.
+    for (qsizetype bloc : {1, 2, 3, 7, 16, 1 << 20}) {
+        platform::BinaryReader octets;
+        ASSERT_FALSE(octets.open(u"C:\\L.TXT"_s).failed());
+        LecteurLignes depuisLeFichier(SourceLignes{{}, &octets}, bloc);
+        LecteurLignes depuisLaMemoire(memoire.octets());
+        QByteArrayView attendue;
+        while (depuisLaMemoire.lireLigne(attendue)) {
+            ASSERT_TRUE(depuisLeFichier.lireLigne(gardee)) << bloc;
+            EXPECT_EQ(gardee, attendue) << bloc;
+        }
+        EXPECT_FALSE(depuisLeFichier.lireLigne(gardee)) << bloc;
+        EXPECT_FALSE(depuisLeFichier.erreur().failed());
+    }
     // A text without a last line end, or empty.
     LecteurLignes sansFin("x\r\ny");
     ASSERT_TRUE(sansFin.lireLigne(gardee));
