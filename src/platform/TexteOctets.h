@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Texte.h"
+
 #include <QByteArrayView>
 #include <bit>
 #include <cstdint>
@@ -7,6 +9,7 @@
 
 // The small text functions of Texte.h for the texts held as their bytes, a byte for each
 // character of code page 1252, as files hold them: the disassembler builds its listing so.
+// Texte.h's copier and blanchir serve them too.
 // Blanks are the only characters a trim takes off; positions count from 0.
 namespace olbrask::texte {
 
@@ -18,38 +21,6 @@ inline constexpr std::uint64_t HuitBlancs = 0x2020202020202020u;
 static_assert(std::endian::native == std::endian::little);
 
 } // namespace detail
-
-// The bytes of a short text to another place, which it does not overlap: sixteen or eight
-// at a time and the last ones again in place, without a call.
-inline void copier(char* vers, const char* de, qsizetype n) {
-    if (n >= 16) {
-        for (qsizetype i = 0; i + 16 <= n; i += 16)
-            std::memcpy(vers + i, de + i, 16);
-        std::memcpy(vers + n - 16, de + n - 16, 16);
-    } else if (n >= 8) {
-        for (qsizetype i = 0; i + 8 <= n; i += 8)
-            std::memcpy(vers + i, de + i, 8);
-        std::memcpy(vers + n - 8, de + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(vers, de, 4);
-        std::memcpy(vers + n - 4, de + n - 4, 4);
-    } else {
-        for (qsizetype i = 0; i < n; ++i)
-            vers[i] = de[i];
-    }
-}
-
-// n blanks at a place, eight at a time the same way.
-inline void blanchir(char* vers, qsizetype n) {
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 <= n; i += 8)
-            std::memcpy(vers + i, &detail::HuitBlancs, 8);
-        std::memcpy(vers + n - 8, &detail::HuitBlancs, 8);
-    } else {
-        for (qsizetype i = 0; i < n; ++i)
-            vers[i] = ' ';
-    }
-}
 
 inline QByteArrayView sansBlancsADroite(QByteArrayView texte) {
     const char* t = texte.data();
