@@ -30,11 +30,8 @@ void noterErreur(QStringView NumLigne, QStringView Adresse, const QString& Messa
 }
 
 void noterErreur(const LigneDesassemblage& Ligne, const QString& Message) {
-    const auto texte = [&](Champ c) {
-        const QByteArrayView champ = Ligne.champ(c);
-        return platform::decodeCp1252(champ.data(), champ.size());
-    };
-    noterErreur(texte(Champ::NumLigne), texte(Champ::AdresseHexa), Message);
+    noterErreur(platform::decodeCp1252(Ligne.champ(Champ::NumLigne)),
+                platform::decodeCp1252(Ligne.champ(Champ::AdresseHexa)), Message);
 }
 
 std::int32_t erreursHorsTable() {

@@ -21,8 +21,6 @@ namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {} // namespace
-
 Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
     : f_(f), listing_(Listing), lecteur_(f.TexteEntree, f.DerniersCarLus), cadence_([this] {

@@ -81,9 +81,9 @@ platform::FileError Passe2Desassemblage::executer() {
     placerEtiquettes();
 
     const auto montrerLigne = [this] {
-        const QByteArrayView numero = f_.LigneEnCours.champ(Champ::NumLigne);
-        f_.lbl_Affich_Ligne_Traitée.Caption = u"Insertion des étiquettes, ligne n°"_s +
-                                              platform::decodeCp1252(numero.data(), numero.size());
+        f_.lbl_Affich_Ligne_Traitée.Caption =
+            u"Insertion des étiquettes, ligne n°"_s +
+            platform::decodeCp1252(f_.LigneEnCours.champ(Champ::NumLigne));
     };
     CadenceEvenements cadence([this, &montrerLigne] {
         montrerLigne();

@@ -45,7 +45,7 @@ void TablesBranchement::ajouterReference(QByteArrayView Cible, QByteArrayView Nu
         ligne = ligne * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
     const int adresse = paire::motMajuscule(Cible);
     const int i = adresse >= 0 ? indexDe(adresse) : 0;
-    if (i == 0) ciblesHorsTable_.push_back(platform::decodeCp1252(Cible.data(), Cible.size()));
+    if (i == 0) ciblesHorsTable_.push_back(platform::decodeCp1252(Cible));
     references_.push_back({i, i ? 0 : static_cast<int>(ciblesHorsTable_.size()) - 1, ligne});
 }
 

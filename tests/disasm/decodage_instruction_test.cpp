@@ -36,7 +36,7 @@ protected:
         const bool ok = DecodageInstruction(f, lecteur, valeur).executer();
         const auto champ = [&](Champ c) {
             const QByteArrayView octets = texte::sansBlancs(f.LigneEnCours.champ(c));
-            return platform::decodeCp1252(octets.data(), octets.size());
+            return platform::decodeCp1252(octets);
         };
         return {ok,
                 champ(Champ::Mnemonique),

@@ -47,7 +47,7 @@ QString marques(std::vector<int> colonnes) {
 
 // The bytes of a line as the characters they stand for.
 QString texteDe(QByteArrayView octets) {
-    return platform::decodeCp1252(octets.data(), octets.size());
+    return platform::decodeCp1252(octets);
 }
 
 QString depuis(QString texte, int colonne, const QString& suite) {
@@ -185,7 +185,7 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     int lignes = 0;
     while (fichier.readLine(lue)) {
         ASSERT_TRUE(relue.lireLigne(gardee)) << lignes;
-        EXPECT_EQ(platform::decodeCp1252(gardee.data(), gardee.size()), lue) << lignes;
+        EXPECT_EQ(platform::decodeCp1252(gardee), lue) << lignes;
         ++lignes;
     }
     EXPECT_FALSE(relue.lireLigne(gardee));
