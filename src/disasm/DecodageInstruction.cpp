@@ -91,10 +91,9 @@ bool DecodageInstruction::executer() {
     LigneDesassemblage& l = f_.LigneEnCours;
     lireCode();
     // A pair that is no byte is looked up as it is written.
-    const ChiffresHexa adresse = hexa4(adresse_);
-    const LigneCodeDecodage* ligne = code_ >= 0
-                                         ? F_RechercheMnemoniqueDuCode(code_, adresse)
-                                         : F_RechercheMnemoniqueDuCode(codeAffiche_, adresse);
+    const LigneCodeDecodage* ligne =
+        code_ >= 0 ? F_RechercheMnemoniqueDuCode(code_, adresse_)
+                   : F_RechercheMnemoniqueDuCode(codeAffiche_, hexa4(adresse_));
     if (!ligne) return false;
     ligne_ = ligne;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);

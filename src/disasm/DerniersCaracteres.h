@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 
 namespace olbrask {
 
@@ -32,8 +33,9 @@ public:
                 t_[i] = t_[n_ - Longueur + i];
             n_ = Longueur;
         }
-        for (char c : texte)
-            t_[n_++] = c;
+        if (texte.isEmpty()) return;
+        std::memcpy(t_ + n_, texte.data(), static_cast<std::size_t>(texte.size()));
+        n_ += static_cast<int>(texte.size());
     }
     void vider() { n_ = 0; }
     QString texte() const {

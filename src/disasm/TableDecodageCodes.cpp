@@ -115,10 +115,10 @@ const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
     return ligne ? codeTrouve(*ligne) : codeInconnu(cle, AdresseInstr);
 }
 
-const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, QStringView AdresseInstr) {
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, std::int32_t AdresseInstr) {
     texte::viderTexte(commun().CodeOpInconnu);
     if (const LigneCodeDecodage* ligne = ligneDuCode(Code)) return codeTrouve(*ligne);
-    return codeInconnu(Code < 0x100 ? hexa2(Code) : hexa4(Code), AdresseInstr);
+    return codeInconnu(Code < 0x100 ? hexa2(Code) : hexa4(Code), hexa4(AdresseInstr));
 }
 
 } // namespace olbrask
