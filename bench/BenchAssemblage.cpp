@@ -1,4 +1,5 @@
 #include "BenchJob.h"
+#include "Chronometrage.h"
 #include "EnvironnementBench.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "shell/ModuleCommun.h"
@@ -89,40 +90,8 @@ bool finDeLAssemblage(const QString& Message) {
     return code == u"A355" || code == u"A356" || code == u"A357";
 }
 
-// The moments of one run, in nanoseconds: [1] to [5] when lamp i first lit, [6] the end.
-using Moments = std::array<qint64, 7>;
-
-// One click of the launch button, timed at the end of each pass and of the record files.
-Moments lancer(frm_Affich_Assembleur& f) {
-    Moments t{};
-    QElapsedTimer horloge;
-    f.Redessiner = [&] {
-        for (int i = 1; i <= 5; ++i)
-            if (t[i] == 0 && f.lampeAllumee(i)) t[i] = horloge.nsecsElapsed();
-    };
-    horloge.start();
-    f.cmdLancementAssemblage_Click();
-    t[6] = horloge.nsecsElapsed();
-    f.Redessiner = nullptr;
-    return t;
-}
-
-qint64 mediane(std::vector<qint64> v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
-// Each moment's median over the runs: each figure is steadier than any one run.
-Moments medianes(const std::vector<Moments>& runs) {
-    Moments m{};
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        std::vector<qint64> v;
-        for (const Moments& t : runs)
-            v.push_back(i == 0 ? 0 : t[i] - t[i - 1]);
-        m[i] = mediane(std::move(v));
-    }
-    return m; // durations: [i] from moment i - 1 to moment i
-}
+// The assembler's five lamps: the end of each pass and of the record files.
+using Moments = MomentsDe<5>;
 
 } // namespace
 
@@ -167,7 +136,7 @@ int assemble(const QStringList& arguments) {
     const int repetitions = a.repetitions.toInt();
     std::vector<Moments> runs;
     for (int i = 0; i < repetitions; ++i)
-        runs.push_back(lancer(f));
+        runs.push_back(lancer<5>(f, &frm_Affich_Assembleur::cmdLancementAssemblage_Click));
     const Moments d = medianes(runs);
 
     const qint64 lignes = lignesDuFichier(a.fichier);
@@ -183,10 +152,7 @@ int assemble(const QStringList& arguments) {
     if (t[3]) std::printf("    lines                %9.1f ms\n", ms(d[3]));
     if (t[5]) std::printf("    record files, tables %9.1f ms\n", ms(d[4] + d[5]));
     if (t[5]) std::printf("    last block, backup   %9.1f ms\n", ms(d[6]));
-    std::vector<qint64> totaux;
-    for (const Moments& r : runs)
-        totaux.push_back(r[6]);
-    const qint64 total = mediane(std::move(totaux));
+    const qint64 total = medianeDesTotaux(runs);
     // A run that stopped on the way measured nothing: its rate would mislead.
     if (!finDeLAssemblage(f.MessageFenetre)) {
         std::printf("  stopped                %9.1f ms: %s\n", ms(total),

@@ -1,13 +1,14 @@
 #include "ArgumentsBench.h"
 #include "BenchJob.h"
+#include "Chronometrage.h"
 #include "DisquesBench.h"
 #include "disasm/frm_Affich_Desassembleur.h"
 #include "platform/UserInterface.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 namespace olbrask::bench {
 
@@ -38,16 +39,8 @@ qint64 octetsDuProgramme(const QString& chemin) {
     return octets;
 }
 
-// The moments the three lamps light up.
-struct Chronometre {
-    QElapsedTimer horloge;
-    qint64 fin[4] = {};
-
-    void noter(frm_Affich_Désassembleur& f) {
-        for (int i = 1; i <= 3; ++i)
-            if (fin[i] == 0 && f.lampeAllumee(i)) fin[i] = horloge.nsecsElapsed();
-    }
-};
+// The disassembler's three lamps: the input checked, pass 1 and pass 2 done.
+using Moments = MomentsDe<3>;
 
 // The run reached its end when its last box is the closing message.
 bool finNormale() {
@@ -60,14 +53,15 @@ bool finNormale() {
 
 } // namespace
 
-// Disassembles FILE as the launch button does: the file's folder is drive D:, the
-// settings file lives in a temporary C:\WINDOWS, the result lands beside FILE.
+// Disassembles FILE as the launch button does, --repeat times in one process: the file's
+// folder is drive D:, the settings file lives in a temporary C:\WINDOWS, the result lands
+// beside FILE. Prints each step's time, the median of the runs when repeated.
 int disassemble(const QStringList& arguments) {
     ArgumentsFichier a;
     a.debut = u"0000"_s;
     if (!lireArgumentsFichier(arguments, a)) {
         std::fprintf(stderr, "usage: olbrask-bench disassemble FILE [--start HHHH] "
-                             "[--options LETTERS]\n");
+                             "[--options LETTERS] [--repeat N]\n");
         return 2;
     }
     const QFileInfo entree(a.fichier);
@@ -93,20 +87,25 @@ int disassemble(const QStringList& arguments) {
     }
     f.txt_SaisieAdresseImplantation.Text = a.debut;
 
-    Chronometre chrono;
-    f.Redessiner = [&] { chrono.noter(f); };
-    chrono.horloge.start();
-    f.cmdLancementDésassemblage_Click();
-    const qint64 total = chrono.horloge.nsecsElapsed();
+    std::vector<Moments> runs;
+    for (int i = 0; i < a.repetitions; ++i) {
+        // The window draws itself before the run puts out the lamps of the run before.
+        f.eteindreLampes();
+        runs.push_back(lancer<3>(f, &frm_Affich_Désassembleur::cmdLancementDésassemblage_Click));
+    }
+    const Moments d = medianes(runs);
+    const qint64 total = medianeDesTotaux(runs);
 
     const qint64 octets = octetsDuProgramme(a.fichier);
     const auto ms = [](qint64 ns) { return ns / 1e6; };
-    const qint64* t = chrono.fin;
-    std::printf("disassemble: %s, %lld bytes\n", qPrintable(entree.fileName()),
+    const Moments& t = runs.back(); // which steps the runs reached
+    std::printf("disassemble: %s, %lld bytes", qPrintable(entree.fileName()),
                 static_cast<long long>(octets));
-    if (t[1]) std::printf("  input check            %9.2f ms\n", ms(t[1]));
-    if (t[2]) std::printf("  pass 1                 %9.2f ms\n", ms(t[2] - t[1]));
-    if (t[3]) std::printf("  pass 2, end tables     %9.2f ms\n", ms(t[3] - t[2]));
+    if (a.repetitions > 1) std::printf(", median of %d runs", a.repetitions);
+    std::printf("\n");
+    if (t[1]) std::printf("  input check            %9.2f ms\n", ms(d[1]));
+    if (t[2]) std::printf("  pass 1                 %9.2f ms\n", ms(d[2]));
+    if (t[3]) std::printf("  pass 2, end tables     %9.2f ms\n", ms(d[3]));
     std::printf("  total                  %9.2f ms, %.0f bytes per second\n", ms(total),
                 total > 0 ? octets * 1e9 / total : 0.0);
     return finNormale() ? 0 : 1;

@@ -5,7 +5,7 @@
 # the process gone. The usage process (Qt's own start) is traced alike, for comparison.
 # Needs write access to the kernel's trace folder (root).
 #
-#   bench/fin-processus.sh BENCH FILE [ROUNDS (15)] [ASSEMBLE OPTIONS...]
+#   [JOB=disassemble] bench/fin-processus.sh BENCH FILE [ROUNDS (15)] [JOB OPTIONS...]
 set -euo pipefail
 
 source "$(dirname "$0")/arguments-processus.sh"
@@ -63,5 +63,5 @@ tracer() {
 echo "$(basename "$fichier"), the process's end after its exit_group:"
 echo "usage (Qt's own start):"
 tracer "$bench"
-echo "assemble:"
-tracer "$bench" assemble "$fichier" "${options[@]}"
+echo "$job:"
+tracer "$bench" "$job" "$fichier" "${options[@]}"

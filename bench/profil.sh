@@ -28,12 +28,15 @@ done
 for options in "" ADFGH; do
   "$bench" assemble source.asm ${options:+--options "$options"} > /dev/null 2>&1
 done
-# The disassembler, with and without its four options.
+# The disassembler, with and without its four options, and an input of comments alone
+# whose listing is too large for memory and goes on in a file.
 "$bench" generate-hex programme.hex > /dev/null
 for options in "" ABCD; do
   "$bench" disassemble programme.hex --start 1000 ${options:+--options "$options"} \
     > /dev/null 2>&1
 done
+{ printf 12; printf '{;}}%.0s' $(seq 90000); printf 39; } > commentaires.hex
+"$bench" disassemble commentaires.hex > /dev/null 2>&1
 # A binary turned into hexadecimal text (a text-file operation), into S1/S9 records and
 # back; the path of each output is the one the job prints.
 sortie() { sed -n 's/^  output  //p'; }

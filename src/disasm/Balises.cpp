@@ -7,8 +7,10 @@
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
+#include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/Texte.h"
+#include "platform/HexaOctets.h"
+#include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -27,31 +29,50 @@ bool tientDansFCC(int octet) {
 constexpr int CaracteresParLigneFCC = 38;
 
 // The kind of a tag opener, in the order of Genre; -1 for any other pair.
-int rangOuvrante(QStringView paire) {
-    return paire[0] == u'{' ? static_cast<int>(texte::indexDe(u"-=_;*/", paire[1].unicode())) : -1;
+int rangOuvrante(QByteArrayView paire) {
+    return paire[0] == '{' ? static_cast<int>(texte::indexDe("-=_;*/", paire[1])) : -1;
 }
 
 // The comment of a data tag's lines: its size, then its digits as read after the label.
 // Built in one text of the size it takes: the tags may be long.
-QString commentaireTaille(qsizetype octets, QStringView libelle, QStringView donnees) {
-    const QString nombre = QString::number(octets);
-    const QString hexa = QString::number(octets, 16).toUpper();
-    const QStringView unite = octets == 1 ? u" octet  ($" : u" octets ($";
-    QString c;
+QByteArray commentaireTaille(qsizetype octets, QByteArrayView libelle, QByteArrayView donnees) {
+    const QByteArray nombre = QByteArray::number(octets);
+    const QByteArray hexa = QByteArray::number(octets, 16).toUpper();
+    const QByteArrayView unite = octets == 1 ? " octet  ($" : " octets ($";
+    QByteArray c;
     c.reserve(3 + nombre.size() + unite.size() + hexa.size() + 1 + libelle.size() + donnees.size() +
               1);
-    c += u"; +";
+    c += "; +";
     c += nombre;
     c += unite;
     c += hexa;
-    c += u')';
+    c += ')';
     c += libelle;
     c += donnees;
-    c += u')';
+    c += ')';
     return c;
 }
 
+// The view runs on over the pair that follows it in the input.
+void etendre(QByteArrayView& vue, QByteArrayView paire) {
+    Q_ASSERT(vue.isEmpty() || vue.data() + vue.size() == paire.data());
+    vue = vue.isEmpty() ? paire : QByteArrayView(vue.data(), vue.size() + paire.size());
+}
+
+// The start of a comment as the listing shows it, after its ";": its control characters
+// by their display characters.
+void affichable(TexteCourt& cible, QByteArrayView commentaire) {
+    if (F_EstAffichable(commentaire))
+        cible << commentaire;
+    else
+        cible << F_TexteAffichable(commentaire);
+}
+
 } // namespace
+
+QByteArray Balises::texteBalise() const {
+    return estDonnees() ? paire::enMajuscules(DonneesBalise) : DonneesBalise.toByteArray();
+}
 
 QString Balises::nom() const {
     static const char16_t* const noms[] = {u"{-", u"{=", u"{_", u"{;", u"{*", u"{/"};
@@ -59,9 +80,9 @@ QString Balises::nom() const {
 }
 
 bool Balises::traiter(FinItem& Fin) {
-    const QStringView paire = p_.lecteur().paireEnCours();
+    const QByteArrayView paire = p_.lecteur().paireEnCours();
     if (DansBalise) {
-        if (!texte::egal(paire, u"}}")) {
+        if (!texte::egal(paire, "}}")) {
             Fin = contenu();
         } else if (Coupee) {
             // Its line was written where it was cut.
@@ -84,8 +105,7 @@ void Balises::ouvrir(int Rang, std::int32_t Adresse) {
     Coupee = false;
     TypeBalise = static_cast<Genre>(Rang);
     AdresseBalise = Adresse;
-    TexteBalise.clear();
-    DonneesBalise.clear();
+    DonneesBalise = {};
 }
 
 FinItem Balises::couper() {
@@ -96,17 +116,17 @@ FinItem Balises::couper() {
         resultat = fin();
     }
     DansBalise = Coupee = true;
-    DonneesBalise.clear();
+    DonneesBalise = {};
     return resultat;
 }
 
 bool Balises::passerBalise() {
     LecteurPaires& lecteur = p_.lecteur();
-    const QStringView suivante = lecteur.paireA(lecteur.PositionLecture + 2);
+    const QByteArrayView suivante = lecteur.paireA(lecteur.PositionLecture + 2);
     if (suivante.isEmpty()) return false;
     if (DansBalise) {
         // Only a tag cut there: the pairs of a comment are no bytes.
-        if (!Coupee || !texte::egal(suivante, u"}}")) return false;
+        if (!Coupee || !texte::egal(suivante, "}}")) return false;
         DansBalise = Coupee = false;
     } else {
         const int rang = rangOuvrante(suivante);
@@ -120,15 +140,10 @@ bool Balises::passerBalise() {
 
 FinItem Balises::contenu() {
     frm_Affich_Désassembleur& f = p_.fenetre();
-    const QStringView paire = p_.lecteur().paireEnCours();
+    const QByteArrayView paire = p_.lecteur().paireEnCours();
     const bool refuse = estDonnees() && !paire::estOctet(paire);
-    DonneesBalise += paire;
-    if (estDonnees()) {
-        paire::ajouterEnMajuscules(TexteBalise, paire);
-        p_.lecteur().NbOctetsLigne = 1;
-    } else {
-        TexteBalise += paire;
-    }
+    etendre(DonneesBalise, paire);
+    if (estDonnees()) p_.lecteur().NbOctetsLigne = 1;
     if (!refuse) return FinItem::SansLigne;
     const QString trace = F_TexteAffichable(f.DerniersCarLus.texte());
     return arret(lignesDeMessage(
@@ -145,7 +160,7 @@ FinItem Balises::fin() {
     frm_Affich_Désassembleur& f = p_.fenetre();
     LigneDesassemblage& l = f.LigneEnCours;
     DansBalise = false;
-    const qsizetype K = TexteBalise.size() / 2;
+    const qsizetype K = DonneesBalise.size() / 2;
     QString message;
     if ((TypeBalise == Genre::FCB && K != 1) || (TypeBalise == Genre::FDB && K != 2)) {
         const bool fcb = TypeBalise == Genre::FCB;
@@ -165,36 +180,44 @@ FinItem Balises::fin() {
     p_.numeroSuivant();
     p_.afficherProgression();
     const qsizetype octets = DonneesBalise.size() / 2;
-    CommentaireEnAttente.clear();
+    CommentaireEnAttente.vider();
     switch (TypeBalise) {
     case Genre::FCB:
     case Genre::FDB:
-        ligneDeDonnees(AdresseBalise, TypeBalise == Genre::FCB ? u"FCB" : u"FDB",
-                       u'$' + TexteBalise, commentaireTaille(octets, u" (data=", DonneesBalise));
+        ligneDeDonnees(AdresseBalise, TypeBalise == Genre::FCB ? "FCB" : "FDB", '$' + texteBalise(),
+                       commentaireTaille(octets, " (data=", DonneesBalise));
         break;
     case Genre::FCC:
-        lignesFCC(commentaireTaille(octets, u" (Data = ", DonneesBalise));
+        lignesFCC(commentaireTaille(octets, " (Data = ", DonneesBalise));
         break;
     case Genre::CommEtiquette:
-        l.poser(Champ::Etiquette, u';' + F_TexteAffichable(TexteBalise));
-        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), QStringView());
-        break;
-    case Genre::CommOperande:
-        l.poser(Champ::Operande, u';' + F_TexteAffichable(TexteBalise));
-        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), QStringView());
-        break;
-    case Genre::CommCommentaire:
-        CommentaireEnAttente = F_TexteAffichable(TexteBalise);
+    case Genre::CommOperande: {
+        // What the field holds of the text: a character for each byte of it.
+        const Champ champ = TypeBalise == Genre::CommEtiquette ? Champ::Etiquette : Champ::Operande;
+        TexteCourt texte;
+        texte << ';';
+        affichable(texte, DonneesBalise.first(
+                              std::min<qsizetype>(DonneesBalise.size(), largeurChamp(champ) - 1)));
+        l.poser(champ, texte);
+        formes::ligneDonnees(p_.listing(), l, formes::blancs(4), QByteArrayView());
         break;
     }
-    TexteBalise.clear();
+    case Genre::CommCommentaire:
+        // The text stays in the input until the next item takes it.
+        if (F_EstAffichable(DonneesBalise))
+            CommentaireEnAttente.emprunter(DonneesBalise);
+        else
+            CommentaireEnAttente = F_TexteAffichable(DonneesBalise);
+        break;
+    }
     return message.isEmpty() ? FinItem::SansLigne : FinItem::ArretFatal;
 }
 
 // The text in FCC lines of at most 38 characters, and what FCC cannot hold in FCB lines,
 // each line at the address of its first byte: no byte is lost or changed.
-void Balises::lignesFCC(const QString& Commentaire) {
-    const QStringView chiffres(TexteBalise);
+void Balises::lignesFCC(QByteArrayView Commentaire) {
+    const QByteArray texteDeLaBalise = texteBalise();
+    const QByteArrayView chiffres(texteDeLaBalise);
     const qsizetype octets = chiffres.size() / 2;
     if (octets == 0) {
         // An empty text has no FCC the assembler takes: it stays as a comment, like those
@@ -202,12 +225,12 @@ void Balises::lignesFCC(const QString& Commentaire) {
         LigneDesassemblage& l = p_.fenetre().LigneEnCours;
         l.blanchir(Champ::Etiquette);
         l.blanchir(Champ::Mnemonique);
-        l.poser(Champ::Operande, u";FCC \"\"");
+        l.poser(Champ::Operande, ";FCC \"\"");
         formes::ligneDonnees(p_.listing(), l, formes::blancs(4), Commentaire);
         return;
     }
     std::int32_t adresse = AdresseBalise;
-    QString commentaire = Commentaire;
+    QByteArrayView commentaire = Commentaire;
     for (qsizetype i = 0; i < octets;) {
         const bool texte = tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * i, 2)));
         const qsizetype maximum = texte ? CaracteresParLigneFCC : OctetsParLigneFCB;
@@ -215,29 +238,29 @@ void Balises::lignesFCC(const QString& Commentaire) {
         while (i + n < octets && n < maximum &&
                tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * (i + n), 2))) == texte)
             ++n;
-        const QStringView morceau = chiffres.sliced(2 * i, 2 * n);
+        const QByteArrayView morceau = chiffres.sliced(2 * i, 2 * n);
         if (i > 0) p_.numeroSuivant();
         if (texte) {
-            QString caracteres(u'"');
+            QByteArray caracteres(1, '"');
             for (qsizetype k = 0; k < n; ++k)
-                caracteres += QChar(paire::octetMajuscule(morceau.sliced(2 * k, 2)));
-            ligneDeDonnees(adresse, u"FCC", caracteres + u'"', commentaire);
+                caracteres += static_cast<char>(paire::octetMajuscule(morceau.sliced(2 * k, 2)));
+            ligneDeDonnees(adresse, "FCC", caracteres + '"', commentaire);
         } else {
-            ligneDeDonnees(adresse, u"FCB", F_OperandeFCB(morceau), commentaire);
+            ligneDeDonnees(adresse, "FCB", F_OperandeFCB(morceau), commentaire);
         }
-        commentaire = u";"_s;
+        commentaire = ";";
         adresse += static_cast<std::int32_t>(n);
         i += n;
     }
 }
 
-void Balises::ligneDeDonnees(std::int32_t Adresse, QStringView Mnemonique, QStringView Operande,
-                             const QString& Commentaire) {
+void Balises::ligneDeDonnees(std::int32_t Adresse, QByteArrayView Mnemonique,
+                             QByteArrayView Operande, QByteArrayView Commentaire) {
     LigneDesassemblage& l = p_.fenetre().LigneEnCours;
     l.blanchir(Champ::Etiquette);
     l.poser(Champ::Mnemonique, Mnemonique);
     l.poser(Champ::Operande, Operande);
-    formes::ligneDonnees(p_.listing(), l, hexa4(Adresse), Commentaire);
+    formes::ligneDonnees(p_.listing(), l, hexaOctets4(Adresse), Commentaire);
     p_.noterLigne(Adresse);
 }
 
@@ -256,7 +279,7 @@ void Balises::finDeEntree() {
     p_.erreurEnFin(u"|err D019 : Le fichier se termine dans une balise  "_s + nom() +
                        u"  ouverte à l'adresse $"_s + F_ValeurEnHexa4(AdresseBalise) +
                        u", que rien ne ferme par  }}  !"_s,
-                   AdresseBalise, estDonnees() ? QStringView(TexteBalise) : QStringView());
+                   AdresseBalise, estDonnees() ? texteBalise() : QByteArray());
 }
 
 } // namespace olbrask

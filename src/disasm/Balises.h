@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TexteListing.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
 
 namespace olbrask {
@@ -33,7 +36,7 @@ public:
     void finDeEntree();
 
     // The text of the last "{/" tag, waiting for the next item.
-    QString CommentaireEnAttente;
+    TexteListing CommentaireEnAttente;
 
 private:
     enum class Genre { FCB, FDB, FCC, CommEtiquette, CommOperande, CommCommentaire };
@@ -41,10 +44,13 @@ private:
     void ouvrir(int Rang, std::int32_t Adresse);
     FinItem contenu();
     FinItem fin();
-    void lignesFCC(const QString& Commentaire);
-    void ligneDeDonnees(std::int32_t Adresse, QStringView Mnemonique, QStringView Operande,
-                        const QString& Commentaire);
+    void lignesFCC(QByteArrayView Commentaire);
+    void ligneDeDonnees(std::int32_t Adresse, QByteArrayView Mnemonique, QByteArrayView Operande,
+                        QByteArrayView Commentaire);
     bool estDonnees() const { return TypeBalise <= Genre::FCC; }
+    // TexteBalise, the tag's content as collected, made from its pairs when a line needs
+    // it: the digits of a data tag in capitals, the raw pairs of a comment.
+    QByteArray texteBalise() const;
     QString nom() const;
     FinItem arret(const QString& Message);
 
@@ -54,8 +60,9 @@ private:
     bool Coupee = false;
     Genre TypeBalise = Genre::FCB;
     std::int32_t AdresseBalise = 0;
-    QString TexteBalise;
-    QString DonneesBalise;
+    // Every pair read inside the tag, as read: the input's own bytes, which a comment of
+    // any length is not copied from.
+    QByteArrayView DonneesBalise;
 };
 
 } // namespace olbrask

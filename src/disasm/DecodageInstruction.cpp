@@ -13,6 +13,7 @@
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
+#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -91,9 +92,8 @@ bool DecodageInstruction::executer() {
     lireCode();
     // A pair that is no byte is looked up as it is written.
     const LigneCodeDecodage* ligne =
-        code_ >= 0 ? F_RechercheMnemoniqueDuCode(code_, l.champ(Champ::AdresseHexa))
-                   : F_RechercheMnemoniqueDuCode(l.champ(Champ::MnemoniqueHexa),
-                                                 l.champ(Champ::AdresseHexa));
+        code_ >= 0 ? F_RechercheMnemoniqueDuCode(code_, adresse_)
+                   : F_RechercheMnemoniqueDuCode(codeAffiche_, hexa4(adresse_));
     if (!ligne) return false;
     ligne_ = ligne;
     l.poser(Champ::Mnemonique, m.MnemoniqueTrouve);
@@ -114,26 +114,28 @@ bool DecodageInstruction::executer() {
 
 void DecodageInstruction::lireCode() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView premiere = lecteur_.paireEnCours();
+    const QByteArrayView premiere = lecteur_.paireEnCours();
     code_ = paire::octet(premiere);
     lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
     if (code_ == 0x10 || code_ == 0x11) {
-        const QStringView seconde = lecteur_.lire();
+        const QByteArrayView seconde = lecteur_.lire();
         const int octet = paire::octet(seconde);
         if (octet >= 0) {
             code_ = code_ << 8 | octet;
             ++lecteur_.NbOctetsLigne;
             octetsCode_ = 2;
-            l.poser(Champ::MnemoniqueHexa, hexa4(code_));
+            l.poser(Champ::MnemoniqueHexa, hexaOctets4(code_));
             return;
         }
         if (!seconde.isEmpty()) lecteur_.rendre();
     }
     // A pair that is no byte is the unknown code of its error line, as shown.
-    if (code_ < 0)
-        l.poser(Champ::MnemoniqueHexa, F_TexteAffichable(premiere));
-    else
-        l.poser(Champ::MnemoniqueHexa, hexa2(code_));
+    if (code_ < 0) {
+        codeAffiche_ = F_TexteAffichable(premiere);
+        l.poser(Champ::MnemoniqueHexa, codeAffiche_);
+    } else {
+        l.poser(Champ::MnemoniqueHexa, hexaOctets2(code_));
+    }
 }
 
 bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
@@ -158,10 +160,10 @@ bool DecodageInstruction::operandeUnOctet(QStringView Prefixe) {
             operandeDirect(octet, operande);
             if (!commun().MessageErreurEnCours.isEmpty()) return false;
         } else {
-            operande << Prefixe << u'$' << hexa2(octet);
+            operande << Prefixe << '$' << hexaOctets2(octet);
         }
     }
-    l.poser(Champ::OperandeHexa, hexa2(octet));
+    l.poser(Champ::OperandeHexa, hexaOctets2(octet));
     l.poser(Champ::Operande, operande);
     return true;
 }
@@ -172,11 +174,11 @@ void DecodageInstruction::operandeDirect(int Octet, TexteCourt& Operande) {
     const QString& page = f_.Registres.DPReference;
     Operande << u"<$";
     if (!texte::aUnNonBlanc(page)) {
-        Operande << hexa2(Octet);
+        Operande << hexaOctets2(Octet);
         return;
     }
     TexteCourt adresse;
-    adresse << page << hexa2(Octet);
+    adresse << page << hexaOctets2(Octet);
     Operande << adresse;
     f_.SP_AjoutTabconstante(adresse);
     if (!commun().MessageErreurEnCours.isEmpty()) erreur(commun().MessageErreurEnCours);
@@ -203,10 +205,10 @@ bool DecodageInstruction::paireDeRegistres(int Octet, TexteCourt& Operande) {
         return true;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
-    l.poser(Champ::OperandeHexa, hexa2(Octet));
+    l.poser(Champ::OperandeHexa, hexaOctets2(Octet));
     l.poser(Champ::Mnemonique, ligne_->mnemonique);
     TexteCourt operande;
-    operande << u'$' << hexa2(Octet);
+    operande << '$' << hexaOctets2(Octet);
     l.poser(Champ::Operande, operande);
     return erreur(message);
 }
@@ -215,10 +217,15 @@ bool DecodageInstruction::operandeDeuxOctets(QStringView Prefixe) {
     int mot = 0;
     if (!lireMot(u"D005", mot)) return false;
     ModuleCommun& m = commun();
-    if (texte::commencePar(Prefixe, u'#') && mot <= 255)
-        f_.Commentaire = u"; %"_s + F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot)).right(9) +
-                         u"   &"_s + QString::number(mot);
-    const ChiffresHexa chiffres = hexa4(mot);
+    if (texte::commencePar(Prefixe, u'#') && mot <= 255) {
+        TexteCourt valeur;
+        valeur << "; %" << QStringView(F_MotHexaEnBinaireGroupe(F_ValeurEnHexa4(mot))).right(9)
+               << "   &";
+        valeur.decimal(mot);
+        f_.Commentaire = QByteArrayView(valeur);
+    }
+    TexteCourt chiffres;
+    chiffres << hexaOctets4(mot);
     f_.SP_AjoutTabconstante(chiffres);
     if (!m.MessageErreurEnCours.isEmpty()) return erreur(m.MessageErreurEnCours);
     LigneDesassemblage& l = f_.LigneEnCours;
@@ -235,20 +242,19 @@ bool DecodageInstruction::operandeIndexe() {
     int postByte = 0;
     if (!lireOctet(u"D001", postByte)) return false;
     postByte_ = postByte;
-    const PostByteDecode* e =
-        F_DecodagePostByteIndexe(hexa2(postByte), l.champ(Champ::AdresseHexa));
+    const PostByteDecode* e = F_DecodagePostByteIndexe(hexa2(postByte), hexa4(adresse_));
     if (!e) return false;
     formeIndexee_ = e->forme;
     const m6809::FormeIndexee& forme = *e->forme;
     const QString& modele = e->modele;
     if (!texte::contient(modele, u'n')) {
-        l.poser(Champ::OperandeHexa, hexa2(postByte));
+        l.poser(Champ::OperandeHexa, hexaOctets2(postByte));
         l.poser(Champ::Operande, modele);
         return true;
     }
     TexteCourt N;
     TexteCourt operandeHexa;
-    operandeHexa << hexa2(postByte);
+    operandeHexa << hexaOctets2(postByte);
     std::int32_t decalage = 0;
     if (!deplacementIndexe(postByte, forme, e->octetsDeplacement, N, operandeHexa, decalage))
         return false;
@@ -293,13 +299,13 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
         if (!lireOctet(u"D002", octet)) return false;
         decalage = octetSigne(octet);
         N.decimal(decalage);
-        OperandeHexa << u' ' << hexa2(octet);
+        OperandeHexa << ' ' << hexaOctets2(octet);
     } else if (OctetsDeplacement == 2) {
         int mot = 0;
         if (!lireMot(u"D003", mot)) return false;
         decalage = motSigne(mot);
-        N << u'$' << hexa4(mot);
-        OperandeHexa << u' ' << hexa4(mot);
+        N << '$' << hexaOctets4(mot);
+        OperandeHexa << ' ' << hexaOctets4(mot);
     } else if (OctetsDeplacement != 0) {
         return erreur(
             u"|err D012 : Revoir la table des adressages indexés, existence d'une valeur "_s
@@ -308,8 +314,8 @@ bool DecodageInstruction::deplacementIndexe(int PostByte, const m6809::FormeInde
     }
     if (Forme.base == m6809::Base::CompteurProgramme) {
         const std::int32_t cible = adresse_ + octetsCode_ + 1 + OctetsDeplacement + decalage;
-        N = TexteCourt();
-        N << u'$' << hexa4(cible & 0xFFFF);
+        N.vider();
+        N << '$' << hexaOctets4(cible & 0xFFFF);
     }
     return true;
 }
@@ -333,7 +339,7 @@ bool DecodageInstruction::repriseParAssembleur() const {
 }
 
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
-    const QStringView p = lecteur_.lire();
+    const QByteArrayView p = lecteur_.lire();
     if (p.isEmpty()) return erreurFinDeFichier();
     Octet = paire::octet(p);
     if (Octet < 0) {
@@ -346,27 +352,24 @@ bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
 }
 
 bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
-    const QStringView premiere = lecteur_.lire();
+    const QByteArrayView premiere = lecteur_.lire();
     if (premiere.isEmpty()) return erreurFinDeFichier();
     const int fort = paire::octet(premiere);
     if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
-        const QStringView seconde = lecteur_.lire();
-        TexteCourt lu;
-        lu << premiere << seconde;
+        const QByteArrayView seconde = lecteur_.lire();
+        const QByteArray lu = premiere.toByteArray() + seconde.toByteArray();
         if (!seconde.isEmpty()) lecteur_.rendre();
         lecteur_.rendre();
         return erreurBalise(CodeBalise, lu);
     }
     ++lecteur_.NbOctetsLigne;
-    const QStringView seconde = lecteur_.lire();
+    const QByteArrayView seconde = lecteur_.lire();
     if (seconde.isEmpty()) return erreurFinDeFichier();
     const int faible = paire::octet(seconde);
     if (faible < 0) {
         lecteur_.rendre();
-        TexteCourt lu;
-        lu << premiere << seconde;
-        return erreurBalise(CodeBalise, lu);
+        return erreurBalise(CodeBalise, premiere.toByteArray() + seconde.toByteArray());
     }
     ++lecteur_.NbOctetsLigne;
     Mot = fort << 8 | faible;
@@ -383,10 +386,9 @@ bool DecodageInstruction::erreur(const QString& Message) {
     return false;
 }
 
-bool DecodageInstruction::erreurBalise(const char16_t* Code, QStringView Lu) {
+bool DecodageInstruction::erreurBalise(const char16_t* Code, QByteArrayView Lu) {
     const QString& crlf = commun().CRLF;
-    const QString suite =
-        u"|    "_s + formes::blancs(LgAvantOperande).toString() + u"      {           "_s;
+    const QString suite = u"|    "_s + QString(LgAvantOperande, u' ') + u"      {           "_s;
     return erreur(u"|err "_s + QString::fromUtf16(Code) +
                   u" : Balise mal placée, on s'attend ici à "_s + attenteDeLaBalise(Code) + crlf +
                   suite + u"Au lieu de cela, on trouve \""_s + F_TexteAffichable(Lu) + u'"' + crlf +

@@ -58,7 +58,7 @@ private:
     bool lireMot(const char16_t* CodeBalise, int& Mot);
 
     bool erreur(const QString& Message);
-    bool erreurBalise(const char16_t* Code, QStringView Lu);
+    bool erreurBalise(const char16_t* Code, QByteArrayView Lu);
     bool erreurFinDeFichier();
 
     frm_Affich_Désassembleur& f_;
@@ -68,6 +68,8 @@ private:
     int octet_ = -1;    // the byte of a one-byte operand
     int postByte_ = -1; // the post-byte of an indexed operand, and its form
     const m6809::FormeIndexee* formeIndexee_ = nullptr;
+    // A first pair that is no byte, as its error line shows it.
+    QString codeAffiche_;
     int octetsCode_ = 1;
     const LigneCodeDecodage* ligne_ = nullptr;
     std::array<std::uint8_t, 3> octets_{};

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/Cp1252.h"
+
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
+#include <cstring>
 
 namespace olbrask {
 
 // The last characters read from the input, at most 30, the most recent last: the trail
-// the orange box shows and the messages quote. Each pair read adds to it.
+// the orange box shows and the messages quote. Each pair read adds to it, as the bytes
+// the input holds.
 class DerniersCaracteres {
 public:
     static constexpr int Longueur = 30;
 
-    void ajouter(QStringView texte) {
+    void ajouter(QByteArrayView texte) {
         // Most texts are one pair: two characters straight into the room.
         if (texte.size() == 2 && n_ + 2 <= Reserve) {
             t_[n_] = texte[0];
@@ -29,18 +33,19 @@ public:
                 t_[i] = t_[n_ - Longueur + i];
             n_ = Longueur;
         }
-        for (QChar c : texte)
-            t_[n_++] = c;
+        if (texte.isEmpty()) return;
+        std::memcpy(t_ + n_, texte.data(), static_cast<std::size_t>(texte.size()));
+        n_ += static_cast<int>(texte.size());
     }
     void vider() { n_ = 0; }
     QString texte() const {
         const int n = n_ < Longueur ? n_ : Longueur;
-        return QStringView(t_ + n_ - n, n).toString();
+        return platform::decodeCp1252(t_ + n_ - n, n);
     }
 
 private:
     static constexpr int Reserve = 128;
-    QChar t_[Reserve];
+    char t_[Reserve];
     int n_ = 0;
 };
 

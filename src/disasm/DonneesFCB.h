@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <QByteArray>
+#include <QByteArrayView>
 
 namespace olbrask {
 
@@ -9,6 +9,6 @@ namespace olbrask {
 inline constexpr int OctetsParLigneFCB = 8;
 
 // The operand of an FCB line for bytes given as their digits: "$12,$34,...".
-QString F_OperandeFCB(QStringView Chiffres);
+QByteArray F_OperandeFCB(QByteArrayView Chiffres);
 
 } // namespace olbrask

@@ -1,6 +1,7 @@
 #include "ErreursDesassemblage.h"
 
 #include "LigneDesassemblage.h"
+#include "platform/Cp1252.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {
@@ -29,7 +30,8 @@ void noterErreur(QStringView NumLigne, QStringView Adresse, const QString& Messa
 }
 
 void noterErreur(const LigneDesassemblage& Ligne, const QString& Message) {
-    noterErreur(Ligne.champ(Champ::NumLigne), Ligne.champ(Champ::AdresseHexa), Message);
+    noterErreur(platform::decodeCp1252(Ligne.champ(Champ::NumLigne)),
+                platform::decodeCp1252(Ligne.champ(Champ::AdresseHexa)), Message);
 }
 
 std::int32_t erreursHorsTable() {

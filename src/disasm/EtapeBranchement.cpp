@@ -5,7 +5,8 @@
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
 #include "m6809/FichesMnemoniques.h"
-#include "platform/Texte.h"
+#include "platform/HexaOctets.h"
+#include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
@@ -21,32 +22,43 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringView prefixe(QStringView mnemonique) {
-    if (texte::egal(mnemonique, u"BSR")) return u"E1_SProg___";
-    if (texte::egal(mnemonique, u"LBSR")) return u"E2_SProg___";
-    if (texte::egal(mnemonique, u"JSR")) return u"E3_SProg___";
-    if (texte::egal(mnemonique, u"JMP")) return u"E4_Jump____";
+QByteArrayView prefixe(QByteArrayView mnemonique) {
+    if (texte::egal(mnemonique, "BSR")) return "E1_SProg___";
+    if (texte::egal(mnemonique, "LBSR")) return "E2_SProg___";
+    if (texte::egal(mnemonique, "JSR")) return "E3_SProg___";
+    if (texte::egal(mnemonique, "JMP")) return "E4_Jump____";
     return PrefixeBranchement;
 }
 
-// The note of a mnemonic the map gives a second name: " (ASL idem à LSL)".
+// The note of a mnemonic the map gives a second name: " (ASL idem à LSL)", in the bytes
+// of the listing.
 struct NoteAlias {
-    std::u16string_view mnemonique;
-    std::array<char16_t, 24> texte{};
+    std::array<char, 8> mnemonique{};
+    std::size_t longueurMnemonique = 0;
+    std::array<char, 24> texte{};
     std::size_t longueur = 0;
 
+    // The characters of the map's names and of the note have the same byte in the code
+    // page as in Latin-1.
+    static constexpr char octet(char16_t c) { return static_cast<char>(c); }
     constexpr void ajouter(std::u16string_view t) {
         for (char16_t c : t)
-            texte[longueur++] = c;
+            texte[longueur++] = octet(c);
     }
-    QStringView note() const { return QStringView(texte.data(), static_cast<qsizetype>(longueur)); }
+    QByteArrayView nom() const {
+        return QByteArrayView(mnemonique.data(), static_cast<qsizetype>(longueurMnemonique));
+    }
+    QByteArrayView note() const {
+        return QByteArrayView(texte.data(), static_cast<qsizetype>(longueur));
+    }
 };
 
 constexpr auto NotesAlias = [] {
     std::array<NoteAlias, m6809::MnemoniquesADeuxNoms.size()> notes{};
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const m6809::DeuxNoms& noms = m6809::MnemoniquesADeuxNoms[i];
-        notes[i].mnemonique = noms.premier;
+        for (char16_t c : noms.premier)
+            notes[i].mnemonique[notes[i].longueurMnemonique++] = NoteAlias::octet(c);
         for (std::u16string_view t :
              {std::u16string_view(u" ("), noms.premier, std::u16string_view(u" idem à "),
               noms.second, std::u16string_view(u")")})
@@ -55,9 +67,9 @@ constexpr auto NotesAlias = [] {
     return notes;
 }();
 
-int valeurHexa(QStringView chiffres) {
+int valeurHexa(QByteArrayView chiffres) {
     int v = 0;
-    for (QChar c : chiffres)
+    for (char c : chiffres)
         v = v * 16 + std::max(paire::chiffreMajuscule(c), 0);
     return v;
 }
@@ -73,21 +85,20 @@ bool erreurD017(frm_Affich_Désassembleur& f) {
 }
 
 // The target of the line, when it has one; false after D017.
-bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t adresse,
+bool cible(frm_Affich_Désassembleur& f, QByteArrayView mnemonique, std::int32_t adresse,
            std::optional<std::int32_t>& cible) {
     const LigneDesassemblage& l = f.LigneEnCours;
-    const bool court =
-        texte::commencePar(mnemonique, u'B') && !texte::commencePar(mnemonique, u"BI");
-    const bool longue = !court && texte::commencePar(mnemonique, u"LB");
+    const bool court = texte::commencePar(mnemonique, 'B') && !texte::commencePar(mnemonique, "BI");
+    const bool longue = !court && texte::commencePar(mnemonique, "LB");
     const bool saut =
-        !court && !longue && (texte::egal(mnemonique, u"JSR") || texte::egal(mnemonique, u"JMP"));
+        !court && !longue && (texte::egal(mnemonique, "JSR") || texte::egal(mnemonique, "JMP"));
     if (!court && !longue && !saut) return true;
-    const QStringView code = l.contenu(Champ::MnemoniqueHexa);
-    const QStringView octets = l.contenu(Champ::OperandeHexa);
+    const QByteArrayView code = l.contenu(Champ::MnemoniqueHexa);
+    const QByteArrayView octets = l.contenu(Champ::OperandeHexa);
     const int longueur = static_cast<int>(code.size() + octets.size()) / 2;
     if (court || longue) {
-        QStringView operande = l.contenu(Champ::Operande);
-        if (texte::commencePar(operande, u'$')) operande = texte::sansBlancs(operande.sliced(1));
+        QByteArrayView operande = l.contenu(Champ::Operande);
+        if (texte::commencePar(operande, '$')) operande = texte::sansBlancs(operande.sliced(1));
         if (court && operande.size() != 1 && operande.size() != 2) return erreurD017(f);
         const int valeur = valeurHexa(operande);
         const int decalage = court ? octetSigne(valeur) : motSigne(valeur);
@@ -105,16 +116,16 @@ bool cible(frm_Affich_Désassembleur& f, QStringView mnemonique, std::int32_t ad
 
 void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse) {
     // Only the branches, the jumps and the codes with two names are concerned.
-    const QStringView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
-    if (mnemonique.isEmpty() || !texte::contient(u"ABJL", mnemonique[0].unicode())) return;
+    const QByteArrayView mnemonique = f.LigneEnCours.contenu(Champ::Mnemonique);
+    if (mnemonique.isEmpty() || !texte::contient("ABJL", mnemonique[0])) return;
     std::optional<std::int32_t> c;
     if (!cible(f, mnemonique, Adresse, c)) return;
     if (c) {
-        f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexa4(*c));
+        f.LigneEnCours.poser(Champ::AdresseBranchementHexa, hexaOctets4(*c));
         f.Branchements.ajouter(*c, prefixe(mnemonique));
     }
     for (const NoteAlias& a : NotesAlias)
-        if (texte::egal(mnemonique, a.mnemonique)) f.Commentaire += a.note();
+        if (texte::egal(mnemonique, a.nom())) f.Commentaire << a.note();
 }
 
 } // namespace olbrask

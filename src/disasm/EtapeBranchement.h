@@ -13,6 +13,6 @@ void noterBranchement(frm_Affich_Désassembleur& f, std::int32_t Adresse);
 
 // The label prefixes, which tell the kind of the first instruction that reached a target.
 // The assembler admits no "$" in a label: "_" stands in its place.
-inline constexpr char16_t PrefixeBranchement[] = u"E0_Branch__";
+inline constexpr char PrefixeBranchement[] = "E0_Branch__";
 
 } // namespace olbrask

@@ -1,5 +1,6 @@
 #include "ErreursDesassemblage.h"
 #include "FichierOctets.h"
+#include "LecteurLignes.h"
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
@@ -104,6 +105,8 @@ private:
     // The pass-1 listing, kept in memory for pass 2; false when the run ends there. The
     // result file is opened now, and takes the pass-1 listing only when that stays the
     // result, after a fatal stop: a run that fails later leaves the earlier result whole.
+    // A listing too large for memory goes on in the result's temporary file, where pass 2
+    // reads it back.
     bool passe1() {
         nommerResultat();
         const platform::FileError erreur = resultat_.open(f_.CheminFicResultat);
@@ -111,18 +114,29 @@ private:
         reinitialiser();
         // About fifty characters of listing for each byte of the program, two characters
         // of the input.
-        listingPasse1_.emplace(f_.TexteEntree.size() * 26);
+        listingPasse1_.emplace(f_.TexteEntree.size() * 26, resultat_);
         f_.NumFicPasse1 = &*listingPasse1_;
         Passe1Desassemblage passe(f_, *listingPasse1_,
                                   F_HexaEnValeur(f_.txt_SaisieAdresseImplantation.Text, QString()));
-        if (passe.executer()) return true;
-        resultatPasse1();
-        return false;
+        const bool complete = passe.executer();
+        // Read by pass 1 alone, the comment it may lend included: its memory is let go for
+        // what pass 2 holds.
+        f_.Commentaire.vider();
+        f_.TexteEntree = QByteArray();
+        listingPasse1_->terminer();
+        if (!complete) {
+            resultatPasse1();
+            return false;
+        }
+        if (resultat_.erreurEcriture().failed())
+            return echecFichier(resultat_.erreurEcriture(), resultat_.cheminTemporaire());
+        return true;
     }
 
     // The pass-1 listing written whole into the result file, or the failure told.
     bool resultatPasse1() {
-        resultat_.write(listingPasse1_->octets());
+        listingPasse1_->deborder();
+        listingPasse1_->terminer();
         const platform::FileError erreur = resultat_.close();
         return !erreur.failed() || echecFichier(erreur, f_.CheminFicResultat);
     }
@@ -132,6 +146,16 @@ private:
     // once each end whole, the last leaving its listing. On a failure the earlier result
     // stays as it was, and the message names the file that failed.
     bool passe2() {
+        // A pass-1 listing in the result's temporary file stays readable once the file is
+        // let go.
+        platform::BinaryReader debord;
+        const QString cheminDebord = resultat_.cheminTemporaire();
+        if (listingPasse1_->enFichier()) {
+            const platform::FileError erreur = debord.open(cheminDebord);
+            if (erreur.failed()) return echecFichier(erreur, cheminDebord);
+        }
+        const SourceLignes passe1{listingPasse1_->octets(),
+                                  listingPasse1_->enFichier() ? &debord : nullptr};
         // From here on the pass-1 listing is never the result.
         resultat_.discard();
         FichierOctets fichier;
@@ -142,7 +166,12 @@ private:
         f_.CheminFicLect02 = fichier.cheminTemporaire();
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
-        Passe2Desassemblage(f_, temporaire, listingPasse1_->octets()).executer();
+        const platform::FileError lecture = Passe2Desassemblage(f_, temporaire, passe1).executer();
+        if (lecture.failed()) {
+            f_.NumFicPasse2 = nullptr;
+            fichier.discard();
+            return echecFichier(lecture, cheminDebord);
+        }
         ecrireTablesFinListing(f_);
         f_.NumFicPasse2 = nullptr;
         temporaire.terminer();

@@ -1,5 +1,7 @@
 #include "LecteurLignes.h"
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -16,6 +18,8 @@ bool estFin(char c) {
 // listing are long: sixteen bytes are looked at a time for one below 14, a control
 // character, which is then looked at alone.
 qsizetype finDeLigne(const char* t, qsizetype de, qsizetype n) {
+#include <cstring>
+
 #ifdef __SSE2__
     const __m128i quatorze = _mm_set1_epi8(14);
     for (; de + 16 <= n; de += 16) {
@@ -35,15 +39,46 @@ qsizetype finDeLigne(const char* t, qsizetype de, qsizetype n) {
 
 } // namespace
 
+LecteurLignes::LecteurLignes(const SourceLignes& Source, qsizetype Bloc)
+    : octets_(Source.fichier ? QByteArrayView() : Source.octets), fichier_(Source.fichier),
+      tailleBloc_(Bloc) {}
+
 bool LecteurLignes::lireLigne(QByteArrayView& Ligne) {
-    const qsizetype n = octets_.size();
-    if (position_ >= n) return false;
-    const char* t = octets_.data();
-    const qsizetype fin = finDeLigne(t, position_, n);
-    Ligne = octets_.sliced(position_, fin - position_);
-    position_ = fin + 1;
-    if (fin + 1 < n && t[fin] == '\r' && t[fin + 1] == '\n') ++position_;
-    return true;
+    // Where the end of the line is looked for: the bytes before are of the line.
+    qsizetype depuis = position_;
+    for (;;) {
+        const qsizetype n = octets_.size();
+        const char* t = octets_.data();
+        const qsizetype fin = depuis < n ? finDeLigne(t, depuis, n) : n;
+        // In a file the line may go on in the next block, or its CR be followed there
+        // by its LF.
+        if (fichier_ && !finDuFichier_ && fin >= n - 1) {
+            const qsizetype debut = position_;
+            finDuFichier_ = !lireBloc();
+            depuis = fin - debut;
+            continue;
+        }
+        if (position_ >= n) return false;
+        Ligne = octets_.sliced(position_, fin - position_);
+        position_ = fin + 1;
+        if (fin + 1 < n && t[fin] == '\r' && t[fin + 1] == '\n') ++position_;
+        return true;
+    }
+}
+
+bool LecteurLignes::lireBloc() {
+    if (erreur_.failed()) return false;
+    // The line in hand moves to the front: most often a short end of a line, or the part
+    // of a long one read so far, which then only grows.
+    const qsizetype reste = octets_.size() - position_;
+    if (position_ > 0 && reste > 0) std::memmove(bloc_.data(), octets_.data() + position_, reste);
+    bloc_.grow(reste + tailleBloc_);
+    const qsizetype lus = fichier_->read(lus_, bloc_.data() + reste, tailleBloc_);
+    if (fichier_->error().failed()) erreur_ = fichier_->error();
+    octets_ = QByteArrayView(bloc_.data(), reste + lus);
+    position_ = 0;
+    lus_ += lus;
+    return lus > 0;
 }
 
 } // namespace olbrask

@@ -1,7 +1,6 @@
 #include "LectureFichierEntree.h"
 
 #include "platform/BinaryFiles.h"
-#include "platform/Cp1252.h"
 
 namespace olbrask {
 
@@ -14,16 +13,15 @@ constexpr qint64 OctetsEntreeAuPlus = 16 * 1024 * 1024;
 
 } // namespace
 
-platform::FileError F_LectureFichierEntree(const QString& Chemin, QString& Texte) {
+platform::FileError F_LectureFichierEntree(const QString& Chemin, QByteArray& Texte) {
     Texte.clear();
     platform::BinaryReader fichier;
     platform::FileError erreur = fichier.open(Chemin);
     if (erreur.failed()) return erreur;
     if (fichier.size() > OctetsEntreeAuPlus) return platform::FileError::memoireInsuffisante();
-    const QByteArray octets = fichier.read(0, static_cast<qsizetype>(fichier.size()));
-    if (fichier.error().failed()) return fichier.error();
-    Texte = platform::decodeCp1252(octets);
-    return {};
+    Texte = fichier.read(0, static_cast<qsizetype>(fichier.size()));
+    if (fichier.error().failed()) Texte.clear();
+    return fichier.error();
 }
 
 } // namespace olbrask

@@ -2,12 +2,13 @@
 
 #include "platform/FileError.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace olbrask {
 
-// The input file as one text, a character for each byte; a file far larger than any input
-// the check accepts is refused unread, as too large for memory.
-platform::FileError F_LectureFichierEntree(const QString& Chemin, QString& Texte);
+// The input file as its bytes, each byte one character of the code page; a file far larger
+// than any input the check accepts is refused unread, as too large for memory.
+platform::FileError F_LectureFichierEntree(const QString& Chemin, QByteArray& Texte);
 
 } // namespace olbrask

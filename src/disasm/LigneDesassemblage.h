@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -54,72 +56,75 @@ static_assert(LongueurLigneDesassemblage == 100);
 static_assert(LgAvantEtiquette == 26 && LgAvantOperande == 53 && LgAvantCommentaire == 95 &&
               LgAdrAEtiquette == 20);
 
-// n blanks from t on, four at a time: most fields are mostly blank.
-inline void blanchirPlage(QChar* t, qsizetype n) {
-    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
-    qsizetype i = 0;
-    for (; n - i >= 4; i += 4)
-        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 8);
-    if (n - i >= 2) {
-        std::memcpy(static_cast<void*>(t + i), &quatreBlancs, 4);
-        i += 2;
-    }
-    if (n > i) t[i] = u' ';
-}
-
-// The listing line being built: 100 characters in which each field keeps
-// its columns. Storing a text in a field cuts it to the field's width or fills it
-// with blanks; a fresh line holds blanks only. Each field knows where its text ends, so
-// that it is read trimmed without looking at its blanks.
+// The listing line being built: 100 characters in which each field keeps its columns,
+// held as the bytes the listing writes, a byte for each character of code page 1252.
+// Storing a text in a field cuts it to the field's width or fills it with blanks; a fresh
+// line holds blanks only. Each field knows where its text ends, so that it is read trimmed
+// without looking at its blanks.
 class LigneDesassemblage {
 public:
     LigneDesassemblage() {
-        blanchirPlage(texte_.data(), LongueurLigneDesassemblage);
+        texte_.fill(' ');
         fins_.fill(0);
     }
 
     void poser(Champ c, QStringView valeur) {
-        QChar* sortie = texte_.data() + debutChamp(c);
-        const qsizetype largeur = largeurChamp(c);
-        qsizetype pris = valeur.size() < largeur ? valeur.size() : largeur;
-        for (qsizetype i = 0; i < pris; ++i)
-            sortie[i] = valeur[i];
-        blanchirPlage(sortie + pris, largeur - pris);
-        while (pris > 0 && valeur[pris - 1] == u' ')
-            --pris;
-        fin(c) = static_cast<std::int8_t>(pris);
+        const qsizetype pris = std::min<qsizetype>(valeur.size(), largeurChamp(c));
+        platform::encodeCp1252Short(texte_.data() + debutChamp(c), valeur.first(pris));
+        finirChamp(c, pris);
     }
-    void blanchir(Champ c) { poser(c, QStringView()); }
+    // A text already in bytes of the code page, from elsewhere than the line.
+    void poser(Champ c, QByteArrayView valeur) {
+        const qsizetype pris = std::min<qsizetype>(valeur.size(), largeurChamp(c));
+        texte::copier(texte_.data() + debutChamp(c), valeur.data(), pris);
+        finirChamp(c, pris);
+    }
+    void blanchir(Champ c) { poser(c, QByteArrayView()); }
     // Every field from one to another, the separators between them included.
     void blanchirDe(Champ de, Champ a) {
-        QChar* t = texte_.data();
-        for (int i = debutChamp(de); i < debutChamp(a) + largeurChamp(a); ++i)
-            t[i] = u' ';
+        texte::blanchir(texte_.data() + debutChamp(de),
+                        debutChamp(a) + largeurChamp(a) - debutChamp(de));
         for (int c = static_cast<int>(de); c <= static_cast<int>(a); ++c)
             fins_[static_cast<std::size_t>(c)] = 0;
+        if (de == Champ::NumLigne) numero_ = AucunNumero;
     }
     // The field's characters, trailing blanks included.
-    QStringView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
+    QByteArrayView champ(Champ c) const { return texte().sliced(debutChamp(c), largeurChamp(c)); }
     // The field's text without the blanks at either end, as texte::sansBlancs gives it.
-    QStringView contenu(Champ c) const {
+    QByteArrayView contenu(Champ c) const {
         std::int8_t& f = fin(c);
         if (f < 0) f = static_cast<std::int8_t>(texte::sansBlancsADroite(champ(c)).size());
         return texte::sansBlancs(champ(c).first(f));
     }
     // The line number as five digits with leading zeros.
     void poserNumero(std::int32_t numero);
-    // The fields read back from the columns of a line of a listing, as its bytes (blanks
-    // beyond its end); the separators are not read and stay blank.
+    // The fields read back from the columns of a line of a listing (blanks beyond its
+    // end); the separators are not read and stay blank, nor is the line number, which the
+    // line takes anew.
     void lireColonnes(QByteArrayView ligne);
 
-    QStringView texte() const { return QStringView(texte_.data(), LongueurLigneDesassemblage); }
+    QByteArrayView texte() const {
+        return QByteArrayView(texte_.data(), LongueurLigneDesassemblage);
+    }
 
 private:
     std::int8_t& fin(Champ c) const { return fins_[static_cast<std::size_t>(c)]; }
+    // The field's first pris characters are written: blanks after them.
+    void finirChamp(Champ c, qsizetype pris) {
+        char* sortie = texte_.data() + debutChamp(c);
+        texte::blanchir(sortie + pris, largeurChamp(c) - pris);
+        while (pris > 0 && sortie[pris - 1] == ' ')
+            --pris;
+        fin(c) = static_cast<std::int8_t>(pris);
+        if (c == Champ::NumLigne) numero_ = AucunNumero;
+    }
 
-    std::array<QChar, LongueurLigneDesassemblage> texte_;
+    std::array<char, LongueurLigneDesassemblage> texte_;
     // Where the text of each field ends; -1 while it is not known yet.
     mutable std::array<std::int8_t, 16> fins_;
+    // The number the line number's field holds, when poserNumero wrote it.
+    static constexpr std::int32_t AucunNumero = -2;
+    std::int32_t numero_ = AucunNumero;
 };
 
 // The five digits of a line number: its last five, with leading zeros.

@@ -2,18 +2,12 @@
 
 #include "FichierOctets.h"
 #include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace olbrask {
-
-namespace {
-
-// What goes to the file at a time.
-constexpr qsizetype Morceau = 1 << 16;
-
-} // namespace
 
 ListingDesassemblage::ListingDesassemblage(FichierOctets& Fichier) : fichier_(&Fichier) {
     agrandir(2 * Morceau);
@@ -23,46 +17,65 @@ ListingDesassemblage::ListingDesassemblage(qsizetype Octets) {
     agrandir(Octets);
 }
 
+ListingDesassemblage::ListingDesassemblage(qsizetype Octets, FichierOctets& Debord, qsizetype Borne)
+    : debord_(&Debord), borne_(Borne) {
+    agrandir(std::min(Octets, Borne));
+}
+
 void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties) {
-    textes(Parties);
-    finDeLigne();
-}
-
-void ListingDesassemblage::writeLine(std::initializer_list<QStringView> Parties,
-                                     QByteArrayView Octets, QStringView Suite) {
-    textes(Parties);
-    ajouter(Octets);
-    if (!Suite.isEmpty()) textes({Suite});
-    finDeLigne();
-}
-
-void ListingDesassemblage::textes(std::initializer_list<QStringView> Parties) {
-    qsizetype n = 0;
+    qsizetype n = 2;
     for (QStringView partie : Parties)
         n += partie.size();
-    reserver(n);
-    char* t = octets_.get() + taille_;
-    for (QStringView partie : Parties) {
-        platform::encodeCp1252Into(t, partie);
-        t += partie.size();
+    if (enMorceaux(n)) {
+        for (QStringView partie : Parties)
+            ajouterAuFichier(partie);
+        ajouterAuFichier(QByteArrayView("\r\n"));
+        return;
     }
-    taille_ += n;
+    for (QStringView partie : Parties)
+        ajouter(partie);
+    finDeLigne();
+}
+
+void ListingDesassemblage::deborder() {
+    if (fichier_ || !debord_) return;
+    fichier_ = debord_;
+    borne_ = std::numeric_limits<qsizetype>::max();
+    terminer();
+    // The room of a listing into its file is a piece: what memory held is let go.
+    memoire_.release();
+    agrandir(2 * Morceau);
+}
+
+void ListingDesassemblage::ajouter(QStringView Texte) {
+    platform::encodeCp1252Into(octets_ + taille_, Texte);
+    taille_ += Texte.size();
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
-    // An empty view may have no data at all, which no copy may be given.
-    if (Octets.isEmpty()) return;
-    reserver(Octets.size());
-    std::memcpy(octets_.get() + taille_, Octets.data(), static_cast<std::size_t>(Octets.size()));
+    texte::copier(octets_ + taille_, Octets.data(), Octets.size());
     taille_ += Octets.size();
 }
 
 void ListingDesassemblage::finDeLigne() {
-    reserver(2);
     octets_[static_cast<std::size_t>(taille_)] = '\r';
     octets_[static_cast<std::size_t>(taille_ + 1)] = '\n';
     taille_ += 2;
     if (fichier_ && taille_ >= Morceau) terminer();
+}
+
+void ListingDesassemblage::ajouterAuFichier(QStringView Texte) {
+    for (qsizetype i = 0; i < Texte.size(); i += Morceau) {
+        const QStringView morceau = Texte.sliced(i).first(std::min(Morceau, Texte.size() - i));
+        reserver(morceau.size());
+        ajouter(morceau);
+        terminer();
+    }
+}
+
+void ListingDesassemblage::ajouterAuFichier(QByteArrayView Octets) {
+    terminer();
+    fichier_->write(Octets);
 }
 
 void ListingDesassemblage::terminer() {
@@ -72,11 +85,9 @@ void ListingDesassemblage::terminer() {
 }
 
 void ListingDesassemblage::agrandir(qsizetype n) {
-    const qsizetype place = std::max(2 * place_, taille_ + n);
-    auto plus = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(place));
-    std::copy_n(octets_.get(), taille_, plus.get());
-    octets_ = std::move(plus);
-    place_ = place;
+    memoire_.grow(taille_ + n);
+    octets_ = memoire_.data();
+    place_ = memoire_.size();
 }
 
 } // namespace olbrask

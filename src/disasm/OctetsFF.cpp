@@ -15,7 +15,7 @@ namespace {
 
 constexpr int LargeurCadre = 100;
 
-bool estFF(QStringView p) {
+bool estFF(QByteArrayView p) {
     return paire::octet(p) == 0xFF;
 }
 
@@ -23,7 +23,7 @@ bool estFF(QStringView p) {
 
 bool OctetsFF::traiter(FinItem& Fin, bool DansBalise) {
     LecteurPaires& lecteur = p_.lecteur();
-    const QStringView paire = lecteur.paireEnCours();
+    const QByteArrayView paire = lecteur.paireEnCours();
     if (!PreambuleFFTermine) {
         if (estFF(paire)) {
             ++NbFFDebut;
@@ -37,8 +37,8 @@ bool OctetsFF::traiter(FinItem& Fin, bool DansBalise) {
     if (DansBalise) return false;
     if (estFF(paire)) {
         // A block is three pairs that are really there.
-        const QStringView deuxieme = lecteur.paireA(lecteur.PositionLecture + 2);
-        const QStringView troisieme = lecteur.paireA(lecteur.PositionLecture + 4);
+        const QByteArrayView deuxieme = lecteur.paireA(lecteur.PositionLecture + 2);
+        const QByteArrayView troisieme = lecteur.paireA(lecteur.PositionLecture + 4);
         if (estFF(deuxieme) && estFF(troisieme)) {
             lecteur.PositionLecture += 4;
             p_.fenetre().SE_CumulDernierCarLue(deuxieme);

@@ -8,22 +8,18 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
+#include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
+#include <utility>
+
 namespace olbrask {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-bool finitPar(QStringView texte, QStringView fin) {
-    return texte.size() >= fin.size() && texte::egal(texte.last(fin.size()), fin);
-}
-
-} // namespace
 
 Passe1Desassemblage::Passe1Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Listing,
                                          std::int32_t AdresseDeDepart)
@@ -76,10 +72,19 @@ bool Passe1Desassemblage::executer() {
     return true;
 }
 
+void Passe1Desassemblage::numeroEnCours() {
+    const QByteArrayView numero = f_.LigneEnCours.champ(Champ::NumLigne);
+    QString& cible = commun().NumLigneEnCours;
+    texte::fixerLongueur(cible, numero.size());
+    QChar* chiffres = cible.data();
+    for (qsizetype i = 0; i < numero.size(); ++i)
+        chiffres[i] = QChar(static_cast<char16_t>(numero[i]));
+}
+
 void Passe1Desassemblage::blanchirItem() {
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-    l.poser(Champ::AdresseHexa, hexa4(adresse_));
+    l.poser(Champ::AdresseHexa, hexaOctets4(adresse_));
 }
 
 void Passe1Desassemblage::debutItem() {
@@ -87,10 +92,11 @@ void Passe1Desassemblage::debutItem() {
     ModuleCommun& m = commun();
     texte::viderTexte(m.CodeOpInconnu);
     texte::viderTexte(m.PostByteInconnu);
-    texte::viderTexte(f_.Commentaire);
+    f_.Commentaire.vider();
     if (texte::aUnNonBlanc(balises_.CommentaireEnAttente)) {
-        f_.Commentaire = balises_.CommentaireEnAttente;
-        balises_.CommentaireEnAttente.clear();
+        // Taken over, not copied: a comment may be long.
+        std::swap(f_.Commentaire, balises_.CommentaireEnAttente);
+        balises_.CommentaireEnAttente.vider();
     }
     lecteur_.NbOctetsLigne = 0;
     debutItem_ = lecteur_.PositionLecture;
@@ -120,7 +126,7 @@ FinItem Passe1Desassemblage::instruction() {
     LigneDesassemblage& l = f_.LigneEnCours;
     numeroSuivant();
     afficherProgression();
-    texte::assignerTexte(m.NumLigneEnCours, l.champ(Champ::NumLigne));
+    numeroEnCours();
     DecodageInstruction decodage(f_, lecteur_, adresse_);
     if (!decodage.executer()) return FinItem::SansLigne;
     f_.SG_CalculValeurRegistres(adresse_, decodage.ligne(), decodage.octetsOperande());
@@ -129,19 +135,11 @@ FinItem Passe1Desassemblage::instruction() {
     if (!m.MessageErreurEnCours.isEmpty()) return FinItem::SansLigne;
     if (!decodage.repriseParAssembleur()) {
         // Its bytes go as data; the instruction stays named in the comment.
-        static constexpr QStringView enFCB =
-            u"  (en FCB : l'assembleur ne reprend pas cette forme)";
-        const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-        const QStringView operande = l.contenu(Champ::Operande);
-        QString nommee;
-        nommee.reserve(2 + mnemonique.size() + 1 + operande.size() + enFCB.size() +
-                       f_.Commentaire.size());
-        nommee += u"; ";
-        nommee += mnemonique;
-        nommee += u' ';
-        nommee += operande;
-        nommee += enFCB;
-        nommee += f_.Commentaire;
+        TexteListing nommee;
+        nommee << QByteArrayView("; ") << l.contenu(Champ::Mnemonique) << ' '
+               << l.contenu(Champ::Operande)
+               << QByteArrayView("  (en FCB : l'assembleur ne reprend pas cette forme)")
+               << QByteArrayView(f_.Commentaire);
         f_.Commentaire = std::move(nommee);
         l.poser(Champ::Mnemonique, u"FCB");
         l.poser(Champ::Operande, F_OperandeFCB(chiffresDeLItem()));
@@ -152,19 +150,19 @@ FinItem Passe1Desassemblage::instruction() {
 void Passe1Desassemblage::imprimerLigne() {
     LigneDesassemblage& l = f_.LigneEnCours;
     // A blank comment is printed as ";" alone, any other after a ";" when it has none.
-    const QStringView commentaire = f_.Commentaire;
+    const QByteArrayView commentaire = f_.Commentaire;
     if (!texte::aUnNonBlanc(commentaire))
-        formes::ligneCode(listing_, l, u";");
-    else if (!texte::commencePar(commentaire, u';'))
-        formes::ligneCode(listing_, l, u";", commentaire);
+        formes::ligneCode(listing_, l, ";");
+    else if (!texte::commencePar(commentaire, ';'))
+        formes::ligneCode(listing_, l, ";", commentaire);
     else
         formes::ligneCode(listing_, l, commentaire);
     noterLigne(adresse_);
     imprime_ = true;
-    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) ++f_.NbLignesRetour;
-    if (finitPar(l.contenu(Champ::Operande), u"<<")) zones_.indication();
-    texte::viderTexte(f_.Commentaire);
+    const QByteArrayView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::egal(mnemonique, "RTS") || texte::egal(mnemonique, "RTI")) ++f_.NbLignesRetour;
+    if (texte::finitPar(l.contenu(Champ::Operande), "<<")) zones_.indication();
+    f_.Commentaire.vider();
 }
 
 void Passe1Desassemblage::etapeErreur() {
@@ -177,8 +175,7 @@ void Passe1Desassemblage::etapeErreur() {
         m.MessageErreurEnCours.clear();
         // The bytes of an item that has no line of its own are still in the listing.
         if (!imprime_ && lecteur_.NbOctetsLigne > 0)
-            ecrireOctets(adresse_, chiffresDeLItem(),
-                         u"; Octets de l'élément en erreur ci-dessus"_s);
+            ecrireOctets(adresse_, chiffresDeLItem(), u"; Octets de l'élément en erreur ci-dessus");
     }
     adresse_ = (adresse_ + lecteur_.NbOctetsLigne) & 0xFFFF;
     lecteur_.NbOctetsLigne = 0;
@@ -196,12 +193,12 @@ void Passe1Desassemblage::finDeEntree() {
     if (octetsFF_.finDeEntree())
         erreurEnFin(u"|err D020 : Le fichier se termine par un Block d'octets à $FF, encadré "_s
                     u"ci-dessus, que rien ne suit !"_s,
-                    adresse_, QStringView());
+                    adresse_, QByteArrayView());
     balises_.finDeEntree();
 }
 
 bool Passe1Desassemblage::lireOctetSuivant(bool Tracer) {
-    const QStringView p = lecteur_.lire(Tracer);
+    const QByteArrayView p = lecteur_.lire(Tracer);
     if (paire::estOctet(p)) {
         ++lecteur_.NbOctetsLigne;
         return true;
@@ -231,11 +228,11 @@ void Passe1Desassemblage::noterLigne(std::int32_t Adresse) {
 
 // The tag characters an item of the zones passes over between its bytes are not among
 // them.
-QString Passe1Desassemblage::chiffresDeLItem() const {
-    QString chiffres;
+QByteArray Passe1Desassemblage::chiffresDeLItem() const {
+    QByteArray chiffres;
     chiffres.reserve(2 * lecteur_.NbOctetsLigne);
     for (qint64 p = debutItem_; chiffres.size() < 2 * lecteur_.NbOctetsLigne; p += 2)
-        if (const QStringView paire = lecteur_.paireA(p); paire::estOctet(paire))
+        if (const QByteArrayView paire = lecteur_.paireA(p); paire::estOctet(paire))
             paire::ajouterEnMajuscules(chiffres, paire);
     return chiffres;
 }
@@ -257,38 +254,38 @@ void Passe1Desassemblage::texteCadre(const QString& Texte) {
                                   Texte.leftJustified(LongueurLigneDesassemblage) + u'#');
 }
 
-void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QStringView Chiffres,
-                                       const QString& Commentaire) {
+void Passe1Desassemblage::ecrireOctets(std::int32_t Adresse, QByteArrayView Chiffres,
+                                       QStringView Commentaire) {
     LigneDesassemblage& l = f_.LigneEnCours;
     std::int32_t adresse = Adresse;
     for (qsizetype i = 0; i < Chiffres.size(); i += 2 * OctetsParLigneFCB) {
-        const QStringView morceau = Chiffres.sliced(i).first(
+        const QByteArrayView morceau = Chiffres.sliced(i).first(
             std::min<qsizetype>(2 * OctetsParLigneFCB, Chiffres.size() - i));
         numeroSuivant();
         l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-        l.poser(Champ::AdresseHexa, hexa4(adresse));
+        l.poser(Champ::AdresseHexa, hexaOctets4(adresse));
         l.poser(Champ::MnemoniqueHexa, morceau.first(2));
         l.poser(Champ::OperandeHexa, morceau.sliced(2));
-        l.poser(Champ::Mnemonique, u"FCB");
+        l.poser(Champ::Mnemonique, "FCB");
         l.poser(Champ::Operande, F_OperandeFCB(morceau));
-        formes::ligneCode(listing_, l, i == 0 ? Commentaire : u";"_s);
+        formes::ligneCode(listing_, l, i == 0 ? Commentaire : QStringView(u";"));
         noterLigne(adresse);
         adresse += static_cast<std::int32_t>(morceau.size() / 2);
     }
 }
 
 void Passe1Desassemblage::erreurEnFin(const QString& Message, std::int32_t Adresse,
-                                      QStringView Chiffres) {
+                                      QByteArrayView Chiffres) {
     ModuleCommun& m = commun();
     LigneDesassemblage& l = f_.LigneEnCours;
     l.blanchirDe(Champ::MnemoniqueHexa, Champ::Operande);
-    l.poser(Champ::AdresseHexa, hexa4(Adresse));
+    l.poser(Champ::AdresseHexa, hexaOctets4(Adresse));
     m.MessageErreurEnCours = Message;
     noterErreur(l, Message);
     formes::ligneErreur(listing_, l, Message);
     m.MessageErreurEnCours.clear();
     if (!Chiffres.isEmpty())
-        ecrireOctets(Adresse, Chiffres, u"; Octets de l'élément en erreur ci-dessus"_s);
+        ecrireOctets(Adresse, Chiffres, u"; Octets de l'élément en erreur ci-dessus");
 }
 
 } // namespace olbrask

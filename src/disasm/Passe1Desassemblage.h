@@ -38,6 +38,8 @@ public:
     void numeroSuivant();
     // The progress label names the line being decoded.
     void afficherProgression();
+    // NumLigneEnCours := NumLigne: the number the errors recorded meanwhile name.
+    void numeroEnCours();
     // The fields of the item's line blank again, its address kept.
     void blanchirItem();
     // The next pair, a byte of the item: false after the error of a byte missing (the
@@ -57,10 +59,10 @@ public:
     void ligneCadre(const QString& SuiteDuPointVirgule);
     void texteCadre(const QString& Texte);
     // Bytes written as FCB code lines from an address, their digits given.
-    void ecrireOctets(std::int32_t Adresse, QStringView Chiffres, const QString& Commentaire);
+    void ecrireOctets(std::int32_t Adresse, QByteArrayView Chiffres, QStringView Commentaire);
     // An error found at the end of the input: its line, its record, and the bytes it
     // leaves written as data.
-    void erreurEnFin(const QString& Message, std::int32_t Adresse, QStringView Chiffres);
+    void erreurEnFin(const QString& Message, std::int32_t Adresse, QByteArrayView Chiffres);
 
 private:
     void debutItem();
@@ -72,7 +74,7 @@ private:
     void finDeEntree();
     void montrerProgression();
     // The digits of the bytes the item has read so far.
-    QString chiffresDeLItem() const;
+    QByteArray chiffresDeLItem() const;
 
     frm_Affich_Désassembleur& f_;
     ListingDesassemblage& listing_;

@@ -6,7 +6,8 @@
 #include "TexteCourt.h"
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
-#include "platform/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -46,19 +47,19 @@ bool commentaireSeul(const LigneDesassemblage& l) {
 } // namespace
 
 Passe2Desassemblage::Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
-                                         QByteArrayView ListingPasse1)
+                                         const SourceLignes& ListingPasse1)
     : f_(f), sortie_(Sortie), listingPasse1_(ListingPasse1) {}
 
 int Passe2Desassemblage::etiquettesPossibles() {
     return MaxSymboles - EtiquettesDesVecteurs;
 }
 
-QStringView Passe2Desassemblage::numero(bool CommentaireSeul) {
+QByteArrayView Passe2Desassemblage::numero(bool CommentaireSeul) {
     f_.numeroDeLigne(CommentaireSeul);
     return f_.LigneEnCours.champ(Champ::NumLigne);
 }
 
-void Passe2Desassemblage::executer() {
+platform::FileError Passe2Desassemblage::executer() {
     f_.rafraichir();
     f_.LigneEnCours = LigneDesassemblage();
     // The assembler numbers every line it reads, and reads 99999: beyond, the lines of
@@ -75,13 +76,14 @@ void Passe2Desassemblage::executer() {
     for (int i = 0; i < 2; ++i)
         formes::ligneCommentaireVide(sortie_, numero(true));
     f_.LigneEnCours.blanchirDe(Champ::AdresseHexa, Champ::Operande);
-    f_.Commentaire.clear();
+    f_.Commentaire.vider();
     f_.Branchements.viderReferences();
     placerEtiquettes();
 
     const auto montrerLigne = [this] {
-        f_.lbl_Affich_Ligne_Traitée.Caption = u"Insertion des étiquettes, ligne n°"_s +
-                                              f_.LigneEnCours.champ(Champ::NumLigne).toString();
+        f_.lbl_Affich_Ligne_Traitée.Caption =
+            u"Insertion des étiquettes, ligne n°"_s +
+            platform::decodeCp1252(f_.LigneEnCours.champ(Champ::NumLigne));
     };
     CadenceEvenements cadence([this, &montrerLigne] {
         montrerLigne();
@@ -94,6 +96,7 @@ void Passe2Desassemblage::executer() {
         cadence.parLigne();
     }
     montrerLigne();
+    return entree.erreur();
 }
 
 // One EQU line for each constant; a listing without constant gets one for its start
@@ -101,20 +104,20 @@ void Passe2Desassemblage::executer() {
 void Passe2Desassemblage::lignesDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const TableConstantes& t = f_.TabConst;
-    const auto ligneEQU = [&](const QString& nom, const QString& valeur) {
+    const auto ligneEQU = [&](const auto& nom, const auto& valeur) {
         numero(false);
         l.blanchirDe(Champ::AdresseHexa, Champ::OperandeHexa);
         l.poser(Champ::AdresseBranchementHexa, valeur);
         l.poser(Champ::Etiquette, nom);
         l.poser(Champ::Mnemonique, u"EQU");
         TexteCourt operande;
-        operande << u'$' << valeur;
+        operande << '$' << valeur;
         l.poser(Champ::Operande, operande);
-        formes::ligneCode(sortie_, l, u";");
+        formes::ligneCode(sortie_, l, ";");
     };
     for (int i = 1; i <= t.NbConst(); ++i)
         ligneEQU(t.TabConstNom(i), t.TabConstAdresse(i));
-    if (t.NbConst() == 0) ligneEQU(u"Adr_Implantation"_s, f_.AdresseDeDepart);
+    if (t.NbConst() == 0) ligneEQU(u"Adr_Implantation", QStringView(f_.AdresseDeDepart));
 }
 
 int Passe2Desassemblage::lignesEQU() const {
@@ -155,7 +158,7 @@ void Passe2Desassemblage::placerEtiquettes() {
 
 void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     if (Ligne.startsWith('|')) {
-        sortie_.writeLine({}, Ligne);
+        sortie_.writeLine(Ligne);
         return;
     }
     LigneDesassemblage& l = f_.LigneEnCours;
@@ -169,7 +172,7 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     notes_.vider();
     const int adresse = paire::motMajuscule(l.champ(Champ::AdresseHexa));
     numero(commentaireSeul(l));
-    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
+    const QByteArrayView cible = l.contenu(Champ::AdresseBranchementHexa);
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
     nomsDesConstantes();
     if (adresse >= 0)
@@ -177,8 +180,8 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
             l.poser(Champ::Etiquette, f_.Branchements.nomEtiquette(i));
     etiquetteEnOperande();
     formes::ligneCode(sortie_, l, commentaireLu_, notes_);
-    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-    if (texte::egal(mnemonique, u"RTS") || texte::egal(mnemonique, u"RTI")) separateur();
+    const QByteArrayView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::egal(mnemonique, "RTS") || texte::egal(mnemonique, "RTI")) separateur();
 }
 
 // The first "$" and four digits of each constant in the operand become its name, in the
@@ -186,16 +189,16 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
 // offsets of LBRA and LBRN.
 void Passe2Desassemblage::nomsDesConstantes() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView mnemonique = l.contenu(Champ::Mnemonique);
-    if (texte::commencePar(mnemonique, u"LBR") || texte::egal(mnemonique, u"FCC")) return;
+    const QByteArrayView mnemonique = l.contenu(Champ::Mnemonique);
+    if (texte::commencePar(mnemonique, "LBR") || texte::egal(mnemonique, "FCC")) return;
     // Past the operand's text the field holds blanks, which no constant holds.
-    const QStringView champ = l.contenu(Champ::Operande);
+    const QByteArrayView champ = l.contenu(Champ::Operande);
     // An operand of 40 characters holds eight "$" and four digits at the most.
     std::array<int, 8> trouvees{};
     std::size_t n = 0;
-    for (qsizetype i = texte::indexDe(champ, u'$');
+    for (qsizetype i = texte::indexDe(champ, '$');
          i >= 0 && i + 5 <= champ.size() && n < trouvees.size();
-         i = texte::indexDe(champ, u'$', i + 5))
+         i = texte::indexDe(champ, '$', i + 5))
         if (const int c = f_.TabConst.indexDe(champ.sliced(i + 1, 4))) trouvees[n++] = c;
     if (n == 0) return;
     std::sort(trouvees.begin(), trouvees.begin() + n);
@@ -208,18 +211,18 @@ void Passe2Desassemblage::nomsDesConstantes() {
     operandes[courant] << texte::sansBlancs(champ);
     for (std::size_t k = 0; k < n; ++k) {
         const int c = trouvees[k];
-        const QString& nom = f_.TabConst.TabConstNom(c);
-        const QString& valeur = f_.TabConst.TabConstAdresse(c);
-        const QStringView actuel = operandes[courant];
-        qsizetype p = texte::indexDe(actuel, u'$');
+        const QByteArrayView nom = f_.TabConst.TabConstNom(c);
+        const QByteArrayView valeur = f_.TabConst.TabConstAdresse(c);
+        const QByteArrayView actuel = operandes[courant];
+        qsizetype p = texte::indexDe(actuel, '$');
         while (p >= 0 && !(p + 5 <= actuel.size() && texte::egal(actuel.sliced(p + 1, 4), valeur)))
-            p = texte::indexDe(actuel, u'$', p + 1);
+            p = texte::indexDe(actuel, '$', p + 1);
         if (p < 0) continue;
         TexteCourt& nouveau = operandes[1 - courant];
         nouveau.vider();
         nouveau << actuel.first(p) << nom << actuel.sliced(p + 5);
         courant = 1 - courant;
-        notes_ << u"   " << nom << u" = $" << valeur;
+        notes_ << "   " << nom << " = $" << valeur;
     }
     l.poser(Champ::Operande, operandes[courant]);
 }
@@ -228,26 +231,26 @@ void Passe2Desassemblage::nomsDesConstantes() {
 // whose label the assembler could not hold, by its address. The size mark of a jump stays.
 void Passe2Desassemblage::etiquetteEnOperande() {
     LigneDesassemblage& l = f_.LigneEnCours;
-    const QStringView cible = l.contenu(Champ::AdresseBranchementHexa);
+    const QByteArrayView cible = l.contenu(Champ::AdresseBranchementHexa);
     const int adresse = paire::motMajuscule(cible);
     if (adresse < 0) return;
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;
-    const QStringView operande = l.contenu(Champ::Operande);
+    const QByteArrayView operande = l.contenu(Champ::Operande);
     TexteCourt texte;
-    if (texte::commencePar(operande, u'<') || texte::commencePar(operande, u'>'))
-        texte << operande[0].unicode();
+    if (texte::commencePar(operande, '<') || texte::commencePar(operande, '>'))
+        texte << operande[0];
     if (placee_[static_cast<std::size_t>(i)])
         texte << f_.Branchements.nomEtiquette(i);
     else
-        texte << u'$' << cible;
+        texte << '$' << cible;
     l.poser(Champ::Operande, texte);
 }
 
 void Passe2Desassemblage::separateur() {
     for (int i = 0; i < 2; ++i)
         formes::ligneCommentaireVide(sortie_, numero(true));
-    static const QString ligne = u';' + QString(LongueurLigneDesassemblage - 32, u'=') + u';';
+    static const QByteArray ligne = ';' + QByteArray(LongueurLigneDesassemblage - 32, '=') + ';';
     formes::texteColonneEtiquette(sortie_, numero(true), ligne);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LecteurLignes.h"
 #include "ListingDesassemblage.h"
 #include "TexteCourt.h"
 
@@ -20,9 +21,10 @@ class frm_Affich_Désassembleur;
 class Passe2Desassemblage {
 public:
     Passe2Desassemblage(frm_Affich_Désassembleur& f, ListingDesassemblage& Sortie,
-                        QByteArrayView ListingPasse1);
+                        const SourceLignes& ListingPasse1);
 
-    void executer();
+    // The first failure reading the pass-1 listing back from the file it went on in.
+    platform::FileError executer();
 
     // The most labels the listing defines: what the assembler's table holds, less the
     // names of the vectors.
@@ -41,11 +43,11 @@ private:
     void separateur();
     // The number of the next line, or a "|" for a line of comment alone when the
     // listing would number more lines than the assembler reads.
-    QStringView numero(bool CommentaireSeul);
+    QByteArrayView numero(bool CommentaireSeul);
 
     frm_Affich_Désassembleur& f_;
     ListingDesassemblage& sortie_;
-    const QByteArrayView listingPasse1_;
+    const SourceLignes listingPasse1_;
     // For each branch entry (from 1), whether its label stands on a line; entry 0, no
     // target, never does.
     std::vector<bool> placee_;

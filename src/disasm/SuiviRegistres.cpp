@@ -5,6 +5,7 @@
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
+#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
@@ -126,17 +127,17 @@ public:
             break;
         case Effet::Abx:
             r_.X = (r_.X + r_.B) & 0xFFFF;
-            modele_ = u"  B X";
+            modele_ = "  B X";
             break;
         case Effet::Mul:
             r_.D = r_.A * r_.B;
             accumulateursDeD();
-            modele_ = u"  D   >  A  B";
+            modele_ = "  D   >  A  B";
             break;
         case Effet::Accumulateur:
             accumulateur(i.registre) = appliquer(i.operation, accumulateur(i.registre));
             r_.D = r_.A << 8 | r_.B;
-            modele_ = i.registre == Registre::A ? u"  A   > D" : u"  B   > D";
+            modele_ = i.registre == Registre::A ? "  A   > D" : "  B   > D";
             break;
         case Effet::Aucun:
             break;
@@ -146,26 +147,25 @@ public:
 
     // The comment: each character of the template gives a blank, an arrow or a register.
     // It is gathered on the stack and added to the comment at once.
-    void commenter(QString& commentaire) const {
+    void commenter(TexteListing& commentaire) const {
         Texte c;
-        for (QChar t : modele_) {
-            const char16_t u = t.unicode();
-            if (u == u' ')
-                c << u' ';
-            else if (u == u'>')
-                c << u"===>";
-            else if (u == u'P')
-                ancienEtNouveau(c, u"DP", avant_.DP, r_.DP, 2);
-            else if (u == u'p')
-                nouveau(c, u"DP", r_.DP, 2);
-            else if (u >= u'a' && u <= u'z') {
-                const char16_t nom = static_cast<char16_t>(u - 32);
-                nouveau(c, QStringView(&nom, 1), valeur(r_, nom), largeur(nom));
+        for (const char t : modele_) {
+            if (t == ' ')
+                c << ' ';
+            else if (t == '>')
+                c << "===>";
+            else if (t == 'P')
+                ancienEtNouveau(c, "DP", avant_.DP, r_.DP, 2);
+            else if (t == 'p')
+                nouveau(c, "DP", r_.DP, 2);
+            else if (t >= 'a' && t <= 'z') {
+                const char nom = static_cast<char>(t - 32);
+                nouveau(c, QByteArrayView(&nom, 1), valeur(r_, nom), largeur(nom));
             } else
-                ancienEtNouveau(c, QStringView(&t, 1), valeur(avant_, u), valeur(r_, u),
-                                largeur(u));
+                ancienEtNouveau(c, QByteArrayView(&t, 1), valeur(avant_, t), valeur(r_, t),
+                                largeur(t));
         }
-        if (!c.estVide()) commentaire += QStringView(c);
+        if (!c.estVide()) commentaire << QByteArrayView(c);
     }
 
 private:
@@ -173,35 +173,35 @@ private:
     using Texte = TexteCourtDe<160>;
 
     template <typename Registres>
-    static int valeur(const Registres& r, char16_t nom) {
+    static int valeur(const Registres& r, char nom) {
         switch (nom) {
-        case u'A':
+        case 'A':
             return r.A;
-        case u'B':
+        case 'B':
             return r.B;
-        case u'D':
+        case 'D':
             return r.D;
-        case u'X':
+        case 'X':
             return r.X;
         default:
             return r.Y;
         }
     }
-    static int largeur(char16_t nom) { return nom == u'A' || nom == u'B' ? 2 : 4; }
+    static int largeur(char nom) { return nom == 'A' || nom == 'B' ? 2 : 4; }
 
-    static void valeurEn(Texte& c, QStringView nom, int v, int chiffres) {
-        c << u'[' << nom << u"=$" << QStringView(ChiffresHexa(v, chiffres));
+    static void valeurEn(Texte& c, QByteArrayView nom, int v, int chiffres) {
+        c << '[' << nom << "=$" << QByteArrayView(HexaOctets(v, chiffres));
     }
-    static void nouveau(Texte& c, QStringView nom, int v, int chiffres) {
+    static void nouveau(Texte& c, QByteArrayView nom, int v, int chiffres) {
         valeurEn(c, nom, v, chiffres);
-        c << u']';
+        c << ']';
     }
-    static void ancienEtNouveau(Texte& c, QStringView nom, int ancien, int v, int chiffres) {
+    static void ancienEtNouveau(Texte& c, QByteArrayView nom, int ancien, int v, int chiffres) {
         valeurEn(c, nom, ancien, chiffres);
         if (ancien == v)
             c << u" inchangé]";
         else
-            c << u"-->$" << QStringView(ChiffresHexa(v, chiffres)) << u']';
+            c << "-->$" << QByteArrayView(HexaOctets(v, chiffres)) << ']';
     }
 
     int& accumulateur(Registre r) { return r == Registre::A ? r_.A : r_.B; }
@@ -226,19 +226,19 @@ private:
             // direct one its operand byte.
             accumulateur(registre) = etendu ? premier() : derniers(1);
             r_.D = r_.A << 8 | r_.B;
-            modele_ = registre == Registre::A ? (direct ? u"  p  A   > D" : u"  A   > D")
-                                              : (direct ? u"  p  B   > D" : u"  B   > D");
+            modele_ = registre == Registre::A ? (direct ? "  p  A   > D" : "  A   > D")
+                                              : (direct ? "  p  B   > D" : "  B   > D");
             break;
         case Registre::D:
             // A direct load has one byte at hand for D: it is the high one.
             r_.D = direct ? derniers(1) << 8 : derniers(2);
             accumulateursDeD();
-            modele_ = direct ? u"  p  D   > a b" : u"  D   > a b";
+            modele_ = direct ? "  p  D   > a b" : "  D   > a b";
             break;
         default:
             index(registre) = direct ? (r_.DP << 8 | derniers(1)) : derniers(2);
-            modele_ = registre == Registre::X ? (direct ? u"  p  X" : u"  X")
-                                              : (direct ? u"  p  Y" : u"  Y");
+            modele_ =
+                registre == Registre::X ? (direct ? "  p  X" : "  X") : (direct ? "  p  Y" : "  Y");
         }
     }
 
@@ -255,7 +255,7 @@ private:
         const Registre r = m6809::RegistresIndex[f.registre];
         if (pas == 0 || !estIndex(r)) return;
         index(r) = (index(r) + pas) & 0xFFFF;
-        modele_ = r == Registre::X ? u"  X" : u"  Y";
+        modele_ = r == Registre::X ? "  X" : "  Y";
     }
 
     // LEAX and LEAY load the address they compute: from the program counter, or from X or
@@ -265,7 +265,7 @@ private:
         const m6809::FormeDuPostByte& f = forme();
         std::optional<int> adresse;
         if (f.forme && !f.indirect) adresse = adresseDirecte(f, instruction.octets);
-        modele_ = instruction.registre == Registre::X ? u"  X" : u"  Y";
+        modele_ = instruction.registre == Registre::X ? "  X" : "  Y";
         if (adresse) index(instruction.registre) = *adresse & 0xFFFF;
     }
 
@@ -308,12 +308,12 @@ private:
             const bool x = source->registre == Registre::X;
             r_.D = x ? r_.X : r_.Y;
             accumulateursDeD();
-            modele_ = x ? u"  x D   > a b" : u"  y D   > a b";
+            modele_ = x ? "  x D   > a b" : "  y D   > a b";
         } else if (destination->registre == Registre::DP && estAccumulateur(source->registre)) {
             const bool a = source->registre == Registre::A;
             r_.DP = a ? r_.A : r_.B;
             if (!texte::aUnNonBlanc(r_.DPReference)) r_.DPReference = F_ValeurEnHexa2(r_.DP);
-            modele_ = a ? u"  a P" : u"  b P";
+            modele_ = a ? "  a P" : "  b P";
         }
     }
 
@@ -325,7 +325,7 @@ private:
     const Valeurs avant_;
     const int adresse_;
     const std::span<const std::uint8_t> octets_;
-    QStringView modele_;
+    QByteArrayView modele_;
 };
 
 } // namespace

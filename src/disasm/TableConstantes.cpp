@@ -1,26 +1,26 @@
 #include "TableConstantes.h"
 
 #include "PaireHexa.h"
-#include "platform/Texte.h"
+#include "platform/TexteOctets.h"
+
+#include <cstring>
 
 namespace olbrask {
-
-using namespace Qt::Literals::StringLiterals;
 
 void TableConstantes::vider() {
     parValeur_.vider();
     autres_.clear();
-    adresses_.clear();
     noms_.clear();
+    noms_.reserve(Capacite);
     refuse_ = false;
 }
 
-int TableConstantes::indexDAutre(QStringView Adresse) const {
-    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toString(), 0);
+int TableConstantes::indexDAutre(QByteArrayView Adresse) const {
+    return autres_.isEmpty() ? 0 : autres_.value(Adresse.toByteArray(), 0);
 }
 
-bool TableConstantes::ajouter(QStringView Adresse) {
-    const QStringView net = texte::sansBlancs(Adresse);
+bool TableConstantes::ajouter(QByteArrayView Adresse) {
+    const QByteArrayView net = texte::sansBlancs(Adresse);
     if (net.size() != 4) return false;
     const int valeur = paire::motMajuscule(net);
     // Whether it is held, without the lookup of its entry, which pass 2 makes.
@@ -29,13 +29,13 @@ bool TableConstantes::ajouter(QStringView Adresse) {
         refuse_ = true;
         return true;
     }
-    QString adresse = net.toString();
-    noms_.push_back(u"Const_"_s + adresse);
-    adresses_.push_back(adresse);
+    Nom& nom = noms_.emplace_back();
+    std::memcpy(nom.data(), "Const_", 6);
+    std::memcpy(nom.data() + 6, net.data(), 4);
     if (valeur >= 0)
         parValeur_.ajouter(valeur, NbConst());
     else
-        autres_.insert(adresse, NbConst());
+        autres_.insert(net.toByteArray(), NbConst());
     return true;
 }
 

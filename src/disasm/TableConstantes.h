@@ -3,9 +3,10 @@
 #include "IndexAdresses.h"
 #include "PaireHexa.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
-#include <QString>
-#include <QStringView>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,16 +22,17 @@ public:
 
     void vider();
     // False when the text is not 4 characters long once trimmed (the caller's D009).
-    bool ajouter(QStringView Adresse);
+    bool ajouter(QByteArrayView Adresse);
 
-    int NbConst() const { return static_cast<int>(adresses_.size()); }
-    // Entry i, from 1.
-    const QString& TabConstAdresse(int i) const {
-        return adresses_.at(static_cast<std::size_t>(i - 1));
+    int NbConst() const { return static_cast<int>(noms_.size()); }
+    // Entry i, from 1, in the bytes of the listing: the address ends the name.
+    QByteArrayView TabConstAdresse(int i) const { return TabConstNom(i).last(4); }
+    QByteArrayView TabConstNom(int i) const {
+        const Nom& nom = noms_.at(static_cast<std::size_t>(i - 1));
+        return QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
     }
-    const QString& TabConstNom(int i) const { return noms_.at(static_cast<std::size_t>(i - 1)); }
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
-    int indexDe(QStringView Adresse) const {
+    int indexDe(QByteArrayView Adresse) const {
         if (const int valeur = paire::motMajuscule(Adresse); valeur >= 0)
             return parValeur_.entree(valeur);
         return indexDAutre(Adresse);
@@ -38,14 +40,15 @@ public:
     bool aRefuse() const { return refuse_; }
 
 private:
-    int indexDAutre(QStringView Adresse) const;
+    int indexDAutre(QByteArrayView Adresse) const;
 
     // The addresses are four upper-case digits, found by their value; any other text of
     // four characters by its text.
     IndexAdresses parValeur_;
-    QHash<QString, int> autres_;
-    std::vector<QString> adresses_;
-    std::vector<QString> noms_;
+    QHash<QByteArray, int> autres_;
+    // "Const_" and the four characters of the address.
+    using Nom = std::array<char, 10>;
+    std::vector<Nom> noms_;
     bool refuse_ = false;
 };
 

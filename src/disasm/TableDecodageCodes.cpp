@@ -59,18 +59,23 @@ const LigneCodeDecodage* ligneDuCode(int code) {
     return Pages[static_cast<std::size_t>(page)][static_cast<std::size_t>(code & 0xFF)];
 }
 
-QString texteDuTableau(std::u16string_view texte) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(texte.data()),
-                                static_cast<qsizetype>(texte.size()));
+// The slot takes the table's own text, which stays for the whole program: nothing is
+// copied, and a slot that holds it already is left as it is.
+void prendreTexte(QString& slot, std::u16string_view texte) {
+    const auto* debut = reinterpret_cast<const QChar*>(texte.data());
+    const auto taille = static_cast<qsizetype>(texte.size());
+    if (slot.constData() != debut || slot.size() != taille)
+        slot = QString::fromRawData(debut, taille);
+}
+void prendreTexte(QString& slot, const QString& texte) {
+    if (slot.constData() != texte.constData()) slot = texte;
 }
 
-// The slots take the table's own texts, which stay for the whole program: nothing is
-// copied.
 const LigneCodeDecodage* codeTrouve(const LigneCodeDecodage& ligne) {
     ModuleCommun& m = commun();
-    m.CodeLongueurInstr = texteDuTableau(ligne.taille);
-    m.MnemoniqueTrouve = texteDuTableau(ligne.mnemonique);
-    m.ModeAdressage = m6809::F_NomDuMode(ligne.mode);
+    prendreTexte(m.CodeLongueurInstr, ligne.taille);
+    prendreTexte(m.MnemoniqueTrouve, ligne.mnemonique);
+    prendreTexte(m.ModeAdressage, m6809::F_NomDuMode(ligne.mode));
     return &ligne;
 }
 
@@ -110,10 +115,10 @@ const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
     return ligne ? codeTrouve(*ligne) : codeInconnu(cle, AdresseInstr);
 }
 
-const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, QStringView AdresseInstr) {
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, std::int32_t AdresseInstr) {
     texte::viderTexte(commun().CodeOpInconnu);
     if (const LigneCodeDecodage* ligne = ligneDuCode(Code)) return codeTrouve(*ligne);
-    return codeInconnu(Code < 0x100 ? hexa2(Code) : hexa4(Code), AdresseInstr);
+    return codeInconnu(Code < 0x100 ? hexa2(Code) : hexa4(Code), hexa4(AdresseInstr));
 }
 
 } // namespace olbrask

@@ -39,7 +39,8 @@ void S_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter, QStringView Adresse
 // The same, giving the row found as well (nullptr after S0401).
 const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(QStringView CodeOpATraiter,
                                                      QStringView AdresseInstr);
-// The same for a code already read as a number (its key, for S0401, in its digits).
-const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, QStringView AdresseInstr);
+// The same for a code already read as a number (its key, for S0401, in its digits), at an
+// address written out only for the error.
+const LigneCodeDecodage* F_RechercheMnemoniqueDuCode(int Code, std::int32_t AdresseInstr);
 
 } // namespace olbrask

@@ -2,6 +2,8 @@
 
 #include "LigneDesassemblage.h"
 #include "PaireHexa.h"
+#include "platform/Cp1252.h"
+#include "platform/HexaOctets.h"
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
@@ -14,7 +16,7 @@ void TablesBranchement::vider() {
     viderReferences();
 }
 
-void TablesBranchement::ajouter(std::int32_t Adresse, QStringView Prefixe) {
+void TablesBranchement::ajouter(std::int32_t Adresse, QByteArrayView Prefixe) {
     const std::int32_t a = Adresse & 0xFFFF;
     if (index_.contient(a)) return;
     entrees_.push_back({a, Prefixe});
@@ -28,7 +30,7 @@ QString TablesBranchement::TabAdrBranch(int i) const {
 TablesBranchement::NomEtiquette TablesBranchement::nomEtiquette(int i) const {
     const Entree& e = entree(i);
     NomEtiquette nom;
-    nom << e.prefixe << hexa4(e.adresse);
+    nom << e.prefixe << hexaOctets4(e.adresse);
     return nom;
 }
 
@@ -37,13 +39,13 @@ void TablesBranchement::viderReferences() {
     ciblesHorsTable_.clear();
 }
 
-void TablesBranchement::ajouterReference(QStringView Cible, QStringView NumLigne) {
+void TablesBranchement::ajouterReference(QByteArrayView Cible, QByteArrayView NumLigne) {
     std::int32_t ligne = 0;
-    for (QChar c : NumLigne)
-        ligne = ligne * 10 + (c.isDigit() ? c.unicode() - u'0' : 0);
+    for (char c : NumLigne)
+        ligne = ligne * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
     const int adresse = paire::motMajuscule(Cible);
     const int i = adresse >= 0 ? indexDe(adresse) : 0;
-    if (i == 0) ciblesHorsTable_.push_back(Cible.toString());
+    if (i == 0) ciblesHorsTable_.push_back(platform::decodeCp1252(Cible));
     references_.push_back({i, i ? 0 : static_cast<int>(ciblesHorsTable_.size()) - 1, ligne});
 }
 

@@ -3,8 +3,8 @@
 #include "IndexAdresses.h"
 #include "TexteCourt.h"
 
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -24,18 +24,18 @@ public:
     int indexDe(std::int32_t Adresse) const { return index_.entree(Adresse); }
     // The target entered the first time it is met, its name the prefix (a text that stays
     // for the whole program) and its digits.
-    void ajouter(std::int32_t Adresse, QStringView Prefixe);
+    void ajouter(std::int32_t Adresse, QByteArrayView Prefixe);
 
     int NbAdrBranch() const { return static_cast<int>(entrees_.size()); }
     // Entry i, from 1: its target, as a number and as four digits, and its label name.
     std::int32_t adresseBranchement(int i) const { return entree(i).adresse; }
     QString TabAdrBranch(int i) const;
     NomEtiquette nomEtiquette(int i) const;
-    QString TabNomEtiq(int i) const { return QStringView(nomEtiquette(i)).toString(); }
+    QString TabNomEtiq(int i) const { return nomEtiquette(i).texte(); }
 
     void viderReferences();
     // A line holding a target: its four digits and the line's five-digit number.
-    void ajouterReference(QStringView Cible, QStringView NumLigne);
+    void ajouterReference(QByteArrayView Cible, QByteArrayView NumLigne);
     int NbRefBranch() const { return static_cast<int>(references_.size()); }
     // Reference i, from 1: the target, "--" and the number of the line.
     QString TabRefBranch(int i) const;
@@ -45,7 +45,7 @@ public:
 private:
     struct Entree {
         std::int32_t adresse;
-        QStringView prefixe;
+        QByteArrayView prefixe;
     };
     const Entree& entree(int i) const { return entrees_.at(static_cast<std::size_t>(i - 1)); }
 

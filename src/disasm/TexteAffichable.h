@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -10,5 +11,8 @@ namespace olbrask {
 // breaking a line of it or a column of the assembler.
 QString F_TexteAffichable(QStringView Texte);
 bool F_EstAffichable(QStringView Texte);
+// The same for the bytes of the input, each one character of the code page.
+QString F_TexteAffichable(QByteArrayView Octets);
+bool F_EstAffichable(QByteArrayView Octets);
 
 } // namespace olbrask

@@ -5,6 +5,7 @@
 #include "frm_Affich_Desassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Texte.h"
+#include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -100,23 +101,24 @@ enum class Defaut { Aucun, OuvertureInconnue, FermetureSeule, Decalage, NonHexa 
 
 // The first fault of a pair of the grid; the comment flag follows the tags, the count
 // the bytes.
-Defaut defautDePaire(QChar premier, QChar second, bool& dansCommentaire, std::int32_t& octets) {
-    if (premier == u'{') {
-        if (!texte::contient(u"-=_;*/", second.unicode())) return Defaut::OuvertureInconnue;
+Defaut defautDePaire(QByteArrayView paire, bool& dansCommentaire, std::int32_t& octets) {
+    const char premier = paire[0];
+    const char second = paire[1];
+    if (premier == '{') {
+        if (!texte::contient("-=_;*/", second)) return Defaut::OuvertureInconnue;
         // A data tag opens with no effect on the count; a comment stops it.
-        if (texte::contient(u";*/", second.unicode())) dansCommentaire = true;
+        if (texte::contient(";*/", second)) dansCommentaire = true;
         return Defaut::Aucun;
     }
-    if ((premier == u'}') != (second == u'}')) return Defaut::FermetureSeule;
-    if (second == u'{') return Defaut::Decalage;
-    if (premier == u'}') {
+    if ((premier == '}') != (second == '}')) return Defaut::FermetureSeule;
+    if (second == '{') return Defaut::Decalage;
+    if (premier == '}') {
         dansCommentaire = false;
         return Defaut::Aucun;
     }
     if (dansCommentaire) return Defaut::Aucun;
     // A byte is two hexadecimal digits: blanks, "$" or "-" are no digits.
-    const QChar paire[2] = {premier, second};
-    if (!paire::estOctet(QStringView(paire, 2))) return Defaut::NonHexa;
+    if (!paire::estOctet(paire)) return Defaut::NonHexa;
     ++octets;
     return Defaut::Aucun;
 }
@@ -166,16 +168,16 @@ void frm_Affich_Désassembleur::SM_VérifFicADesassembler() {
         // Outside the comments most pairs are bytes: eight of them are taken at once.
         if (!dansCommentaire && position + 15 <= longueur &&
             paire::sontHuitOctets(TexteEntree.constData() + position - 1)) {
-            SE_CumulDernierCarLue(QStringView(TexteEntree).sliced(position - 1, 16));
+            SE_CumulDernierCarLue(QByteArrayView(TexteEntree).sliced(position - 1, 16));
             cadence.parLigne();
             octets += 8;
             position += 14;
             continue;
         }
-        const QStringView p = QStringView(TexteEntree).sliced(position - 1, 2);
+        const QByteArrayView p = QByteArrayView(TexteEntree).sliced(position - 1, 2);
         SE_CumulDernierCarLue(p);
         cadence.parLigne();
-        const Defaut defaut = defautDePaire(p[0], p[1], dansCommentaire, octets);
+        const Defaut defaut = defautDePaire(p, dansCommentaire, octets);
         if (defaut == Defaut::Aucun) continue;
         if (octets > 0) progression();
         afficherDerniersCarLus();

@@ -6,7 +6,8 @@
 #include "Passe1Desassemblage.h"
 #include "TableDecodageCodes.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 
@@ -51,13 +52,13 @@ FinItem ZonesSpeciales::vecteur() {
     LecteurPaires& lecteur = p_.lecteur();
     LigneDesassemblage& l = f.LigneEnCours;
     p_.numeroSuivant();
-    const QString fort = paire::enMajuscules(lecteur.paireEnCours());
+    const QByteArray fort = paire::enMajuscules(lecteur.paireEnCours());
     lecteur.NbOctetsLigne = 1;
     if (!p_.lireOctetDeZone()) return FinItem::SansLigne;
-    const QString mot = fort + paire::enMajuscules(lecteur.paireEnCours());
+    const QByteArray mot = fort + paire::enMajuscules(lecteur.paireEnCours());
     l.poser(Champ::OperandeHexa, mot);
-    l.poser(Champ::Mnemonique, u"FDB");
-    l.poser(Champ::Operande, u'$' + mot);
+    l.poser(Champ::Mnemonique, "FDB");
+    l.poser(Champ::Operande, '$' + mot);
     const int rang = p_.adresse() - DebutVecteurs;
     if (rang % 2 == 0) {
         const Vecteur& v = Vecteurs[static_cast<std::size_t>(rang / 2)];
@@ -81,17 +82,17 @@ FinItem ZonesSpeciales::avantVecteurs() {
         if (!p_.lireOctetDeZone()) return FinItem::SansLigne;
         paire::ajouterEnMajuscules(chiffres_, lecteur.paireEnCours());
     }
-    const QStringView reste = QStringView(chiffres_).sliced(2);
-    l.poser(Champ::MnemoniqueHexa, QStringView(chiffres_).first(2));
+    const QByteArrayView reste = QByteArrayView(chiffres_).sliced(2);
+    l.poser(Champ::MnemoniqueHexa, QByteArrayView(chiffres_).first(2));
     if (n == 5) {
         l.poser(Champ::Separ3, reste.first(1));
         l.poser(Champ::OperandeHexa, reste.sliced(1));
     } else {
         l.poser(Champ::OperandeHexa, reste);
     }
-    l.poser(Champ::Mnemonique, u"FCB");
-    QString operande = F_OperandeFCB(chiffres_) + u" ;"_s;
-    l.poser(Champ::Operande, operande.leftJustified(LargeurOperande, u'<'));
+    l.poser(Champ::Mnemonique, "FCB");
+    const QByteArray operande = F_OperandeFCB(chiffres_) + " ;";
+    l.poser(Champ::Operande, operande.leftJustified(LargeurOperande, '<'));
     f.Commentaire = u"; Code Hexa à désassembler manuellement, car à "_s + QString::number(n) +
                     u" octets avant la table des vecteurs !"_s;
     return FinItem::Imprimer;
@@ -100,18 +101,19 @@ FinItem ZonesSpeciales::avantVecteurs() {
 void ZonesSpeciales::indication() {
     frm_Affich_Désassembleur& f = p_.fenetre();
     ModuleCommun& m = commun();
-    const QStringView d(chiffres_);
-    const bool prefixe = texte::commencePar(d, u"10") || texte::commencePar(d, u"11");
+    const QByteArrayView d(chiffres_);
+    const bool prefixe = texte::commencePar(d, "10") || texte::commencePar(d, "11");
     const qsizetype longueurCode = prefixe && d.size() >= 4 ? 4 : 2;
-    texte::assignerTexte(m.NumLigneEnCours, f.LigneEnCours.champ(Champ::NumLigne));
-    if (!F_RechercheMnemoniqueDuCode(d.first(longueurCode),
-                                     f.LigneEnCours.champ(Champ::AdresseHexa)))
+    p_.numeroEnCours();
+    if (!F_RechercheMnemoniqueDuCode(platform::decodeCp1252(d.first(longueurCode)),
+                                     hexa4(p_.adresse())))
         return;
     p_.numeroSuivant();
     formes::ligneIndication(p_.listing(), f.LigneEnCours.champ(Champ::NumLigne),
                             u"; on pourrait mettre   "_s + m.MnemoniqueTrouve + u"  $"_s +
-                                d.sliced(longueurCode).toString() + u"   à la place de  FCB  "_s +
-                                F_OperandeFCB(chiffres_));
+                                platform::decodeCp1252(d.sliced(longueurCode)) +
+                                u"   à la place de  FCB  "_s +
+                                platform::decodeCp1252(F_OperandeFCB(chiffres_)));
 }
 
 } // namespace olbrask

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace olbrask {
@@ -27,7 +28,7 @@ private:
 
     Passe1Desassemblage& p_;
     // The digits of the bytes before the vectors, for their hint.
-    QString chiffres_;
+    QByteArray chiffres_;
 };
 
 } // namespace olbrask

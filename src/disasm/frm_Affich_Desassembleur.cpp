@@ -132,7 +132,7 @@ void frm_Affich_Désassembleur::chk_Option_Click(platform::CheckBox& Option) {
 
 // ---- public members ----
 
-void frm_Affich_Désassembleur::SP_AjoutTabconstante(QStringView ConstAAjouterATraiter) {
+void frm_Affich_Désassembleur::SP_AjoutTabconstante(QByteArrayView ConstAAjouterATraiter) {
     if (TabConst.ajouter(ConstAAjouterATraiter)) return;
     commun().MessageErreurEnCours =
         u"|err D009 : Le programme OLBRASK essaye de passer une valeur d'adresse correspondant à "_s
@@ -181,7 +181,7 @@ void frm_Affich_Désassembleur::SH_ImpressionLigneEntêteFicRésultat(const QStr
                                u";  "_s + m.NumVersion + u' ' + m.TitreLogiciel,
                                traits};
     CompteurLignesDesass = 0;
-    const QStringView numero = LigneEnCours.champ(Champ::NumLigne);
+    const QByteArrayView numero = LigneEnCours.champ(Champ::NumLigne);
     for (const QString& texte : textes) {
         numeroDeLigne(true);
         formes::texteColonneEtiquette(*NumFicPasse2, numero, texte);

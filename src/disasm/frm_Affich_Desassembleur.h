@@ -7,6 +7,7 @@
 #include "RegistresSimules.h"
 #include "TableConstantes.h"
 #include "TablesBranchement.h"
+#include "TexteListing.h"
 #include "platform/Controls.h"
 #include "shell/CadreAvecListes.h"
 
@@ -39,9 +40,9 @@ public:
     void cmdLancementDésassemblage_Click();
 
     // ---- public members ----
-    void SE_CumulDernierCarLue(QStringView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
+    void SE_CumulDernierCarLue(QByteArrayView CarAAjouter) { DerniersCarLus.ajouter(CarAAjouter); }
     void SM_VérifFicADesassembler();
-    void SP_AjoutTabconstante(QStringView ConstAAjouterATraiter);
+    void SP_AjoutTabconstante(QByteArrayView ConstAAjouterATraiter);
     // The instruction as decoded: its address, its row of the opcode table and its
     // operand bytes.
     void SG_CalculValeurRegistres(std::int32_t AdresseAtrait,
@@ -80,14 +81,14 @@ public:
     // ---- form-level state of a run ----
     std::int32_t CompteurLignesDesass = 0;
     LigneDesassemblage LigneEnCours;
-    QString Commentaire;
+    TexteListing Commentaire;
     DerniersCaracteres DerniersCarLus;
     QString CheminFicEntree;
     QString CheminFicResultat;
     QString NomFicResultat;
     QString CheminFicLect02;
-    // The input as read by the check, one character per byte; pass 1 reads the same.
-    QString TexteEntree;
+    // The input as read by the check, its bytes; pass 1 reads the same.
+    QByteArray TexteEntree;
     // The pass-1 listing, which pass 1 writes and pass 2 reads, in memory for the whole run;
     // the temporary file of pass 2 while pass 2 and the end tables write it (the run owns
     // both).

@@ -61,11 +61,16 @@ QByteArray BinaryReader::read(qint64 offset, qsizetype count) {
     QByteArray bytes;
     if (fd_ < 0 || offset < 0 || count <= 0) return bytes;
     bytes.resize(count);
-    qsizetype got = 0;
-    const FileError err = readAt(fd_, bytes.data(), count, offset, got);
-    if (err.failed()) error_ = err;
-    bytes.resize(got);
+    bytes.resize(read(offset, bytes.data(), count));
     return bytes;
+}
+
+qsizetype BinaryReader::read(qint64 offset, char* data, qsizetype count) {
+    if (fd_ < 0 || offset < 0 || count <= 0) return 0;
+    qsizetype got = 0;
+    const FileError err = readAt(fd_, data, count, offset, got);
+    if (err.failed()) error_ = err;
+    return got;
 }
 
 void BinaryReader::close() {

@@ -21,6 +21,8 @@ public:
     qint64 size() const { return size_; }
     // Up to count bytes from offset; fewer at the end of the file.
     QByteArray read(qint64 offset, qsizetype count);
+    // The same into the caller's room for count bytes; the number of bytes read.
+    qsizetype read(qint64 offset, char* data, qsizetype count);
     const FileError& error() const { return error_; }
     void close();
 

@@ -14,9 +14,15 @@ public:
     explicit CadenceEvenements(std::function<void()> Redessiner)
         : redessiner_(std::move(Redessiner)) {}
 
-    void parLigne();
+    // Called at every line: inline, as most calls do nothing but count.
+    void parLigne() {
+        if (aRedessiner()) maintenant();
+    }
     // For a loop's every step: true when a round is due, the clock read every few steps.
-    bool aRedessiner();
+    bool aRedessiner() {
+        // The clock is read every few steps only: a step takes far less than the interval.
+        return ++pas_ % pasParLecture == 0 && enRetard();
+    }
     void maintenant();
     // True once the interval since the last round has passed.
     bool enRetard() const { return Horloge::now() - derniere_ >= intervalle; }

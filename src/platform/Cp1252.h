@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -17,6 +18,9 @@ namespace olbrask::platform {
 // so every byte survives a read followed by a write.
 QString decodeCp1252(const char* data, qsizetype size);
 QString decodeCp1252(const QByteArray& bytes);
+inline QString decodeCp1252(QByteArrayView bytes) {
+    return decodeCp1252(bytes.data(), bytes.size());
+}
 // The same into an existing text, whose room is used again.
 void decodeCp1252Into(QString& text, const char* data, qsizetype size);
 
@@ -103,6 +107,14 @@ inline bool encodeAscii(char* dest, const char16_t* src, qsizetype n) {
 inline void encodeCp1252Into(char* dest, QStringView text) {
     const char16_t* src = text.utf16();
     if (!detail::encodeAscii(dest, src, text.size())) encodeCp1252Long(dest, src, text.size());
+}
+
+// The same for a short text, a character at a time: the fields of a line, literals that
+// blocks would read past.
+inline void encodeCp1252Short(char* dest, QStringView text) {
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dest[i] = src[i] < 0x80 ? static_cast<char>(src[i]) : cp1252ByteOutsideAscii(src[i]);
 }
 
 } // namespace olbrask::platform

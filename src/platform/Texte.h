@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -68,16 +69,22 @@ inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin
 
 } // namespace detail
 
-// The characters of a short text to another place, which it does not overlap: eight
-// at a time and the last ones again in place, without a call.
-inline void copier(char16_t* vers, const char16_t* de, qsizetype n) {
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 <= n; i += 8)
+// The characters of a short text to another place, which it does not overlap: sixteen,
+// eight or four bytes at a time and the last ones again in place, without a call. For the
+// texts of characters and those of bytes alike.
+template <typename Caractere>
+inline void copier(Caractere* vers, const Caractere* de, qsizetype n) {
+    constexpr qsizetype bloc = 16 / sizeof(Caractere);
+    if (n >= bloc) {
+        for (qsizetype i = 0; i + bloc <= n; i += bloc)
             std::memcpy(vers + i, de + i, 16);
-        std::memcpy(vers + n - 8, de + n - 8, 16);
-    } else if (n >= 4) {
+        std::memcpy(vers + n - bloc, de + n - bloc, 16);
+    } else if (n >= bloc / 2) {
         std::memcpy(vers, de, 8);
-        std::memcpy(vers + n - 4, de + n - 4, 8);
+        std::memcpy(vers + n - bloc / 2, de + n - bloc / 2, 8);
+    } else if (n >= bloc / 4) {
+        std::memcpy(vers, de, 4);
+        std::memcpy(vers + n - bloc / 4, de + n - bloc / 4, 4);
     } else {
         for (qsizetype i = 0; i < n; ++i)
             vers[i] = de[i];
@@ -85,15 +92,22 @@ inline void copier(char16_t* vers, const char16_t* de, qsizetype n) {
 }
 
 // n blanks at a place, eight at a time the same way.
-inline void blanchir(char16_t* vers, qsizetype n) {
-    static constexpr char16_t huit[8] = {u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+template <typename Caractere>
+inline void blanchir(Caractere* vers, qsizetype n) {
+    // Eight blanks as one value of their size: for bytes a word, for characters two.
+    using Huit = std::array<std::uint64_t, sizeof(Caractere)>;
+    constexpr Huit huit = [] {
+        Huit h{};
+        h.fill(sizeof(Caractere) == 1 ? 0x2020202020202020u : 0x0020002000200020u);
+        return h;
+    }();
     if (n >= 8) {
         for (qsizetype i = 0; i + 8 <= n; i += 8)
-            std::memcpy(vers + i, huit, 16);
-        std::memcpy(vers + n - 8, huit, 16);
+            std::memcpy(vers + i, huit.data(), sizeof huit);
+        std::memcpy(vers + n - 8, huit.data(), sizeof huit);
     } else {
         for (qsizetype i = 0; i < n; ++i)
-            vers[i] = u' ';
+            vers[i] = Caractere(' ');
     }
 }
 

@@ -1,7 +1,8 @@
 #include "disasm/DecodageInstruction.h"
 #include "disasm/LecteurPaires.h"
 #include "disasm/frm_Affich_Desassembleur.h"
-#include "platform/Texte.h"
+#include "platform/Cp1252.h"
+#include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
 #include "support/TestSupport.h"
@@ -24,29 +25,30 @@ protected:
     };
 
     Resultat decoder(const QString& adresse, const QString& paires) {
-        entree_ = QString(paires).remove(u' ');
+        entree_ = platform::encodeCp1252(QString(paires).remove(u' '));
         LecteurPaires lecteur(entree_, f.DerniersCarLus);
         f.LigneEnCours = LigneDesassemblage();
         f.LigneEnCours.poserNumero(1);
         f.LigneEnCours.poser(Champ::AdresseHexa, adresse);
-        f.Commentaire.clear();
+        f.Commentaire.vider();
         f.SE_CumulDernierCarLue(lecteur.paireEnCours());
         const std::int32_t valeur = F_HexaEnValeur(adresse, adresse);
         const bool ok = DecodageInstruction(f, lecteur, valeur).executer();
         const auto champ = [&](Champ c) {
-            return texte::sansBlancs(f.LigneEnCours.champ(c)).toString();
+            const QByteArrayView octets = texte::sansBlancs(f.LigneEnCours.champ(c));
+            return platform::decodeCp1252(octets);
         };
         return {ok,
                 champ(Champ::Mnemonique),
                 champ(Champ::Operande),
                 champ(Champ::OperandeHexa),
-                f.Commentaire,
+                f.Commentaire.texte(),
                 lecteur.NbOctetsLigne,
                 lecteur.PositionLecture};
     }
 
     frm_Affich_Désassembleur f;
-    QString entree_;
+    QByteArray entree_;
 };
 
 TEST_F(DecodageTest, EachModeIsWrittenInTheAssemblersNotation) {
@@ -119,10 +121,10 @@ TEST_F(DecodageTest, EveryTwoByteOperandAndKnownDirectPageEntersTheConstantTable
     f.Registres.DPReference = u"D0"_s;
     EXPECT_EQ(decoder(u"0000"_s, u"96 12"_s).operande, u"<$D012"_s);
     ASSERT_EQ(f.TabConst.NbConst(), 3);
-    EXPECT_EQ(f.TabConst.TabConstAdresse(1), u"1234"_s);
-    EXPECT_EQ(f.TabConst.TabConstNom(1), u"Const_1234"_s);
-    EXPECT_EQ(f.TabConst.TabConstAdresse(2), u"FFFD"_s);
-    EXPECT_EQ(f.TabConst.TabConstAdresse(3), u"D012"_s);
+    EXPECT_EQ(f.TabConst.TabConstAdresse(1), "1234");
+    EXPECT_EQ(f.TabConst.TabConstNom(1), "Const_1234");
+    EXPECT_EQ(f.TabConst.TabConstAdresse(2), "FFFD");
+    EXPECT_EQ(f.TabConst.TabConstAdresse(3), "D012");
 }
 
 TEST_F(DecodageTest, ATagWhereAByteIsExpectedIsAnErrorAndIsGivenBackToTheNextItem) {
@@ -149,7 +151,7 @@ TEST_F(DecodageTest, ATagWhereAByteIsExpectedIsAnErrorAndIsGivenBackToTheNextIte
                   suite + u"Derniers caractères lus \""_s + f.DerniersCarLus.texte() + u'"');
         EXPECT_EQ(r.octets, c.octets) << qPrintable(c.paires);
         // The next item starts with the tag.
-        EXPECT_EQ(entree_.mid(static_cast<int>(r.position) + 1, 1), u"{") << qPrintable(c.paires);
+        EXPECT_EQ(entree_.mid(static_cast<int>(r.position) + 1, 1), "{") << qPrintable(c.paires);
     }
     EXPECT_EQ(commun().TabErreursAdresse[1], u"1000"_s);
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -96,6 +97,66 @@ TEST_F(Desassemblage, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
     EXPECT_TRUE(lastBox().text.endsWith(
         u"Fichier concerné : C:\\SRC\\PROG [OLBRASK v2.12 Desassemblage 261219_1830].txt"_s));
     EXPECT_FALSE(f.lampeAllumee(2));
+}
+
+// A pass-1 listing larger than what the run holds in memory goes on in the result's
+// temporary file and is read back from there: the listing is the same, after a fatal stop
+// the pass-1 listing written there is the result, and a disk that fills up on the way is
+// told with that temporary file, the earlier result kept.
+TEST_F(Desassemblage, APass1ListingTooLargeForMemoryGoesOnInAFile) {
+    // Each comment tag gives a pass-1 line of about a hundred characters.
+    constexpr int Commentaires = 90000;
+    QByteArray entree = "12";
+    for (int i = 0; i < Commentaires; ++i)
+        entree += "{;}}";
+    ASSERT_GT(Commentaires * 100, ListingDesassemblage::BorneEnMemoire);
+
+    desassembler(entree + "39");
+    QStringList lignes = resultat();
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_EQ(lignes.last(), u"|D059 : Fin du désassemblage SANS erreur."_s);
+    // The comments follow the NOP, each on a line of its own with the next number.
+    const qsizetype nop = lignes.indexOf(QRegularExpression(u"\\d{5}  0000 12 .*NOP.*"_s));
+    ASSERT_GT(nop, 0);
+    ASSERT_GT(lignes.size(), nop + Commentaires + 1);
+    const int numero = lignes[nop].left(5).toInt();
+    for (int i = 1; i <= Commentaires; ++i)
+        ASSERT_EQ(lignes[nop + i],
+                  QString::number(numero + i).rightJustified(5, u'0') + QString(26, u' ') + u';')
+            << i;
+    EXPECT_TRUE(lignes[nop + Commentaires + 1].contains(u"RTS"_s));
+    EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
+                                                   u"261219_1830].txt"_s,
+                                                   u"PROG.HEX"_s}));
+
+    // An FCB of two bytes stops the run: the pass-1 listing is the result.
+    desassembler(entree + "{-1234}}");
+    lignes = resultat();
+    ASSERT_EQ(lignes.size(), 2 + 1 + Commentaires + 1 + 4);
+    EXPECT_TRUE(lignes[2].contains(u"NOP"_s));
+    EXPECT_EQ(lignes[3], u"00004  "_s + QString(24, u' ') + u";"_s + QString(68, u' '));
+    EXPECT_TRUE(lignes[3 + Commentaires].contains(u"FCB    $1234"_s));
+    EXPECT_TRUE(lignes[4 + Commentaires].startsWith(u"|--->|err D006 : "_s));
+
+    // The input is written before the disk fills up, and the earlier result after the
+    // helper's run, which would remove it.
+    desassembler(entree + "39");
+    drives.writeBytes('C', Resultat, "an earlier result\r\n");
+    ui.boxes.clear();
+    {
+        test::DiskWithRoom disque(ListingDesassemblage::BorneEnMemoire / 2);
+        f.eteindreLampes();
+        f.cmdLancementDésassemblage_Click();
+    }
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(lastBox().text.startsWith(u"D065 : Erreur n° 61\r\nDisque plein\r\n"
+                                          u"Fichier concerné : C:\\SRC\\.~"_s))
+        << qPrintable(lastBox().text);
+    EXPECT_FALSE(f.lampeAllumee(2));
+    EXPECT_EQ(drives.readBytes('C', Resultat), QByteArray("an earlier result\r\n"));
+    EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
+                                                   u"261219_1830].txt"_s,
+                                                   u"PROG.HEX"_s}));
 }
 
 // A second run of the same input starts and ends while the first is putting its listing in

@@ -4,6 +4,7 @@
 #include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
 #include "disasm/LigneDesassemblage.h"
+#include "platform/BinaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
@@ -44,13 +45,18 @@ QString marques(std::vector<int> colonnes) {
     return texte;
 }
 
+// The bytes of a line as the characters they stand for.
+QString texteDe(QByteArrayView octets) {
+    return platform::decodeCp1252(octets);
+}
+
 QString depuis(QString texte, int colonne, const QString& suite) {
     return texte.leftJustified(colonne - 1, u' ') + suite;
 }
 
 TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
     LigneDesassemblage l;
-    EXPECT_EQ(l.texte(), QString(100, u' '));
+    EXPECT_EQ(texteDe(l.texte()), QString(100, u' '));
     l.poserNumero(42);
     l.poser(Champ::AdresseHexa, u"1000");
     l.poser(Champ::MnemoniqueHexa, u"10CE");
@@ -61,10 +67,27 @@ TEST_F(LigneListing, EachFieldKeepsItsColumnsAndIsCutOrFilledToItsWidth) {
     l.poser(Champ::Operande, QString(45, u'x'));
     const QString attendu =
         u"00042  1000 10CE 89 1234 2000  UNE_ETIQUETTE_DE_VIN EQU    "_s + QString(40, u'x') + u' ';
-    EXPECT_EQ(l.texte(), attendu);
-    EXPECT_EQ(l.champ(Champ::Mnemonique), u"EQU   ");
+    EXPECT_EQ(texteDe(l.texte()), attendu);
+    EXPECT_EQ(l.champ(Champ::Mnemonique), "EQU   ");
     l.poserNumero(123456); // the last five digits
-    EXPECT_EQ(l.champ(Champ::NumLigne), u"23456");
+    EXPECT_EQ(l.champ(Champ::NumLigne), "23456");
+}
+
+// Numbers one after the other, through every carry and past 99999, and after the field
+// was written otherwise or read back.
+TEST_F(LigneListing, EachNumberIsItsLastFiveDigitsFromOneLineToTheNext) {
+    LigneDesassemblage l;
+    for (std::int32_t n = 0; n <= 100010; ++n) {
+        if (n == 500) l.poser(Champ::NumLigne, u"|    ");
+        if (n == 700) l.blanchirDe(Champ::NumLigne, Champ::Separ8);
+        if (n == 900) l.lireColonnes("12345  ABCD");
+        l.poserNumero(n);
+        ASSERT_EQ(texteDe(l.champ(Champ::NumLigne)),
+                  QString::number(n % 100000).rightJustified(5, u'0'))
+            << n;
+    }
+    l.poserNumero(7);
+    EXPECT_EQ(l.champ(Champ::NumLigne), "00007");
 }
 
 TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
@@ -77,11 +100,11 @@ TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
     const QString fin = u"FCB    $12"_s + QString(38, u' ');
     const QStringList lignes = ecrit([&](ListingDesassemblage& w) {
         formes::ligneCode(w, l, u";");
-        formes::ligneCommentaireVide(w, u"00007");
-        formes::texteColonneEtiquette(w, u"00007", u";#");
+        formes::ligneCommentaireVide(w, "00007");
+        formes::texteColonneEtiquette(w, "00007", u";#");
         formes::ligneSansColonnesHexa(w, l, u";c");
         formes::ligneDonnees(w, l, u"0200", u";d");
-        formes::ligneIndication(w, u"00007", u"; on pourrait");
+        formes::ligneIndication(w, "00007", u"; on pourrait");
     });
     ASSERT_EQ(lignes.size(), 6);
     EXPECT_EQ(lignes[0],
@@ -114,9 +137,9 @@ TEST_F(LigneListing, AnErrorLineDashFillsTheFieldsOfTheItemAndEndsWithTheMessage
 }
 
 // The listings make their bytes themselves, and pass 2 reads the pass-1 listing back from
-// memory: they must hold what the file layer writes for the same lines, and read back as
-// it reads them, messages holding line breaks, bytes of code page 1252 and lines ending in
-// blanks included.
+// memory, or from the file it went on in: they must hold what the file layer writes for the
+// same lines, and read back as it reads them, messages holding line breaks, bytes of code
+// page 1252 and lines ending in blanks included.
 TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     const auto ecrire = [](auto& fichier) {
         fichier.writeLine({u"00001  1000", u"   ", u";é€ œ"});
@@ -139,10 +162,20 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
         ASSERT_FALSE(fichier.open(u"C:\\M.TXT"_s).failed());
         ListingDesassemblage listing(fichier);
         ecrire(listing);
-        listing.writeLine({u"00002"}, memoire.octets().first(16), u"!");
+        listing.writeLine(u"00002", memoire.octets().first(16), u"!");
         listing.terminer();
     }
     EXPECT_EQ(drives.readBytes('C', u"M.TXT"_s), attendus + "00002" + attendus.first(16) + "!\r\n");
+    {
+        // Past its bound in memory, a listing goes on in its file, whole.
+        FichierOctets fichier;
+        ASSERT_FALSE(fichier.open(u"C:\\N.TXT"_s).failed());
+        ListingDesassemblage debordant(0, fichier, 40);
+        ecrire(debordant);
+        EXPECT_TRUE(debordant.enFichier());
+        debordant.terminer();
+    }
+    EXPECT_EQ(drives.readBytes('C', u"N.TXT"_s), attendus);
 
     platform::TextReader fichier;
     ASSERT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
@@ -152,11 +185,25 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     int lignes = 0;
     while (fichier.readLine(lue)) {
         ASSERT_TRUE(relue.lireLigne(gardee)) << lignes;
-        EXPECT_EQ(platform::decodeCp1252(gardee.data(), gardee.size()), lue) << lignes;
+        EXPECT_EQ(platform::decodeCp1252(gardee), lue) << lignes;
         ++lignes;
     }
     EXPECT_FALSE(relue.lireLigne(gardee));
     EXPECT_EQ(lignes, 13);
+    // Read back from the file a block at a time, whatever the blocks cut: a line, a CR LF.
+    for (qsizetype bloc : {1, 2, 3, 7, 16, 1 << 20}) {
+        platform::BinaryReader octets;
+        ASSERT_FALSE(octets.open(u"C:\\L.TXT"_s).failed());
+        LecteurLignes depuisLeFichier(SourceLignes{{}, &octets}, bloc);
+        LecteurLignes depuisLaMemoire(memoire.octets());
+        QByteArrayView attendue;
+        while (depuisLaMemoire.lireLigne(attendue)) {
+            ASSERT_TRUE(depuisLeFichier.lireLigne(gardee)) << bloc;
+            EXPECT_EQ(gardee, attendue) << bloc;
+        }
+        EXPECT_FALSE(depuisLeFichier.lireLigne(gardee)) << bloc;
+        EXPECT_FALSE(depuisLeFichier.erreur().failed());
+    }
     // A text without a last line end, or empty.
     LecteurLignes sansFin("x\r\ny");
     ASSERT_TRUE(sansFin.lireLigne(gardee));
@@ -174,13 +221,20 @@ TEST_F(LigneListing, TheColumnsOfALineReadBackAreItsFields) {
     l.poser(Champ::Operande, u";€ $1234");
     l.poser(Champ::Mnemonique, u"FDB");
     l.poserNumero(12);
-    const QByteArray octets = platform::encodeCp1252(l.texte()) + ";commentaire";
+    const QByteArray octets = l.texte().toByteArray() + ";commentaire";
     LigneDesassemblage relue;
+    relue.poserNumero(40);
     relue.lireColonnes(octets);
-    EXPECT_EQ(relue.texte(), l.texte());
+    // The line number is not read back: the line keeps the one it was given.
+    EXPECT_EQ(relue.champ(Champ::NumLigne), "00040");
+    EXPECT_EQ(relue.texte().sliced(5), l.texte().sliced(5));
+    EXPECT_EQ(texteDe(relue.contenu(Champ::Etiquette)), u"Vecteur_Réservé"_s);
+    EXPECT_EQ(texteDe(relue.contenu(Champ::Operande)), u";€ $1234"_s);
     relue.lireColonnes("00013  ABCD");
-    EXPECT_EQ(relue.champ(Champ::AdresseHexa), u"ABCD");
-    EXPECT_EQ(relue.texte().sliced(11), QString(89, u' '));
+    EXPECT_EQ(relue.champ(Champ::AdresseHexa), "ABCD");
+    relue.poserNumero(41);
+    EXPECT_EQ(relue.champ(Champ::NumLigne), "00041");
+    EXPECT_EQ(texteDe(relue.texte().sliced(11)), QString(89, u' '));
 }
 
 TEST_F(LigneListing, TheLegendDrawsEveryColumnGroupOfTheLine) {

@@ -147,9 +147,9 @@ TEST_F(VerificationEntree, AFileFarBeyondTheLargestInputIsRefusedBeforeItIsRead)
 }
 
 TEST_F(VerificationEntree, TheTrailKeepsTheLast30CharactersRead) {
-    f.SE_CumulDernierCarLue(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    f.SE_CumulDernierCarLue("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     EXPECT_EQ(f.DerniersCarLus.texte(), u"GHIJKLMNOPQRSTUVWXYZ0123456789"_s);
-    f.SE_CumulDernierCarLue(u"{-");
+    f.SE_CumulDernierCarLue("{-");
     EXPECT_EQ(f.DerniersCarLus.texte(), u"IJKLMNOPQRSTUVWXYZ0123456789{-"_s);
 }
 

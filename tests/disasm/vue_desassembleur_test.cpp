@@ -50,7 +50,7 @@ TEST_F(VueDesassembleur, TheOrangeBoxShowsTheTrailOnlyWhenTheStateSaysSo) {
     DesassembleurView vue(form);
     vue.show();
     EXPECT_FALSE(enfant(vue, u"txt_AffTrenteDerniersCarLue"_s)->isVisible());
-    form.SE_CumulDernierCarLue(u"12{x");
+    form.SE_CumulDernierCarLue("12{x");
     form.afficherDerniersCarLus();
     vue.refresh();
     auto* boite = enfant<QLineEdit>(vue, u"txt_AffTrenteDerniersCarLue"_s);
