@@ -1,11 +1,11 @@
 #include "ErreursDesassemblage.h"
 #include "FichierOctets.h"
 #include "LecteurLignes.h"
-#include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
 #include "frm_Affich_Desassembleur.h"
+#include "platform/Hexa.h"
 #include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -64,7 +64,7 @@ private:
             f_.rafraichir();
         }
         // Four hexadecimal digits: what the address column of every line shows and adds to.
-        if (paire::mot(adresse) < 0) {
+        if (hexa::mot(adresse) < 0) {
             f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
                                platform::StyleCritique);
             return false;

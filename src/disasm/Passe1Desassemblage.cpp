@@ -8,7 +8,6 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "frm_Affich_Desassembleur.h"
-#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"

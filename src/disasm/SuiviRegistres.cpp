@@ -5,7 +5,6 @@
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
-#include "platform/HexaOctets.h"
 #include "platform/Texte.h"
 #include "shell/NotationHexa.h"
 #include "shell/NotationSignee.h"
