@@ -88,6 +88,10 @@ TEST_F(LigneListing, EachNumberIsItsLastFiveDigitsFromOneLineToTheNext) {
     }
     l.poserNumero(7);
     EXPECT_EQ(l.champ(Champ::NumLigne), "00007");
+    // The digits of -1 are not followed by those of 0.
+    l.poserNumero(-1);
+    l.poserNumero(0);
+    EXPECT_EQ(l.champ(Champ::NumLigne), "00000");
 }
 
 TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
