@@ -8,7 +8,7 @@
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
 #include "TexteCourt.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/Hexa.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"

@@ -7,7 +7,7 @@
 #include "TableDecodageCodes.h"
 #include "TableDecodagePostBytes.h"
 #include "TexteAffichable.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "m6809/FormesIndexees.h"
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"

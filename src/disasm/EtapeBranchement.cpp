@@ -2,7 +2,7 @@
 
 #include "ErreursDesassemblage.h"
 #include "MessagesDesassemblage.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "m6809/FichesMnemoniques.h"
 #include "platform/Hexa.h"
 #include "platform/TexteOctets.h"

@@ -3,7 +3,7 @@
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/BinaryFiles.h"
 #include "platform/Hexa.h"
 #include "platform/OutputName.h"

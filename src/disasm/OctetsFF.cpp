@@ -3,7 +3,7 @@
 #include "FormesLigne.h"
 #include "Passe1Desassemblage.h"
 #include "ZonesSpeciales.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/Hexa.h"
 #include "shell/NotationHexa.h"
 

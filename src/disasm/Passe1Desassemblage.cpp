@@ -7,7 +7,7 @@
 #include "FormesLigne.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/Texte.h"
 #include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"

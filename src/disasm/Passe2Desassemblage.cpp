@@ -3,7 +3,7 @@
 #include "FormesLigne.h"
 #include "LecteurLignes.h"
 #include "TexteCourt.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Cp1252.h"
 #include "platform/Hexa.h"

@@ -1,6 +1,6 @@
 #include "TableDecodageCodes.h"
 #include "TexteCourt.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "m6809/FormesIndexees.h"
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
