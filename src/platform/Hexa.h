@@ -160,8 +160,11 @@ public:
     using Vue = std::conditional_t<sizeof(Caractere) == 1, QByteArrayView, QStringView>;
 
     ChiffresDe() = default; // no digit
-    ChiffresDe(std::int32_t Valeur, int n) : nombre_(n) {
+    ChiffresDe(std::int32_t Valeur, int n) {
+        // The count after the digits: bytes written through a pointer may be any object's,
+        // and a count written before them would be unknown where the view is read.
         ecrireChiffres(chiffres_, static_cast<std::uint32_t>(Valeur), n);
+        nombre_ = n;
     }
     operator Vue() const { return Vue(chiffres_, nombre_); }
 
