@@ -2,7 +2,7 @@
 #include "BenchJob.h"
 #include "Chronometrage.h"
 #include "DisquesBench.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "platform/UserInterface.h"
 
 #include <QFile>

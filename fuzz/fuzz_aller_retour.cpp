@@ -9,7 +9,7 @@
 
 #include "DisquesFuzz.h"
 #include "asm_passes/frm_Affich_Assembleur.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "platform/Cp1252.h"
 #include "platform/ProgramExit.h"
 #include "platform/UserInterface.h"

@@ -5,7 +5,7 @@
 // whose every line is a numbered line of the listing's columns or a "|" line.
 
 #include "DisquesFuzz.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "platform/FileLists.h"
 #include "platform/ProgramExit.h"
 #include "platform/UserInterface.h"

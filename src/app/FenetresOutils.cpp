@@ -2,7 +2,7 @@
 
 #include "asm_passes/frm_Affich_Assembleur.h"
 #include "asm_passes/view/AssembleurView.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "disasm/view/DesassembleurView.h"
 #include "file_tools/frm_Affich_Fic_En_Hexa.h"
 #include "file_tools/frm_Affich_Trait_Fic_S1S9.h"

@@ -8,8 +8,8 @@
 #include "Passe1Desassemblage.h"
 #include "TexteAffichable.h"
 #include "TexteCourt.h"
-#include "frm_Affich_Desassembleur.h"
-#include "platform/HexaOctets.h"
+#include "frm_Affich_Désassembleur.h"
+#include "platform/Hexa.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -232,18 +232,18 @@ void Balises::lignesFCC(QByteArrayView Commentaire) {
     std::int32_t adresse = AdresseBalise;
     QByteArrayView commentaire = Commentaire;
     for (qsizetype i = 0; i < octets;) {
-        const bool texte = tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * i, 2)));
+        const bool texte = tientDansFCC(hexa::octetMajuscule(chiffres.sliced(2 * i, 2)));
         const qsizetype maximum = texte ? CaracteresParLigneFCC : OctetsParLigneFCB;
         qsizetype n = 0;
         while (i + n < octets && n < maximum &&
-               tientDansFCC(paire::octetMajuscule(chiffres.sliced(2 * (i + n), 2))) == texte)
+               tientDansFCC(hexa::octetMajuscule(chiffres.sliced(2 * (i + n), 2))) == texte)
             ++n;
         const QByteArrayView morceau = chiffres.sliced(2 * i, 2 * n);
         if (i > 0) p_.numeroSuivant();
         if (texte) {
             QByteArray caracteres(1, '"');
             for (qsizetype k = 0; k < n; ++k)
-                caracteres += static_cast<char>(paire::octetMajuscule(morceau.sliced(2 * k, 2)));
+                caracteres += static_cast<char>(hexa::octetMajuscule(morceau.sliced(2 * k, 2)));
             ligneDeDonnees(adresse, "FCC", caracteres + '"', commentaire);
         } else {
             ligneDeDonnees(adresse, "FCB", F_OperandeFCB(morceau), commentaire);

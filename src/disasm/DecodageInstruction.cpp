@@ -4,16 +4,15 @@
 #include "FormesLigne.h"
 #include "LecteurPaires.h"
 #include "MessagesDesassemblage.h"
-#include "PaireHexa.h"
 #include "TableDecodageCodes.h"
 #include "TableDecodagePostBytes.h"
 #include "TexteAffichable.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "m6809/FormesIndexees.h"
 #include "m6809/Instructions.h"
 #include "m6809/ModesAdressage.h"
 #include "m6809/PostBytesRegistres.h"
-#include "platform/HexaOctets.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationBinaire.h"
@@ -115,11 +114,11 @@ bool DecodageInstruction::executer() {
 void DecodageInstruction::lireCode() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const QByteArrayView premiere = lecteur_.paireEnCours();
-    code_ = paire::octet(premiere);
+    code_ = hexa::octet(premiere);
     lecteur_.NbOctetsLigne = code_ < 0 ? 0 : 1;
     if (code_ == 0x10 || code_ == 0x11) {
         const QByteArrayView seconde = lecteur_.lire();
-        const int octet = paire::octet(seconde);
+        const int octet = hexa::octet(seconde);
         if (octet >= 0) {
             code_ = code_ << 8 | octet;
             ++lecteur_.NbOctetsLigne;
@@ -341,7 +340,7 @@ bool DecodageInstruction::repriseParAssembleur() const {
 bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
     const QByteArrayView p = lecteur_.lire();
     if (p.isEmpty()) return erreurFinDeFichier();
-    Octet = paire::octet(p);
+    Octet = hexa::octet(p);
     if (Octet < 0) {
         lecteur_.rendre();
         return erreurBalise(CodeBalise, p);
@@ -354,7 +353,7 @@ bool DecodageInstruction::lireOctet(const char16_t* CodeBalise, int& Octet) {
 bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     const QByteArrayView premiere = lecteur_.lire();
     if (premiere.isEmpty()) return erreurFinDeFichier();
-    const int fort = paire::octet(premiere);
+    const int fort = hexa::octet(premiere);
     if (fort < 0) {
         // Both pairs are shown; neither is a byte of this instruction.
         const QByteArrayView seconde = lecteur_.lire();
@@ -366,7 +365,7 @@ bool DecodageInstruction::lireMot(const char16_t* CodeBalise, int& Mot) {
     ++lecteur_.NbOctetsLigne;
     const QByteArrayView seconde = lecteur_.lire();
     if (seconde.isEmpty()) return erreurFinDeFichier();
-    const int faible = paire::octet(seconde);
+    const int faible = hexa::octet(seconde);
     if (faible < 0) {
         lecteur_.rendre();
         return erreurBalise(CodeBalise, premiere.toByteArray() + seconde.toByteArray());

@@ -2,10 +2,9 @@
 
 #include "ErreursDesassemblage.h"
 #include "MessagesDesassemblage.h"
-#include "PaireHexa.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "m6809/FichesMnemoniques.h"
-#include "platform/HexaOctets.h"
+#include "platform/Hexa.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -70,7 +69,7 @@ constexpr auto NotesAlias = [] {
 int valeurHexa(QByteArrayView chiffres) {
     int v = 0;
     for (char c : chiffres)
-        v = v * 16 + std::max(paire::chiffreMajuscule(c), 0);
+        v = v * 16 + std::max(hexa::chiffreMajuscule(c), 0);
     return v;
 }
 

@@ -1,11 +1,11 @@
 #include "ErreursDesassemblage.h"
-#include "FichierOctets.h"
 #include "LecteurLignes.h"
-#include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TablesFinListing.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
+#include "platform/BinaryFiles.h"
+#include "platform/Hexa.h"
 #include "platform/OutputName.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -64,7 +64,7 @@ private:
             f_.rafraichir();
         }
         // Four hexadecimal digits: what the address column of every line shows and adds to.
-        if (paire::mot(adresse) < 0) {
+        if (hexa::mot(adresse) < 0) {
             f_.afficherMessage(u"D056 : L'adresse d'implantation n'est pas HEXADECIMAL."_s,
                                platform::StyleCritique);
             return false;
@@ -128,8 +128,8 @@ private:
             resultatPasse1();
             return false;
         }
-        if (resultat_.erreurEcriture().failed())
-            return echecFichier(resultat_.erreurEcriture(), resultat_.cheminTemporaire());
+        if (resultat_.writeError().failed())
+            return echecFichier(resultat_.writeError(), resultat_.temporaryPath());
         return true;
     }
 
@@ -149,7 +149,7 @@ private:
         // A pass-1 listing in the result's temporary file stays readable once the file is
         // let go.
         platform::BinaryReader debord;
-        const QString cheminDebord = resultat_.cheminTemporaire();
+        const QString cheminDebord = resultat_.temporaryPath();
         if (listingPasse1_->enFichier()) {
             const platform::FileError erreur = debord.open(cheminDebord);
             if (erreur.failed()) return echecFichier(erreur, cheminDebord);
@@ -158,12 +158,12 @@ private:
                                   listingPasse1_->enFichier() ? &debord : nullptr};
         // From here on the pass-1 listing is never the result.
         resultat_.discard();
-        FichierOctets fichier;
+        platform::BinaryWriter fichier;
         platform::FileError erreur =
             fichier.open(f_.CheminFicResultat,
                          u"----Désassemblage Lect02 le "_s + F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
         if (erreur.failed()) return echecFichier(erreur, f_.CheminFicResultat);
-        f_.CheminFicLect02 = fichier.cheminTemporaire();
+        f_.CheminFicLect02 = fichier.temporaryPath();
         ListingDesassemblage temporaire(fichier);
         f_.NumFicPasse2 = &temporaire;
         const platform::FileError lecture = Passe2Desassemblage(f_, temporaire, passe1).executer();
@@ -177,7 +177,7 @@ private:
         temporaire.terminer();
         erreur = fichier.close();
         if (!erreur.failed()) return true;
-        const bool temporaireEnEchec = fichier.erreurEcriture().failed();
+        const bool temporaireEnEchec = fichier.writeError().failed();
         return echecFichier(erreur, temporaireEnEchec ? f_.CheminFicLect02 : f_.CheminFicResultat);
     }
 
@@ -188,7 +188,7 @@ private:
 
     frm_Affich_Désassembleur& f_;
     QString horodatage_;
-    FichierOctets resultat_;
+    platform::BinaryWriter resultat_;
     std::optional<ListingDesassemblage> listingPasse1_;
 };
 

@@ -1,7 +1,8 @@
 #include "LigneDesassemblage.h"
 
+#include "shell/NumeroLigne.h"
+
 #include <array>
-#include <cstring>
 
 namespace olbrask {
 
@@ -19,40 +20,15 @@ constexpr std::array<int, 10> colonnesSeparateurs() {
 }
 constexpr std::array<int, 10> ColonnesSeparateurs = colonnesSeparateurs();
 
-// The two digits of each number from 0 to 99.
-constexpr std::array<std::array<char, 2>, 100> DeuxChiffres = [] {
-    std::array<std::array<char, 2>, 100> t{};
-    for (int i = 0; i < 100; ++i)
-        t[static_cast<std::size_t>(i)] = {static_cast<char>('0' + i / 10),
-                                          static_cast<char>('0' + i % 10)};
-    return t;
-}();
-
-void cinqChiffres(char* sortie, std::int32_t numero) {
-    static_assert(largeurChamp(Champ::NumLigne) == 5);
-    const auto n = static_cast<std::uint32_t>(numero) % 100000;
-    const auto& haut = DeuxChiffres[n / 1000 % 100];
-    const auto& bas = DeuxChiffres[n % 100];
-    sortie[0] = haut[0];
-    sortie[1] = haut[1];
-    sortie[2] = static_cast<char>('0' + n / 100 % 10);
-    sortie[3] = bas[0];
-    sortie[4] = bas[1];
-}
-
 } // namespace
 
 void LigneDesassemblage::poserNumero(std::int32_t numero) {
+    static_assert(largeurChamp(Champ::NumLigne) == ChiffresNumeroLigne);
     char* chiffres = texte_.data() + debutChamp(Champ::NumLigne);
-    // Most lines take the number after the one the field holds: its last digits move on.
-    if (numero_ != AucunNumero && numero == numero_ + 1 && numero % 100000 != 0) {
-        int i = 4;
-        while (chiffres[i] == '9')
-            chiffres[i--] = '0';
-        ++chiffres[i];
-    } else {
-        cinqChiffres(chiffres, numero);
-    }
+    if (numero_ != AucunNumero && numero == numero_ + 1)
+        avancerNumeroLigne(chiffres);
+    else
+        ecrireNumeroLigne(chiffres, static_cast<std::uint32_t>(numero));
     numero_ = numero;
     fin(Champ::NumLigne) = largeurChamp(Champ::NumLigne);
 }
@@ -70,9 +46,9 @@ void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
 }
 
 QString numeroSurCinqChiffres(std::int32_t numero) {
-    char chiffres[5];
-    cinqChiffres(chiffres, numero);
-    return QString::fromLatin1(chiffres, 5);
+    char16_t chiffres[ChiffresNumeroLigne];
+    ecrireNumeroLigne(chiffres, static_cast<std::uint32_t>(numero));
+    return QStringView(chiffres, ChiffresNumeroLigne).toString();
 }
 
 } // namespace olbrask

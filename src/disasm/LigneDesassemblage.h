@@ -122,8 +122,10 @@ private:
     std::array<char, LongueurLigneDesassemblage> texte_;
     // Where the text of each field ends; -1 while it is not known yet.
     mutable std::array<std::int8_t, 16> fins_;
-    // The number the line number's field holds, when poserNumero wrote it.
-    static constexpr std::int32_t AucunNumero = -2;
+    // The number the line number's field holds, when poserNumero wrote it. None is -1:
+    // the digits of -1, its last five as a count without sign, are not followed by those
+    // of 0, which is then written whole.
+    static constexpr std::int32_t AucunNumero = -1;
     std::int32_t numero_ = AucunNumero;
 };
 

@@ -1,6 +1,6 @@
 #include "ListingDesassemblage.h"
 
-#include "FichierOctets.h"
+#include "platform/BinaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/TexteOctets.h"
 
@@ -9,7 +9,7 @@
 
 namespace olbrask {
 
-ListingDesassemblage::ListingDesassemblage(FichierOctets& Fichier) : fichier_(&Fichier) {
+ListingDesassemblage::ListingDesassemblage(platform::BinaryWriter& Fichier) : fichier_(&Fichier) {
     agrandir(2 * Morceau);
 }
 
@@ -17,7 +17,8 @@ ListingDesassemblage::ListingDesassemblage(qsizetype Octets) {
     agrandir(Octets);
 }
 
-ListingDesassemblage::ListingDesassemblage(qsizetype Octets, FichierOctets& Debord, qsizetype Borne)
+ListingDesassemblage::ListingDesassemblage(qsizetype Octets, platform::BinaryWriter& Debord,
+                                           qsizetype Borne)
     : debord_(&Debord), borne_(Borne) {
     agrandir(std::min(Octets, Borne));
 }

@@ -9,7 +9,9 @@
 
 namespace olbrask {
 
-class FichierOctets;
+namespace platform {
+class BinaryWriter;
+}
 
 // A listing of the run as it is written: the bytes its file holds, a byte for each
 // character of code page 1252 and CR LF after each line. Pass 1 keeps its listing in
@@ -21,11 +23,12 @@ public:
     static constexpr qsizetype BorneEnMemoire = qsizetype(8) << 20;
 
     // Into the file; terminer() writes what is left.
-    explicit ListingDesassemblage(FichierOctets& Fichier);
+    explicit ListingDesassemblage(platform::BinaryWriter& Fichier);
     // In memory, with room for about so many bytes to begin with.
     explicit ListingDesassemblage(qsizetype Octets);
     // The same, the listing going on in the file Debord once it would pass Borne bytes.
-    ListingDesassemblage(qsizetype Octets, FichierOctets& Debord, qsizetype Borne = BorneEnMemoire);
+    ListingDesassemblage(qsizetype Octets, platform::BinaryWriter& Debord,
+                         qsizetype Borne = BorneEnMemoire);
 
     // The parts one after the other, then CR LF: texts of characters, written in the code
     // page, and bytes of the code page (the line being built, a listing read back), copied.
@@ -79,8 +82,8 @@ private:
     }
     void agrandir(qsizetype n);
 
-    FichierOctets* fichier_ = nullptr;
-    FichierOctets* debord_ = nullptr;
+    platform::BinaryWriter* fichier_ = nullptr;
+    platform::BinaryWriter* debord_ = nullptr;
     // While in memory with a file to go on in: the bytes held at the most.
     qsizetype borne_ = std::numeric_limits<qsizetype>::max();
     // In huge pages where the system grants them: megabytes cost a few page faults.

@@ -1,10 +1,10 @@
 #include "OctetsFF.h"
 
 #include "FormesLigne.h"
-#include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "ZonesSpeciales.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
+#include "platform/Hexa.h"
 #include "shell/NotationHexa.h"
 
 namespace olbrask {
@@ -16,7 +16,7 @@ namespace {
 constexpr int LargeurCadre = 100;
 
 bool estFF(QByteArrayView p) {
-    return paire::octet(p) == 0xFF;
+    return hexa::octet(p) == 0xFF;
 }
 
 } // namespace

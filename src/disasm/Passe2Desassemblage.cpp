@@ -2,11 +2,11 @@
 
 #include "FormesLigne.h"
 #include "LecteurLignes.h"
-#include "PaireHexa.h"
 #include "TexteCourt.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Cp1252.h"
+#include "platform/Hexa.h"
 #include "platform/TexteOctets.h"
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
@@ -40,7 +40,7 @@ bool commentaireEnEtiquette(QByteArrayView ligne) {
 
 // A pass-1 line, its columns read, with no address, no label and no mnemonic.
 bool commentaireSeul(const LigneDesassemblage& l) {
-    return paire::motMajuscule(l.champ(Champ::AdresseHexa)) < 0 &&
+    return hexa::motMajuscule(l.champ(Champ::AdresseHexa)) < 0 &&
            l.contenu(Champ::Etiquette).isEmpty() && l.contenu(Champ::Mnemonique).isEmpty();
 }
 
@@ -170,7 +170,7 @@ void Passe2Desassemblage::relireLigne(QByteArrayView Ligne) {
     l.lireColonnes(Ligne);
     commentaireLu_ = Ligne.size() > 100 ? Ligne.sliced(100) : QByteArrayView();
     notes_.vider();
-    const int adresse = paire::motMajuscule(l.champ(Champ::AdresseHexa));
+    const int adresse = hexa::motMajuscule(l.champ(Champ::AdresseHexa));
     numero(commentaireSeul(l));
     const QByteArrayView cible = l.contenu(Champ::AdresseBranchementHexa);
     if (!cible.isEmpty()) f_.Branchements.ajouterReference(cible, l.champ(Champ::NumLigne));
@@ -232,7 +232,7 @@ void Passe2Desassemblage::nomsDesConstantes() {
 void Passe2Desassemblage::etiquetteEnOperande() {
     LigneDesassemblage& l = f_.LigneEnCours;
     const QByteArrayView cible = l.contenu(Champ::AdresseBranchementHexa);
-    const int adresse = paire::motMajuscule(cible);
+    const int adresse = hexa::motMajuscule(cible);
     if (adresse < 0) return;
     const int i = f_.Branchements.indexDe(adresse);
     if (i == 0) return;

@@ -1,6 +1,6 @@
 #include "TableConstantes.h"
 
-#include "PaireHexa.h"
+#include "platform/Hexa.h"
 #include "platform/TexteOctets.h"
 
 #include <cstring>
@@ -22,7 +22,7 @@ int TableConstantes::indexDAutre(QByteArrayView Adresse) const {
 bool TableConstantes::ajouter(QByteArrayView Adresse) {
     const QByteArrayView net = texte::sansBlancs(Adresse);
     if (net.size() != 4) return false;
-    const int valeur = paire::motMajuscule(net);
+    const int valeur = hexa::motMajuscule(net);
     // Whether it is held, without the lookup of its entry, which pass 2 makes.
     if (valeur >= 0 ? parValeur_.contient(valeur) : indexDAutre(net) != 0) return true;
     if (NbConst() >= Capacite) {

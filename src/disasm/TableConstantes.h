@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IndexAdresses.h"
-#include "PaireHexa.h"
+#include "platform/Hexa.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,7 +33,7 @@ public:
     }
     // The index (from 1) of an address, compared exactly; 0 when it is not in the table.
     int indexDe(QByteArrayView Adresse) const {
-        if (const int valeur = paire::motMajuscule(Adresse); valeur >= 0)
+        if (const int valeur = hexa::motMajuscule(Adresse); valeur >= 0)
             return parValeur_.entree(valeur);
         return indexDAutre(Adresse);
     }

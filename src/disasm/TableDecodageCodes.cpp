@@ -1,8 +1,8 @@
 #include "TableDecodageCodes.h"
 
 #include "ErreursDesassemblage.h"
-#include "PaireHexa.h"
 #include "m6809/Instructions.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
@@ -96,10 +96,10 @@ std::span<const LigneCodeDecodage> F_TableDecodageCodes() {
 
 const LigneCodeDecodage* F_LigneCodeDecodage(QStringView Code) {
     if (Code.size() != 2 && Code.size() != 4) return nullptr;
-    const int dernier = paire::octetMajuscule(Code.last(2));
+    const int dernier = hexa::octetMajuscule(Code.last(2));
     if (dernier < 0) return nullptr;
     if (Code.size() == 2) return ligneDuCode(dernier);
-    const int prefixe = paire::octetMajuscule(Code.first(2));
+    const int prefixe = hexa::octetMajuscule(Code.first(2));
     return prefixe == 0x10 || prefixe == 0x11 ? ligneDuCode(prefixe << 8 | dernier) : nullptr;
 }
 

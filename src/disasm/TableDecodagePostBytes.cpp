@@ -1,7 +1,7 @@
 #include "TableDecodagePostBytes.h"
 
 #include "ErreursDesassemblage.h"
-#include "PaireHexa.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
@@ -66,7 +66,7 @@ std::array<PostByteDecode, 256> construireTable() {
 
 const PostByteDecode* F_PostByteDecode(QStringView PostByte) {
     static const std::array<PostByteDecode, 256> table = construireTable();
-    const int octet = paire::octetMajuscule(PostByte);
+    const int octet = hexa::octetMajuscule(PostByte);
     if (octet < 0) return nullptr;
     const PostByteDecode& e = table[static_cast<std::size_t>(octet)];
     return e.nature ? &e : nullptr;

@@ -1,9 +1,8 @@
 #include "TablesBranchement.h"
 
 #include "LigneDesassemblage.h"
-#include "PaireHexa.h"
 #include "platform/Cp1252.h"
-#include "platform/HexaOctets.h"
+#include "platform/Hexa.h"
 #include "shell/NotationHexa.h"
 
 #include <algorithm>
@@ -43,7 +42,7 @@ void TablesBranchement::ajouterReference(QByteArrayView Cible, QByteArrayView Nu
     std::int32_t ligne = 0;
     for (char c : NumLigne)
         ligne = ligne * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    const int adresse = paire::motMajuscule(Cible);
+    const int adresse = hexa::motMajuscule(Cible);
     const int i = adresse >= 0 ? indexDe(adresse) : 0;
     if (i == 0) ciblesHorsTable_.push_back(platform::decodeCp1252(Cible));
     references_.push_back({i, i ? 0 : static_cast<int>(ciblesHorsTable_.size()) - 1, ligne});

@@ -3,7 +3,7 @@
 #include "ErreursDesassemblage.h"
 #include "Passe2Desassemblage.h"
 #include "TableConstantes.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "shell/ModuleCommun.h"
 
 namespace olbrask {

@@ -2,7 +2,7 @@
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
 #include "TexteAffichable.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/CadenceEvenements.h"
 #include "platform/Texte.h"
 #include "platform/TexteOctets.h"

@@ -5,7 +5,7 @@
 #include "PaireHexa.h"
 #include "Passe1Desassemblage.h"
 #include "TableDecodageCodes.h"
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 #include "platform/Cp1252.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"

@@ -4,6 +4,7 @@
 #include "PosixFile.h"
 #include "SystemCalls.h"
 
+#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,6 +77,53 @@ qsizetype BinaryReader::read(qint64 offset, char* data, qsizetype count) {
 void BinaryReader::close() {
     posix::closeFd(fd_);
     size_ = 0;
+}
+
+// ---- BinaryWriter ----
+
+BinaryWriter::~BinaryWriter() {
+    replacement_.abandonWhenUnwinding(fd_);
+    close();
+}
+
+FileError BinaryWriter::open(const QString& drivePath, const QString& temporaryTail) {
+    close();
+    error_ = {};
+    replacementError_ = {};
+    path_ = drivePath;
+    QByteArray host;
+    error_ = posix::hostPath(drivePath, host, LastName::AsWritten);
+    if (!error_.failed())
+        error_ = replacement_.begin(host, fd_, false, QFile::encodeName(temporaryTail));
+    return error_;
+}
+
+void BinaryWriter::write(QByteArrayView bytes) {
+    if (fd_ < 0 || error_.failed()) return;
+    error_ = posix::writeAll(fd_, bytes.data(), bytes.size());
+}
+
+FileError BinaryWriter::close() {
+    if (fd_ >= 0) {
+        // The bytes are closed first: a failure there is the temporary file's.
+        const FileError closing = posix::closeFd(fd_);
+        if (!error_.failed()) error_ = closing;
+        if (error_.failed())
+            replacement_.abandon();
+        else
+            replacementError_ = replacement_.commit();
+    }
+    return error_.failed() ? error_ : replacementError_;
+}
+
+void BinaryWriter::discard() {
+    if (fd_ < 0) return;
+    posix::closeFd(fd_);
+    replacement_.abandon();
+}
+
+QString BinaryWriter::temporaryPath() const {
+    return replacement_.temporaryDrivePath(path_);
 }
 
 // ---- RecordFile ----

@@ -4,6 +4,7 @@
 #include "PosixFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -30,6 +31,40 @@ private:
     int fd_ = -1;
     qint64 size_ = 0;
     FileError error_;
+};
+
+// Writes a file as the bytes it is given, for the callers that make a file's bytes
+// themselves. The file replaces its target whole when closed, as a text file written anew
+// does: a failure half-way leaves the earlier file as it was. Closed (and committed) when
+// it goes out of scope, except when an exception (the end of the program) unwinds it: the
+// replacement is then dropped, the earlier file kept.
+class BinaryWriter {
+public:
+    BinaryWriter() = default;
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+    ~BinaryWriter();
+
+    // temporaryTail: how the name of the temporary file ends, after a front unique to it.
+    FileError open(const QString& drivePath, const QString& temporaryTail = {});
+    void write(QByteArrayView bytes);
+    // The first failure of the whole file, the final rename included.
+    FileError close();
+    // Closes the file without keeping it: the target stays as it was.
+    void discard();
+
+    // The drive path of the temporary file, while the file is open.
+    QString temporaryPath() const;
+    // The first failure of the bytes written or of their closing: the temporary file's, not
+    // the target's.
+    const FileError& writeError() const { return error_; }
+
+private:
+    int fd_ = -1;
+    QString path_;
+    posix::Replacement replacement_;
+    FileError error_;
+    FileError replacementError_;
 };
 
 // A file of fixed-length records, numbered from 1, each one line of text in

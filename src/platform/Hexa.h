@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 // Hexadecimal digits read and written through tables, without room of their own: the one
-// place where the program turns a digit into its value or a value into its digits.
+// place where the program turns a digit into its value or a value into its digits. Texts
+// are read as characters (QStringView) or as the bytes of a file (QByteArrayView) alike.
 // Written digits are always capitals.
 namespace olbrask::hexa {
 
@@ -78,9 +81,15 @@ constexpr int chiffreMajuscule(char16_t c) {
 constexpr int chiffreMajuscule(QChar c) {
     return detail::valeur(detail::Majuscules, c);
 }
+constexpr int chiffreMajuscule(char c) {
+    return detail::valeur(detail::Majuscules, c);
+}
 
 // The byte of two digits of either case; -1 for any other text.
 constexpr int octet(QStringView p) {
+    return detail::octet(detail::DeuxCasses, p);
+}
+constexpr int octet(QByteArrayView p) {
     return detail::octet(detail::DeuxCasses, p);
 }
 
@@ -88,14 +97,23 @@ constexpr int octet(QStringView p) {
 constexpr int octetMajuscule(QStringView p) {
     return detail::octet(detail::Majuscules, p);
 }
+constexpr int octetMajuscule(QByteArrayView p) {
+    return detail::octet(detail::Majuscules, p);
+}
 
 // The word of four digits of either case; -1 for any other text.
 constexpr int mot(QStringView t) {
     return detail::mot(detail::DeuxCasses, t);
 }
+constexpr int mot(QByteArrayView t) {
+    return detail::mot(detail::DeuxCasses, t);
+}
 
 // The word of four digits in capitals; -1 for any other text.
 constexpr int motMajuscule(QStringView t) {
+    return detail::mot(detail::Majuscules, t);
+}
+constexpr int motMajuscule(QByteArrayView t) {
     return detail::mot(detail::Majuscules, t);
 }
 
@@ -132,6 +150,30 @@ constexpr Caractere* ecrireOctet(Caractere* Sortie, std::uint32_t Octet) {
     *Sortie++ = static_cast<Caractere>(chiffreDe(Octet));
     return Sortie;
 }
+
+// The last digits of a value, up to four, held on the stack and read as a view: for the
+// callers that copy them into a text or a field they already have. As characters (QChar,
+// read as a QStringView) or as the bytes of a file (char, read as a QByteArrayView).
+template <typename Caractere>
+class ChiffresDe {
+public:
+    using Vue = std::conditional_t<sizeof(Caractere) == 1, QByteArrayView, QStringView>;
+
+    ChiffresDe() = default; // no digit
+    ChiffresDe(std::int32_t Valeur, int n) {
+        // The count after the digits: bytes written through a pointer may be any object's,
+        // and a count written before them would be unknown where the view is read.
+        ecrireChiffres(chiffres_, static_cast<std::uint32_t>(Valeur), n);
+        nombre_ = n;
+    }
+    operator Vue() const { return Vue(chiffres_, nombre_); }
+
+private:
+    // Held as what the view reads: the optimiser keeps the digits only when they are
+    // written as such.
+    Caractere chiffres_[4] = {};
+    int nombre_ = 0;
+};
 
 // The two digits of every byte, one after the other, held once for the whole run.
 inline constexpr std::array<char16_t, 512> Paires = [] {

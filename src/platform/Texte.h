@@ -19,6 +19,13 @@ namespace olbrask::texte {
 
 namespace detail {
 
+// A 64-bit word of blanks: eight bytes, or four characters. A text read as words has its
+// first character in the low part of the word.
+static_assert(std::endian::native == std::endian::little);
+template <typename Caractere>
+inline constexpr std::uint64_t MotDeBlancs = sizeof(Caractere) == 1 ? 0x2020202020202020u
+                                                                    : 0x0020002000200020u;
+
 // The search of indexDe over eight characters or more.
 qsizetype indexDeLong(const char16_t* t, qsizetype n, qsizetype i, char16_t c);
 
@@ -34,37 +41,78 @@ inline unsigned blancsA(const char16_t* t) {
 #pragma GCC diagnostic pop
 #endif
 
-// Zones are padded with blanks: they are passed over eight, then four at a time.
-inline qsizetype premierNonBlanc(const char16_t* t, qsizetype debut, qsizetype fin) {
+// Zones are padded with blanks: they are passed over a word at a time (characters eight at
+// a time first), a character of the word being a blank when its part of the word is zero
+// once exclusive-or'ed with a word of blanks. For characters and for bytes alike.
+template <typename Caractere>
+inline qsizetype premierNonBlanc(const Caractere* t, qsizetype debut, qsizetype fin) {
 #ifdef __SSE2__
-    for (; fin - debut >= 8; debut += 8)
-        if (const unsigned m = blancsA(t + debut); m != 0xFFFF)
-            return debut + std::countr_one(m) / 2;
+    if constexpr (sizeof(Caractere) == 2)
+        for (; fin - debut >= 8; debut += 8)
+            if (const unsigned m = blancsA(t + debut); m != 0xFFFF)
+                return debut + std::countr_one(m) / 2;
 #endif
-    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
-    for (std::uint64_t x; fin - debut >= 4; debut += 4) {
+    constexpr qsizetype parMot = 8 / sizeof(Caractere);
+    for (std::uint64_t x; fin - debut >= parMot; debut += parMot) {
         std::memcpy(&x, t + debut, 8);
-        if (x != quatreBlancs) break;
+        if (x != MotDeBlancs<Caractere>)
+            return debut + std::countr_zero(x ^ MotDeBlancs<Caractere>) / (8 * sizeof(Caractere));
     }
-    while (debut < fin && t[debut] == u' ')
+    while (debut < fin && t[debut] == Caractere(u' '))
         ++debut;
     return debut;
 }
 
-inline qsizetype finSansBlancs(const char16_t* t, qsizetype debut, qsizetype fin) {
+template <typename Caractere>
+inline qsizetype finSansBlancs(const Caractere* t, qsizetype debut, qsizetype fin) {
 #ifdef __SSE2__
-    for (; fin - debut >= 8; fin -= 8)
-        if (const unsigned m = blancsA(t + fin - 8); m != 0xFFFF)
-            return fin - std::countl_one(m << 16) / 2;
+    if constexpr (sizeof(Caractere) == 2)
+        for (; fin - debut >= 8; fin -= 8)
+            if (const unsigned m = blancsA(t + fin - 8); m != 0xFFFF)
+                return fin - std::countl_one(m << 16) / 2;
 #endif
-    constexpr std::uint64_t quatreBlancs = 0x0020002000200020u;
-    for (std::uint64_t x; fin - debut >= 4; fin -= 4) {
-        std::memcpy(&x, t + fin - 4, 8);
-        if (x != quatreBlancs) break;
+    constexpr qsizetype parMot = 8 / sizeof(Caractere);
+    for (std::uint64_t x; fin - debut >= parMot; fin -= parMot) {
+        std::memcpy(&x, t + fin - parMot, 8);
+        if (x != MotDeBlancs<Caractere>)
+            return fin - std::countl_zero(x ^ MotDeBlancs<Caractere>) / (8 * sizeof(Caractere));
     }
-    while (fin > debut && t[fin - 1] == u' ')
+    while (fin > debut && t[fin - 1] == Caractere(u' '))
         --fin;
     return fin;
+}
+
+// The tests of texts that are the same for a text of characters (QStringView) and for
+// one of bytes (QByteArrayView): done in place, as the texts of a line are short and
+// most of them differ at once.
+template <typename Vue>
+constexpr bool egal(Vue a, Vue b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+template <typename Vue, typename Caractere>
+constexpr bool commencePar(Vue texte, Caractere c) {
+    return !texte.isEmpty() && texte.front() == c;
+}
+
+template <typename Vue>
+constexpr bool commencePar(Vue texte, Vue debut) {
+    return texte.size() >= debut.size() && egal(texte.first(debut.size()), debut);
+}
+
+template <typename Vue>
+constexpr bool finitPar(Vue texte, Vue fin) {
+    return texte.size() >= fin.size() && egal(texte.last(fin.size()), fin);
+}
+
+template <typename Vue>
+constexpr bool aUnNonBlanc(Vue texte) {
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        if (texte[i] != u' ') return true;
+    return false;
 }
 
 } // namespace detail
@@ -98,7 +146,7 @@ inline void blanchir(Caractere* vers, qsizetype n) {
     using Huit = std::array<std::uint64_t, sizeof(Caractere)>;
     constexpr Huit huit = [] {
         Huit h{};
-        h.fill(sizeof(Caractere) == 1 ? 0x2020202020202020u : 0x0020002000200020u);
+        h.fill(detail::MotDeBlancs<Caractere>);
         return h;
     }();
     if (n >= 8) {
@@ -185,10 +233,7 @@ inline void partagerTexte(QString& Cible, const QString& Source) {
 // Equality, searches and tests for the short texts of a line (mnemonics, operands,
 // zones), done in place: most of them end at the first character.
 inline bool egal(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    return detail::egal(a, b);
 }
 
 // The position (from 0) of the first c from position de on; -1 when there is none.
@@ -229,11 +274,11 @@ inline bool contient(QStringView texte, QStringView motif) {
 }
 
 inline bool commencePar(QStringView texte, char16_t c) {
-    return !texte.isEmpty() && texte.front() == c;
+    return detail::commencePar(texte, c);
 }
 
 inline bool commencePar(QStringView texte, QStringView debut) {
-    return texte.size() >= debut.size() && egal(texte.first(debut.size()), debut);
+    return detail::commencePar(texte, debut);
 }
 
 inline bool finitPar(QStringView texte, char16_t c) {
@@ -241,7 +286,7 @@ inline bool finitPar(QStringView texte, char16_t c) {
 }
 
 inline bool finitPar(QStringView texte, QStringView fin) {
-    return texte.size() >= fin.size() && egal(texte.last(fin.size()), fin);
+    return detail::finitPar(texte, fin);
 }
 
 inline bool estChiffre(QChar c) {
@@ -250,9 +295,7 @@ inline bool estChiffre(QChar c) {
 
 // True when the text holds at least one character other than a blank.
 inline bool aUnNonBlanc(QStringView texte) {
-    for (QChar c : texte)
-        if (c != u' ') return true;
-    return false;
+    return detail::aUnNonBlanc(texte);
 }
 
 inline QString blancs(qsizetype nombre) {

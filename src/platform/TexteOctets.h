@@ -3,59 +3,25 @@
 #include "Texte.h"
 
 #include <QByteArrayView>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 // The small text functions of Texte.h for the texts held as their bytes, a byte for each
 // character of code page 1252, as files hold them: the disassembler builds its listing so.
-// Texte.h's copier and blanchir serve them too.
+// Those that do the same for both are written once there; its copier and blanchir serve
+// these texts too.
 // Blanks are the only characters a trim takes off; positions count from 0.
 namespace olbrask::texte {
 
-namespace detail {
-
-// The fields are padded with blanks: they are passed over eight bytes at a time, a byte
-// of the word being a blank when it is zero once exclusive-or'ed with eight blanks.
-inline constexpr std::uint64_t HuitBlancs = 0x2020202020202020u;
-static_assert(std::endian::native == std::endian::little);
-
-} // namespace detail
-
 inline QByteArrayView sansBlancsADroite(QByteArrayView texte) {
-    const char* t = texte.data();
-    qsizetype n = texte.size();
-    for (std::uint64_t x; n >= 8; n -= 8) {
-        std::memcpy(&x, t + n - 8, 8);
-        if (x != detail::HuitBlancs)
-            return texte.first(n - std::countl_zero(x ^ detail::HuitBlancs) / 8);
-    }
-    while (n > 0 && t[n - 1] == ' ')
-        --n;
-    return texte.first(n);
+    return texte.first(detail::finSansBlancs(texte.data(), 0, texte.size()));
 }
 
 inline QByteArrayView sansBlancs(QByteArrayView texte) {
-    const char* t = texte.data();
-    qsizetype debut = 0;
-    for (std::uint64_t x; texte.size() - debut >= 8; debut += 8) {
-        std::memcpy(&x, t + debut, 8);
-        if (x != detail::HuitBlancs) {
-            debut += std::countr_zero(x ^ detail::HuitBlancs) / 8;
-            return sansBlancsADroite(texte.sliced(debut));
-        }
-    }
-    while (debut < texte.size() && t[debut] == ' ')
-        ++debut;
-    return sansBlancsADroite(texte.sliced(debut));
+    return sansBlancsADroite(texte.sliced(detail::premierNonBlanc(texte.data(), 0, texte.size())));
 }
 
-// Equality done in place: the texts compared are short, most of them differ at once.
 inline bool egal(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    return detail::egal(a, b);
 }
 
 // The position of the first c from position de on; -1 when there is none. The texts of a
@@ -77,22 +43,20 @@ inline bool contient(QByteArrayView texte, char c) {
 }
 
 inline bool commencePar(QByteArrayView texte, char c) {
-    return !texte.isEmpty() && texte.front() == c;
+    return detail::commencePar(texte, c);
 }
 
 inline bool commencePar(QByteArrayView texte, QByteArrayView debut) {
-    return texte.size() >= debut.size() && egal(texte.first(debut.size()), debut);
+    return detail::commencePar(texte, debut);
 }
 
 inline bool finitPar(QByteArrayView texte, QByteArrayView fin) {
-    return texte.size() >= fin.size() && egal(texte.last(fin.size()), fin);
+    return detail::finitPar(texte, fin);
 }
 
 // True when the text holds at least one character other than a blank.
 inline bool aUnNonBlanc(QByteArrayView texte) {
-    for (char c : texte)
-        if (c != ' ') return true;
-    return false;
+    return detail::aUnNonBlanc(texte);
 }
 
 } // namespace olbrask::texte

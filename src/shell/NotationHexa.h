@@ -22,28 +22,20 @@ QString F_ValeurEnHexa4(std::int32_t Valeur);
 QString F_ValeurEnHexa8(std::int32_t Valeur);
 
 // The digits of F_ValeurEnHexa2 and F_ValeurEnHexa4 held on the stack, read as a view:
-// for the callers that copy them into a text or a field they already have.
-class ChiffresHexa {
-public:
-    ChiffresHexa() = default; // no digit
-    ChiffresHexa(std::int32_t Valeur, int Chiffres) : nombre_(Chiffres) {
-        const auto v = static_cast<std::uint32_t>(Valeur);
-        for (int i = 0; i < Chiffres; ++i)
-            chiffres_[i] = QChar(hexa::chiffreDe(v >> (4 * (Chiffres - 1 - i))));
-    }
-    operator QStringView() const { return QStringView(chiffres_, nombre_); }
-
-private:
-    // Held as characters: the views read them as such, and the optimiser keeps the
-    // digits only when they are written as what is read.
-    QChar chiffres_[4] = {};
-    int nombre_ = 0;
-};
+// as characters, or as the bytes of a file for the texts built as bytes.
+using ChiffresHexa = hexa::ChiffresDe<QChar>;
+using HexaOctets = hexa::ChiffresDe<char>;
 inline ChiffresHexa hexa2(std::int32_t Valeur) {
     return ChiffresHexa(Valeur, 2);
 }
 inline ChiffresHexa hexa4(std::int32_t Valeur) {
     return ChiffresHexa(Valeur, 4);
+}
+inline HexaOctets hexaOctets2(std::int32_t Valeur) {
+    return HexaOctets(Valeur, 2);
+}
+inline HexaOctets hexaOctets4(std::int32_t Valeur) {
+    return HexaOctets(Valeur, 4);
 }
 
 // Hexadecimal digits only once one "$" and then one "-" are removed; empty is true.

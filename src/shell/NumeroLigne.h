@@ -35,4 +35,18 @@ void ecrireNumeroLigne(Caractere* Sortie, std::uint32_t Numero) {
     std::memcpy(Sortie + 3, paires[Numero % 100].data(), sizeof(Caractere[2]));
 }
 
+// The five digits from Chiffres on, as ecrireNumeroLigne wrote them, become those of the
+// next number, in place: most lines take the number after the one before, and only their
+// last digits change. "99999" becomes "00000".
+template <typename Caractere>
+void avancerNumeroLigne(Caractere* Chiffres) {
+    int i = ChiffresNumeroLigne - 1;
+    while (Chiffres[i] == Caractere('9')) {
+        Chiffres[i] = Caractere('0');
+        if (i == 0) return;
+        --i;
+    }
+    ++Chiffres[i];
+}
+
 } // namespace olbrask

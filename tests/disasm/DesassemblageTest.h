@@ -1,7 +1,7 @@
 #pragma once
 
 #include "asm_passes/AssemblageTest.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "disasm/DecodageInstruction.h"
 #include "disasm/LecteurPaires.h"
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "platform/Cp1252.h"
 #include "platform/TexteOctets.h"
 #include "shell/ModuleCommun.h"

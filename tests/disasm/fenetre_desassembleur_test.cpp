@@ -1,4 +1,4 @@
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "platform/Couleurs.h"
 #include "platform/DriveMap.h"
 #include "shell/FichierIni.h"

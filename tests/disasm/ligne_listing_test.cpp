@@ -1,5 +1,4 @@
 #include "asm_passes/AssemblageTest.h"
-#include "disasm/FichierOctets.h"
 #include "disasm/FormesLigne.h"
 #include "disasm/LecteurLignes.h"
 #include "disasm/LegendeFormatLigne.h"
@@ -23,7 +22,7 @@ protected:
     template <typename Ecriture>
     QStringList ecrit(Ecriture&& ecriture) {
         {
-            FichierOctets fichier;
+            platform::BinaryWriter fichier;
             EXPECT_FALSE(fichier.open(u"C:\\L.TXT"_s).failed());
             ListingDesassemblage listing(fichier);
             ecriture(listing);
@@ -88,6 +87,10 @@ TEST_F(LigneListing, EachNumberIsItsLastFiveDigitsFromOneLineToTheNext) {
     }
     l.poserNumero(7);
     EXPECT_EQ(l.champ(Champ::NumLigne), "00007");
+    // The digits of -1 are not followed by those of 0.
+    l.poserNumero(-1);
+    l.poserNumero(0);
+    EXPECT_EQ(l.champ(Champ::NumLigne), "00000");
 }
 
 TEST_F(LigneListing, TheFormsOfLineStandInTheColumnsOfTheCodeLine) {
@@ -158,7 +161,7 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     ecrire(memoire);
     EXPECT_EQ(memoire.octets(), attendus);
     {
-        FichierOctets fichier;
+        platform::BinaryWriter fichier;
         ASSERT_FALSE(fichier.open(u"C:\\M.TXT"_s).failed());
         ListingDesassemblage listing(fichier);
         ecrire(listing);
@@ -168,7 +171,7 @@ TEST_F(LigneListing, AListingHoldsWhatTheFileLayerWritesAndReadsBackAlike) {
     EXPECT_EQ(drives.readBytes('C', u"M.TXT"_s), attendus + "00002" + attendus.first(16) + "!\r\n");
     {
         // Past its bound in memory, a listing goes on in its file, whole.
-        FichierOctets fichier;
+        platform::BinaryWriter fichier;
         ASSERT_FALSE(fichier.open(u"C:\\N.TXT"_s).failed());
         ListingDesassemblage debordant(0, fichier, 40);
         ecrire(debordant);

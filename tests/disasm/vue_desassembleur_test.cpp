@@ -1,4 +1,4 @@
-#include "disasm/frm_Affich_Desassembleur.h"
+#include "disasm/frm_Affich_Désassembleur.h"
 #include "disasm/view/DesassembleurView.h"
 #include "platform/widgets/Twips.h"
 #include "shell/FichierIni.h"

@@ -1,10 +1,12 @@
 #include "platform/BinaryFiles.h"
 #include "platform/FileOps.h"
+#include "platform/ProgramExit.h"
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -110,6 +112,89 @@ TEST(BinaryReader, ReadsAnywhereInTheFile) {
     EXPECT_EQ(reader.read(7, 100), QByteArray("789"));
     EXPECT_EQ(reader.read(2, 3), QByteArray("234"));
     EXPECT_EQ(reader.read(10, 1), QByteArray());
+}
+
+// Every byte as given, none changed nor added; the earlier file stays until the close puts
+// the new one in its place, under a temporary name that ends as asked meanwhile.
+TEST(BinaryWriter, ReplacesTheFileWithItsBytesOnlyWhenClosed) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    QByteArray octets;
+    for (int i = 0; i < 256; ++i)
+        octets += static_cast<char>(i);
+    octets += QByteArray(100000, 'n') + "\r\n\n\r";
+    BinaryWriter writer;
+    ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, u" le 250105.txt"_s).failed());
+    writer.write(octets.first(300));
+    writer.write(QByteArrayView());
+    writer.write(octets.sliced(300));
+    const QString temporaire = writer.temporaryPath();
+    EXPECT_TRUE(temporaire.startsWith(u"C:\\"_s)) << temporaire.toStdString();
+    EXPECT_TRUE(temporaire.endsWith(u" le 250105.txt"_s)) << temporaire.toStdString();
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(drives.readBytes('C', temporaire.sliced(3)), octets);
+    EXPECT_FALSE(writer.close().failed());
+    EXPECT_FALSE(writer.writeError().failed());
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), octets);
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"out.txt"_s});
+}
+
+// Discarded, or unwound by the end of the program, it leaves the earlier file, or none.
+TEST(BinaryWriter, DroppedLeavesTheEarlierFileOrNone) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    for (const QString& path : {u"C:\\out.txt"_s, u"C:\\new.txt"_s}) {
+        {
+            BinaryWriter writer;
+            ASSERT_FALSE(writer.open(path).failed());
+            writer.write("half");
+            writer.discard();
+        }
+        try {
+            BinaryWriter writer;
+            ASSERT_FALSE(writer.open(path).failed());
+            writer.write("half");
+            endProgram();
+        } catch (const ProgramExit&) {
+        }
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"out.txt"_s});
+}
+
+// A failure of the bytes is the temporary file's, kept from the first write that fails to
+// the close; a failure of the rename is the target's alone.
+TEST(BinaryWriter, TellsTheFailureOfTheBytesFromThatOfTheRename) {
+    test::TempDrives drives;
+    drives.writeBytes('C', u"out.txt"_s, "earlier");
+    BinaryWriter writer;
+    EXPECT_EQ(writer.open(u"C:\\nofolder\\x.txt"_s).numero, 76);
+    EXPECT_EQ(writer.open(u"D:\\x.txt"_s).numero, 68);
+    {
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        test::DiskWithRoom disque(4);
+        writer.write("abc");
+        writer.write("de");
+        EXPECT_EQ(writer.writeError().numero, 61);
+        writer.write("f");
+        EXPECT_EQ(writer.close().numero, 61);
+    }
+    EXPECT_EQ(writer.writeError().numero, 61);
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
+    {
+        ASSERT_FALSE(writer.open(u"C:\\out.txt"_s).failed());
+        writer.write("new");
+        test::SystemCallsReplaced refus;
+        refus.calls().rename = [](const char*, const char*) {
+            errno = EACCES;
+            return -1;
+        };
+        EXPECT_EQ(writer.close().numero, 70);
+        EXPECT_FALSE(writer.writeError().failed());
+    }
+    EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
 }
 
 TEST(RecordFile, KeepsFixedLengthRecordsNumberedFromOne) {

@@ -1,5 +1,7 @@
 #include "platform/Hexa.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <gtest/gtest.h>
@@ -24,11 +26,14 @@ TEST(Hexa, ReadsTheDigitsOfEitherCaseOrOfCapitalsOnly) {
         if (u > 0xFF) continue;
         const char octet = static_cast<char>(u);
         EXPECT_EQ(hexa::chiffre(octet), u < 0x80 ? hexa::chiffre(c) : -1) << int(u);
+        EXPECT_EQ(hexa::chiffreMajuscule(octet), u < 0x80 ? hexa::chiffreMajuscule(c) : -1)
+            << int(u);
         EXPECT_EQ(hexa::majuscule(octet), static_cast<char>(u < 0x80 ? hexa::majuscule(c) : u))
             << int(u);
     }
 }
 
+// As characters or as the bytes of a file alike.
 TEST(Hexa, ReadsBytesAndWordsOfTheirExactLength) {
     struct Cas {
         QString texte;
@@ -47,12 +52,20 @@ TEST(Hexa, ReadsBytesAndWordsOfTheirExactLength) {
         {u"1234"_s, -1, -1, 0x1234, 0x1234},
         {u"12345"_s, -1, -1, -1, -1},
         {u"\u0661\u0662"_s, -1, -1, -1, -1}, // digits of another script
+        {u"\u00B9A"_s, -1, -1, -1, -1},      // a superscript one, a byte of its own
+        {u"A\u00E9C0"_s, -1, -1, -1, -1},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(hexa::octet(c.texte), c.octet) << c.texte.toStdString();
         EXPECT_EQ(hexa::octetMajuscule(c.texte), c.octetMajuscule) << c.texte.toStdString();
         EXPECT_EQ(hexa::mot(c.texte), c.mot) << c.texte.toStdString();
         EXPECT_EQ(hexa::motMajuscule(c.texte), c.motMajuscule) << c.texte.toStdString();
+        // The same text as the bytes a file holds it in, one for each character.
+        const QByteArray octets = c.texte.toLatin1();
+        EXPECT_EQ(hexa::octet(octets), c.octet) << c.texte.toStdString();
+        EXPECT_EQ(hexa::octetMajuscule(octets), c.octetMajuscule) << c.texte.toStdString();
+        EXPECT_EQ(hexa::mot(octets), c.mot) << c.texte.toStdString();
+        EXPECT_EQ(hexa::motMajuscule(octets), c.motMajuscule) << c.texte.toStdString();
     }
 }
 
@@ -70,7 +83,15 @@ TEST(Hexa, WritesTheLowDigitsInCapitalsWithLeadingZeros) {
             const QString attendu = QString::number(bas, 16).toUpper().rightJustified(n, u'0');
             EXPECT_EQ(QStringView(chiffres, n), attendu) << v << " " << n;
             EXPECT_EQ(QLatin1StringView(octets, n), attendu) << v << " " << n;
+            if (n > 4) continue;
+            // Held on the stack, read as a view.
+            const auto s = static_cast<std::int32_t>(v);
+            EXPECT_EQ(QStringView(hexa::ChiffresDe<QChar>(s, n)), attendu) << v << " " << n;
+            const hexa::ChiffresDe<char> tenus(s, n);
+            EXPECT_EQ(QLatin1StringView(QByteArrayView(tenus)), attendu) << v << " " << n;
         }
+    EXPECT_TRUE(QStringView(hexa::ChiffresDe<QChar>()).isEmpty());
+    EXPECT_TRUE(QByteArrayView(hexa::ChiffresDe<char>()).isEmpty());
     for (std::uint32_t v = 0; v < 0x300; ++v) {
         const QString attendu = QString::number(v & 0xFF, 16).toUpper().rightJustified(2, u'0');
         char16_t paire[2] = {};

@@ -1,5 +1,8 @@
 #include "platform/Texte.h"
+#include "platform/TexteOctets.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <gtest/gtest.h>
 
 namespace texte = olbrask::texte;
@@ -47,15 +50,60 @@ TEST(Texte, SearchesFindTheFirstOccurrenceWhereverItStands) {
 }
 
 // The trims pass over blanks several at a time: runs of every length on either side,
-// around a text that holds blanks of its own, are taken off whole and only they.
+// around a text that holds blanks of its own, are taken off whole and only they, from a
+// text of characters or of bytes alike. A character whose code holds a blank's bits is no
+// blank.
 TEST(Texte, TrimsTakeOffBlankRunsOfEveryLength) {
-    for (int avant = 0; avant <= 20; ++avant)
-        for (int apres = 0; apres <= 20; ++apres) {
-            const QString t = QString(avant, u' ') + u"a b"_s + QString(apres, u' ');
-            EXPECT_EQ(texte::sansBlancs(t), u"a b") << avant << ' ' << apres;
-            EXPECT_EQ(texte::sansBlancsADroite(t), QString(avant, u' ') + u"a b"_s);
-        }
+    for (const QString& milieu : {u"a b"_s, u"\u2020 \u0120"_s})
+        for (int avant = 0; avant <= 20; ++avant)
+            for (int apres = 0; apres <= 20; ++apres) {
+                const QString t = QString(avant, u' ') + milieu + QString(apres, u' ');
+                EXPECT_EQ(texte::sansBlancs(t), milieu) << avant << ' ' << apres;
+                EXPECT_EQ(texte::sansBlancsADroite(t), QString(avant, u' ') + milieu);
+            }
     EXPECT_TRUE(texte::sansBlancs(QString(19, u' ')).isEmpty());
+    for (const QByteArray& milieu : {QByteArray("a b"), QByteArray("\t \xA0")})
+        for (int avant = 0; avant <= 20; ++avant)
+            for (int apres = 0; apres <= 20; ++apres) {
+                const QByteArray t = QByteArray(avant, ' ') + milieu + QByteArray(apres, ' ');
+                EXPECT_EQ(texte::sansBlancs(QByteArrayView(t)), milieu) << avant << ' ' << apres;
+                EXPECT_EQ(texte::sansBlancsADroite(QByteArrayView(t)),
+                          QByteArray(avant, ' ') + milieu);
+            }
+    EXPECT_TRUE(texte::sansBlancs(QByteArrayView(QByteArray(19, ' '))).isEmpty());
+}
+
+// Equality, starts, ends and blanks answer alike for a text of characters and its bytes.
+TEST(Texte, TheTestsOfATextAreTheSameForItsCharactersAndItsBytes) {
+    const struct {
+        const char* texte;
+        const char* autre;
+        bool egal, commence, finit, commenceParA, nonBlanc;
+    } cas[] = {
+        {"", "", true, true, true, false, false},
+        {"ABC", "", false, true, true, true, true},
+        {"ABC", "ABC", true, true, true, true, true},
+        {"ABC", "AB", false, true, false, true, true},
+        {"ABC", "BC", false, false, true, true, true},
+        {"ABC", "ABCD", false, false, false, true, true},
+        {"   ", "  ", false, true, true, false, false},
+        {"  A", "a", false, false, false, false, true},
+        {"\xE9t\xE9", "\xE9", false, true, true, false, true},
+    };
+    for (const auto& c : cas) {
+        const QByteArrayView o(c.texte), a(c.autre);
+        const QString t = QString::fromLatin1(o), u = QString::fromLatin1(a);
+        EXPECT_EQ(texte::egal(t, u), c.egal) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::egal(o, a), c.egal) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::commencePar(t, u), c.commence) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::commencePar(o, a), c.commence) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::finitPar(t, u), c.finit) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::finitPar(o, a), c.finit) << c.texte << '|' << c.autre;
+        EXPECT_EQ(texte::commencePar(t, u'A'), c.commenceParA) << c.texte;
+        EXPECT_EQ(texte::commencePar(o, 'A'), c.commenceParA) << c.texte;
+        EXPECT_EQ(texte::aUnNonBlanc(t), c.nonBlanc) << c.texte;
+        EXPECT_EQ(texte::aUnNonBlanc(o), c.nonBlanc) << c.texte;
+    }
 }
 
 // A length set in place never reaches a text that shares the room or does not own it.

@@ -2,6 +2,9 @@
 #include "shell/NotationHexa.h"
 #include "support/TestSupport.h"
 
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QStringView>
 #include <functional>
 
 using namespace olbrask;
@@ -75,6 +78,13 @@ TEST_F(NotationHexaTest, ValuesAsHexadecimalDigits) {
         EXPECT_EQ(F_ValeurEnHexa2(c.valeur), c.hexa2) << c.valeur;
         EXPECT_EQ(F_ValeurEnHexa4(c.valeur), c.hexa4) << c.valeur;
         EXPECT_EQ(F_ValeurEnHexa8(c.valeur), c.hexa8) << c.valeur;
+        // The same digits held on the stack, as characters and as bytes.
+        EXPECT_EQ(QStringView(hexa2(c.valeur)), c.hexa2) << c.valeur;
+        EXPECT_EQ(QStringView(hexa4(c.valeur)), c.hexa4) << c.valeur;
+        const HexaOctets octets2 = hexaOctets2(c.valeur);
+        const HexaOctets octets4 = hexaOctets4(c.valeur);
+        EXPECT_EQ(QLatin1StringView(QByteArrayView(octets2)), c.hexa2) << c.valeur;
+        EXPECT_EQ(QLatin1StringView(QByteArrayView(octets4)), c.hexa4) << c.valeur;
     }
 }
 

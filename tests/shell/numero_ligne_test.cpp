@@ -33,3 +33,24 @@ TEST(NumeroLigne, TheLastFiveDigitsWithLeadingZeros) {
         EXPECT_EQ(QLatin1StringView(octets, ChiffresNumeroLigne + 1), attendu + u'|') << numero;
     }
 }
+
+// From every number, through every carry and past 99999, the next one in place is the one
+// the writer gives, as characters or as bytes.
+TEST(NumeroLigne, TheNextNumberInPlaceIsTheOneWrittenWhole) {
+    char16_t ligne[ChiffresNumeroLigne];
+    char octets[ChiffresNumeroLigne];
+    ecrireNumeroLigne(ligne, 0);
+    ecrireNumeroLigne(octets, 0);
+    for (std::uint32_t numero = 1; numero <= 200010; ++numero) {
+        avancerNumeroLigne(ligne);
+        avancerNumeroLigne(octets);
+        char16_t attendu[ChiffresNumeroLigne];
+        ecrireNumeroLigne(attendu, numero);
+        ASSERT_EQ(QStringView(ligne, ChiffresNumeroLigne),
+                  QStringView(attendu, ChiffresNumeroLigne))
+            << numero;
+        ASSERT_EQ(QLatin1StringView(octets, ChiffresNumeroLigne),
+                  QStringView(attendu, ChiffresNumeroLigne))
+            << numero;
+    }
+}

@@ -1,4 +1,4 @@
-#include "frm_Affich_Desassembleur.h"
+#include "frm_Affich_Désassembleur.h"
 
 #include "FormesLigne.h"
 #include "LegendeFormatLigne.h"
