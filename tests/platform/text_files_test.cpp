@@ -1,7 +1,6 @@
 #include "platform/Cp1252.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFiles.h"
-#include "support/TailleLimitee.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -542,10 +541,11 @@ TEST(TextWriter, ReportsHeldBytesThatCannotBeWrittenAtCommit) {
     writer.close();
     FileError error;
     {
-        const test::TailleLimitee limite(1000);
+        const test::DiskWithRoom disque(1000);
         error = writer.commit();
     }
     EXPECT_TRUE(error.failed());
+    EXPECT_EQ(error.numero, 61);
     EXPECT_FALSE(error.description.isEmpty());
     EXPECT_FALSE(writer.pending());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
