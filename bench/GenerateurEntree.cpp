@@ -51,11 +51,10 @@ private:
     int adresseDansLeProgramme() { return debut_ + static_cast<int>(hasard() % octets_); }
 
     void instruction(const LigneCodeDecodage& ligne) {
-        const QString code =
-            ligne.code > 0xFF ? F_ValeurEnHexa4(ligne.code) : F_ValeurEnHexa2(ligne.code);
         const QString taille =
             QString::fromUtf16(ligne.taille.data(), static_cast<qsizetype>(ligne.taille.size()));
-        const int octetsCode = static_cast<int>(code.size() / 2);
+        // A code above $FF is a prefix byte and its code byte.
+        const int octetsCode = ligne.code > 0xFF ? 2 : 1;
         const int longueur = taille.left(1).toInt();
         // Room for the longest indexed form.
         if (reste() < longueur + 3) {
@@ -63,8 +62,10 @@ private:
                 octet(0x12);
             return;
         }
-        for (int i = 0; i < octetsCode; ++i)
-            octet(code.mid(2 * i, 2).toInt(nullptr, 16));
+        if (octetsCode == 2)
+            mot(ligne.code);
+        else
+            octet(ligne.code);
         if (taille.endsWith(u'+')) return postByte();
         const int operande = longueur - octetsCode;
         if (operande == 1)

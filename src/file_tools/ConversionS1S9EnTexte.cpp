@@ -14,12 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int64_t FinMemoire = 0x10000;
-
-QString adresse(std::int64_t valeur) {
-    return QString::number(valeur, 16).toUpper().rightJustified(4, u'0');
-}
-
 // Characters 5 to 8 of the line, its address when it is whole, the digits in capitals.
 QString entete(QStringView Ligne) {
     QString texte = u"Ce programme a été implanté en $"_s;
@@ -73,25 +67,26 @@ QString refusTropLongue(qint64 Numero) {
 QString refusFinMemoire(QStringView Ligne, qint64 Numero, const LectureS1& Lu, bool Suite) {
     const QString& crlf = commun().CRLF;
     const qsizetype octets = Lu.donnees().size() / 2;
-    const std::int64_t place = FinMemoire - Lu.Adresse;
     const QString raison =
-        Suite ? u"l'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la dernière de la "_s
-                u"mémoire."_s
-              : QString::number(octets) + u" octets implantés à partir de $"_s +
-                    F_ValeurEnHexa4(Lu.Adresse) + u" : au plus "_s + QString::number(place) +
-                    (place == 1 ? u" octet tient"_s : u" octets tiennent"_s) +
-                    u" à partir de cette adresse."_s;
+        Suite
+            ? u"l'enregistrement S1 précédent s'arrête à l'adresse $FFFF, la dernière de la "_s
+              u"mémoire."_s
+            : QString::number(octets) + u" octets implantés à partir de $"_s +
+                  F_ValeurEnHexa4(Lu.Adresse) + u" : au plus "_s + placeAvantFinMemoire(Lu.Adresse);
     return u"M023 : Les données de la ligne n° "_s + QString::number(Numero) +
            u" du fichier dépasseraient l'adresse $FFFF :"_s + crlf + Ligne.toString() + crlf +
            raison;
 }
 
+// Both addresses are below FinMemoire: the expected one follows an accepted record, the
+// one found is read from 4 digits.
 QString refusAdresse(QStringView Ligne, qint64 Numero, std::int64_t Attendue, int Trouvee) {
     const QString& crlf = commun().CRLF;
     return u"M022 : L'adresse de la ligne n° "_s + QString::number(Numero) +
            u" ne suit pas les données de l'enregistrement S1 précédent :"_s + crlf +
-           Ligne.toString() + crlf + u"adresse attendue $"_s + adresse(Attendue) +
-           u", adresse trouvée $"_s + adresse(Trouvee);
+           Ligne.toString() + crlf + u"adresse attendue $"_s +
+           F_ValeurEnHexa4(static_cast<std::int32_t>(Attendue)) + u", adresse trouvée $"_s +
+           F_ValeurEnHexa4(Trouvee);
 }
 
 } // namespace

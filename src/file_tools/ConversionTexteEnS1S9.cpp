@@ -19,7 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qsizetype Bloc = 1 << 16;
-constexpr qint64 FinMemoire = 0x10000;
 
 bool estChiffreHexa(char c) {
     return hexa::chiffre(c) >= 0;
@@ -88,12 +87,10 @@ QString refusEtendue(qint64 Chiffres, int Adresse) {
                u"HEXADECIMAUX ("_s +
                QString::number(Chiffres) + u") : son dernier octet est incomplet."_s;
     if (Adresse + Chiffres / 2 <= FinMemoire) return QString();
-    const qint64 place = FinMemoire - Adresse;
     return u"M020 : Les "_s + QString::number(Chiffres / 2) +
            u" octets du fichier, implantés à partir de $"_s + F_ValeurEnHexa4(Adresse) +
            u", dépasseraient l'adresse $FFFF !"_s + commun().CRLF + u"Au plus "_s +
-           QString::number(place) + (place == 1 ? u" octet tient"_s : u" octets tiennent"_s) +
-           u" à partir de cette adresse."_s;
+           placeAvantFinMemoire(Adresse);
 }
 
 // The records of the digits, then the end record, into the output.

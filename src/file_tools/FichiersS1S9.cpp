@@ -13,6 +13,12 @@ QString cheminSortieS1S9(const QString& Entree, const QString& Queue) {
     return platform::outputPathBeside(Entree, Queue + F_HorodatageAAMMJJ_HHMM() + u".txt"_s);
 }
 
+QString placeAvantFinMemoire(std::int64_t Adresse) {
+    const std::int64_t place = FinMemoire - Adresse;
+    return QString::number(place) + (place == 1 ? u" octet tient"_s : u" octets tiennent"_s) +
+           u" à partir de cette adresse."_s;
+}
+
 ResultatTraitement refusLectureS1S9(const platform::FileError& Erreur, const QString& Entree) {
     return {texteEchecFichierOutil(u"M016 : Le fichier à convertir ne peut pas être lu."_s, Erreur,
                                    Entree),

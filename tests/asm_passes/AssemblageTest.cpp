@@ -4,7 +4,6 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace olbrask::test {
@@ -58,7 +57,7 @@ bool AssemblageTest::sortieExiste(const QString& tag, const QString& nom) const 
 }
 
 QStringList AssemblageTest::fichiersSource() const {
-    return QDir(drives.host('C', QStringLiteral("SRC"))).entryList(QDir::Files | QDir::Hidden);
+    return drives.files('C', QStringLiteral("SRC"));
 }
 
 QByteArray AssemblageTest::fixture(const QString& nom) {

@@ -1,7 +1,6 @@
 #include "AssemblageTest.h"
 #include "shell/ModuleCommun.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace olbrask;
@@ -18,9 +17,8 @@ protected:
 
     // Files of the drive outside C:\SRC, and inside it, after a run.
     QStringList fichiersHorsSource() const {
-        QStringList noms = QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden);
-        for (const QString& nom :
-             QDir(drives.host('C', u"WINDOWS"_s)).entryList(QDir::Files | QDir::Hidden))
+        QStringList noms = drives.files('C');
+        for (const QString& nom : drives.files('C', u"WINDOWS"_s))
             noms.append(u"WINDOWS/"_s + nom);
         return noms;
     }

@@ -57,7 +57,7 @@ const QString Resultat = u"SRC/PROG [OLBRASK v2.12 Desassemblage 261219_1830].tx
 
 // The names of the files in C:\\SRC, hidden ones (temporary files) included.
 QStringList fichiersSource(const test::TempDrives& drives) {
-    return QDir(drives.host('C', u"SRC"_s)).entryList(QDir::Files | QDir::Hidden);
+    return drives.files('C', u"SRC"_s);
 }
 
 // A file that cannot be written whole is reported with its name and its error, the run
@@ -218,8 +218,7 @@ TEST_F(Desassemblage, ALinkNamedLikeTheResultLeadsToTheFileReplaced) {
     // Pass 2 wrote beside the file replaced.
     ASSERT_TRUE(temporaire);
     EXPECT_TRUE(temporaire->startsWith(u"C:\\AILLEURS\\.~"_s)) << qPrintable(*temporaire);
-    EXPECT_EQ(QDir(drives.host('C', u"AILLEURS"_s)).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"cible.txt"_s});
+    EXPECT_EQ(drives.files('C', u"AILLEURS"_s), QStringList{u"cible.txt"_s});
     EXPECT_EQ(fichiersSource(drives), (QStringList{u"PROG [OLBRASK v2.12 Desassemblage "_s
                                                    u"261219_1830].txt"_s,
                                                    u"PROG.HEX"_s}));

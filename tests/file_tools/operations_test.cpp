@@ -3,7 +3,6 @@
 #include "file_tools/frm_Trait_Sur_Fichiers.h"
 #include "platform/Cp1252.h"
 
-#include <QDir>
 #include <QFile>
 #include <functional>
 
@@ -375,8 +374,7 @@ TEST_F(Operations, AFileThatCannotBeReadOrWrittenIsToldAndLeavesNoOutput) {
     EXPECT_TRUE(lastBox().text.startsWith(u"T003 : Le fichier résultat ne peut pas être écrit.\r\n"
                                           u"Erreur n° "_s));
     EXPECT_TRUE(lastBox().text.endsWith(u"Fichier concerné : C:\\TRAVAIL\\"_s + sortieE));
-    EXPECT_EQ(QDir(drives.host('C', u"TRAVAIL"_s)).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"SOURCE.ASM"_s});
+    EXPECT_EQ(drives.files('C', u"TRAVAIL"_s), QStringList{u"SOURCE.ASM"_s});
 }
 
 TEST_F(Operations, LongLinesAndManyLinesAreTakenWhole) {

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace olbrask::test {
 
@@ -22,6 +23,14 @@ inline QStringList lignesQui(const QStringList& lignes, const QString& motif) {
     for (const QString& ligne : lignes)
         if (expression.match(ligne).hasMatch()) trouvees << ligne;
     return trouvees;
+}
+
+// The rank of the first line that holds a text; a line missing fails the test and gives 0.
+inline qsizetype rangLigneAvec(const QStringList& lignes, const QString& texte) {
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+        if (lignes[i].contains(texte)) return i;
+    ADD_FAILURE() << "the documentation has no line with " << qPrintable(texte);
+    return 0;
 }
 
 } // namespace olbrask::test

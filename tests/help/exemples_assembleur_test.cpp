@@ -59,13 +59,6 @@ protected:
     }
     // The code cells of that line, without blanks.
     QString octets(const QString& texte) const { return ligneAvec(texte).mid(12, 12).remove(u' '); }
-    // The first line of the documentation that holds a text.
-    qsizetype ligneDoc(const QString& texte) const {
-        for (qsizetype i = 0; i < doc.size(); ++i)
-            if (doc[i].contains(texte)) return i;
-        ADD_FAILURE() << "the documentation has no line with " << qPrintable(texte);
-        return 0;
-    }
     // The lines of a section, from its heading to the next heading.
     QStringList section(QChar lettre) const {
         const QString titre = QString(lettre) + u" : "_s;
@@ -146,7 +139,7 @@ TEST_F(ExemplesAssembleur, TheRangesTheExamplesGiveAreThoseTheAssemblerTakes) {
 }
 
 TEST_F(ExemplesAssembleur, TwoCommasSideBySidePutAZeroInTheirPlace) {
-    const qsizetype i = ligneDoc(u"FCB    $F4,'A,,"_s);
+    const qsizetype i = test::rangLigneAvec(doc, u"FCB    $F4,'A,,"_s);
     EXPECT_EQ(codesErreurs({doc[i].mid(13), doc[i + 1].mid(13)}), QStringList());
     EXPECT_EQ(octets(u"FCB    $F4"_s), u"F441"
                                        u"00"
@@ -154,7 +147,7 @@ TEST_F(ExemplesAssembleur, TwoCommasSideBySidePutAZeroInTheirPlace) {
 }
 
 TEST_F(ExemplesAssembleur, TwoLabelsStandAtOneAddressWithTheDefaultLabelZone) {
-    const qsizetype i = ligneDoc(u"ce format :"_s);
+    const qsizetype i = test::rangLigneAvec(doc, u"ce format :"_s);
     QStringList exemple;
     for (qsizetype j = i + 1; j <= i + 3; ++j)
         exemple << doc[j].mid(11).replace(u". . . . ."_s, u"#$01     "_s);
@@ -168,8 +161,9 @@ TEST_F(ExemplesAssembleur, TheConditionCodeExampleAndTheFlagLettersAssemble) {
     const QStringList i = section(u'I');
     const QString exemple = test::lignesQui(i, u"^ +ORCC "_s).value(0);
     const QStringList lettres =
-        doc[ligneDoc(u"Les bits du registre CC du 6809 sont :"_s)].section(u':', 1).split(
-            u' ', Qt::SkipEmptyParts);
+        doc[test::rangLigneAvec(doc, u"Les bits du registre CC du 6809 sont :"_s)]
+            .section(u':', 1)
+            .split(u' ', Qt::SkipEmptyParts);
     ASSERT_EQ(lettres.size(), 8);
     QStringList source = {exemple};
     for (const QString& lettre : lettres)
@@ -212,7 +206,7 @@ TEST_F(ExemplesAssembleur, EveryExpressionFormatOfSectionHAssembles) {
 // The label rules of section A: what they forbid is refused with its code, the characters
 // they allow make a label.
 TEST_F(ExemplesAssembleur, TheLabelRulesHold) {
-    const QString registres = doc[ligneDoc(u"un nom de registre :"_s)];
+    const QString registres = doc[test::rangLigneAvec(doc, u"un nom de registre :"_s)];
     QStringList noms = registres.section(u" : "_s, 1).remove(u',').split(u' ', Qt::SkipEmptyParts);
     noms.removeAll(u"ou"_s);
     ASSERT_EQ(noms.size(), 11);
@@ -224,7 +218,7 @@ TEST_F(ExemplesAssembleur, TheLabelRulesHold) {
     attendus += QStringList(11, u"S1401"_s);
     EXPECT_EQ(codesErreurs(refuses), attendus);
 
-    const QStringList speciaux = doc[ligneDoc(u"et les caractères suivant"_s)]
+    const QStringList speciaux = doc[test::rangLigneAvec(doc, u"et les caractères suivant"_s)]
                                      .section(u"suivant"_s, 1)
                                      .split(u' ', Qt::SkipEmptyParts);
     ASSERT_EQ(speciaux.size(), 8);
@@ -235,7 +229,7 @@ TEST_F(ExemplesAssembleur, TheLabelRulesHold) {
 
 TEST_F(ExemplesAssembleur, TheDirectivesItDoesNotHandleAreRefused) {
     const QStringList directives =
-        QString(doc[ligneDoc(u"directives d'assemblage suivantes :"_s) + 1])
+        QString(doc[test::rangLigneAvec(doc, u"directives d'assemblage suivantes :"_s) + 1])
             .remove(u',')
             .split(u' ', Qt::SkipEmptyParts);
     ASSERT_EQ(directives.size(), 11);
@@ -254,8 +248,8 @@ TEST_F(ExemplesAssembleur, TabulationsAreRefusedAndBarLinesAreLeftOut) {
 }
 
 TEST_F(ExemplesAssembleur, FccTakesItsTwoDelimitersAndTenDataAtMost) {
-    const QChar guillemet = doc[ligneDoc(u"    Valeur Hexa $22"_s)].trimmed()[0];
-    const QChar barre = doc[ligneDoc(u"    Valeur Hexa $7C"_s)].trimmed()[0];
+    const QChar guillemet = doc[test::rangLigneAvec(doc, u"    Valeur Hexa $22"_s)].trimmed()[0];
+    const QChar barre = doc[test::rangLigneAvec(doc, u"    Valeur Hexa $7C"_s)].trimmed()[0];
     EXPECT_EQ(
         codesErreurs({u"           FCC    "_s + guillemet + u"AB"_s + guillemet + u"       ;"_s,
                       u"           FCC    "_s + barre + u"CD"_s + barre + u"       ;"_s,
@@ -278,8 +272,8 @@ TEST_F(ExemplesAssembleur, OrgLinesBehaveAsSectionESaysWithAndWithoutOptionF) {
         codesCites << m.captured(1);
     ASSERT_EQ(codesCites, (QStringList{u"A353"_s, u"A314"_s}));
     const QString inutile =
-        doc[ligneDoc(u"Cette ligne ORG est inutile !"_s)].trimmed().remove(u'"');
-    const QString entete = doc[ligneDoc(u"\"Code Objet"_s)].section(u'"', 1, 1);
+        doc[test::rangLigneAvec(doc, u"Cette ligne ORG est inutile !"_s)].trimmed().remove(u'"');
+    const QString entete = doc[test::rangLigneAvec(doc, u"\"Code Objet"_s)].section(u'"', 1, 1);
     ASSERT_TRUE(entete.startsWith(u"Code Objet"_s)) << qPrintable(entete);
     const QStringList source = {u"           NOP                         ;"_s,
                                 u"           ORG    $1001                ; suite"_s,
@@ -329,11 +323,12 @@ TEST_F(ExemplesAssembleur, TheSettingsFileHoldsTheKeysSectionFLists) {
 }
 
 TEST_F(ExemplesAssembleur, OptionHWritesThePcrNoteInTheFormTheTextGives) {
-    const QString forme = doc[ligneDoc(u"{{Val Opérande = xxxx"_s)].trimmed();
+    const QString forme = doc[test::rangLigneAvec(doc, u"{{Val Opérande = xxxx"_s)].trimmed();
     const QRegularExpression note(QRegularExpression::escape(forme)
                                       .replace(u"xxxx"_s, u"-?[0-9]+"_s)
                                       .replace(u"\\$yyyy"_s, u"\\$[0-9A-F]{2,4}"_s));
-    const QString exemple = doc[ligneDoc(u"exemple : {{"_s)].section(u"exemple : "_s, 1);
+    const QString exemple =
+        doc[test::rangLigneAvec(doc, u"exemple : {{"_s)].section(u"exemple : "_s, 1);
     // At $2000 the four bytes of LEAX end at $2004: $0FD9 lies 4139 bytes before.
     const QStringList source = {u"           ORG    $2000                ;"_s,
                                 u"           LEAX   $0FD9,PCR            ; loin"_s};
@@ -347,7 +342,8 @@ TEST_F(ExemplesAssembleur, OptionHWritesThePcrNoteInTheFormTheTextGives) {
 }
 
 TEST_F(ExemplesAssembleur, TheBackupCopyIsNamedAsSectionBSays) {
-    const QString suffixe = doc[ligneDoc(u"Version-du-"_s)].section(u"suffixe  "_s, 1).trimmed();
+    const QString suffixe =
+        doc[test::rangLigneAvec(doc, u"Version-du-"_s)].section(u"suffixe  "_s, 1).trimmed();
     const auto sauvegarde = [&](const QString& nom, const QString& extension) {
         const QString date = QFileInfo(drives.host('C', u"SRC/"_s + nom))
                                  .lastModified()
@@ -369,7 +365,7 @@ TEST_F(ExemplesAssembleur, TheBackupCopyIsNamedAsSectionBSays) {
 
 // Section J: each field of an assembled line starts in the column of its letters.
 TEST_F(ExemplesAssembleur, AnAssembledLineHasTheColumnsOfTheModelLine) {
-    const QString modele = doc[ligneDoc(u"LLLLL  AAAA cccc"_s)];
+    const QString modele = doc[test::rangLigneAvec(doc, u"LLLLL  AAAA cccc"_s)];
     QList<qsizetype> debuts;
     for (qsizetype i = 0; i < modele.size(); ++i)
         if (modele[i] != u' ' && (i == 0 || modele[i - 1] == u' ')) debuts << i;

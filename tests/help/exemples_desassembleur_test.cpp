@@ -25,18 +25,12 @@ protected:
         option.Value = 1;
         f.chk_Option_Click(option);
     }
-    // The first line of the documentation that holds a text.
-    qsizetype ligneDoc(const QString& texte, qsizetype depuis = 0) const {
-        for (qsizetype i = depuis; i < doc.size(); ++i)
-            if (doc[i].contains(texte)) return i;
-        ADD_FAILURE() << "the documentation has no line with " << qPrintable(texte);
-        return 0;
-    }
     // The lines of the documentation from the one after a heading's underline to the
     // next empty line.
     QStringList blocSous(const QString& titre) const {
         QStringList bloc;
-        for (qsizetype i = ligneDoc(titre) + 2; i < doc.size() && !doc[i].isEmpty(); ++i)
+        for (qsizetype i = test::rangLigneAvec(doc, titre) + 2; i < doc.size() && !doc[i].isEmpty();
+             ++i)
             bloc << doc[i];
         return bloc;
     }
@@ -81,7 +75,7 @@ bool contientLigne(const QStringList& lignes, const QString& texte,
 } // namespace
 
 TEST_F(ExemplesDesassembleur, TheResultIsNamedAndItsLabelsAreFormedAsSectionASays) {
-    const QString suffixe = doc[ligneDoc(u"[OLBRASK vX.XX "_s)].trimmed();
+    const QString suffixe = doc[test::rangLigneAvec(doc, u"[OLBRASK vX.XX "_s)].trimmed();
     desassembler("12", u"1000"_s);
     EXPECT_TRUE(
         drives.exists('C', u"SRC/PROG "_s + QString(suffixe)
@@ -97,7 +91,7 @@ TEST_F(ExemplesDesassembleur, TheResultIsNamedAndItsLabelsAreFormedAsSectionASay
                   {u"LBSR"_s, "170000"},
                   {u"JSR"_s, "BD1003"},
                   {u"JMP"_s, "7E1003"}};
-    const qsizetype table = ligneDoc(u"E0_Branch__xxxx"_s);
+    const qsizetype table = test::rangLigneAvec(doc, u"E0_Branch__xxxx"_s);
     const QString prefixes = doc.mid(table, 3).join(u' ');
     for (const auto& m : menant) {
         static const QRegularExpression paire(
@@ -114,7 +108,7 @@ TEST_F(ExemplesDesassembleur, TheResultIsNamedAndItsLabelsAreFormedAsSectionASay
 }
 
 TEST_F(ExemplesDesassembleur, TheTaggedBannerGivesTheResultLinesOfSectionB) {
-    const qsizetype balises = ligneDoc(u"{_2A"_s);
+    const qsizetype balises = test::rangLigneAvec(doc, u"{_2A"_s);
     const QByteArray tags = (doc[balises].trimmed() + doc[balises + 1].trimmed()).toLatin1();
     // A NOP, then 2 + 16 $FF: six blocks of three before the banner at FF80.
     const QStringList l = listingDe("12FFFF" + tags + "39", u"FF6D"_s);
@@ -137,12 +131,12 @@ TEST_F(ExemplesDesassembleur, TheUnprogrammedZonesGiveTheFramesOfSectionC) {
             return texteCadre(sansNumero(ligne));
         })) << qPrintable(cadre);
 
-    const qsizetype equ = ligneDoc(u"Adr_Déb_Prog  EQU"_s);
+    const qsizetype equ = test::rangLigneAvec(doc, u"Adr_Déb_Prog  EQU"_s);
     const QString ligneEQU = doc[equ].simplified() + u' ' + doc[equ + 1].trimmed().mid(2);
     EXPECT_TRUE(contientLigne(debut, ligneEQU, [](const QString& ligne) {
         return sansNumero(ligne).simplified();
     })) << qPrintable(ligneEQU);
-    for (const QString& org : {doc[equ + 2], doc[ligneDoc(u"ORG    $FF23"_s)]})
+    for (const QString& org : {doc[equ + 2], doc[test::rangLigneAvec(doc, u"ORG    $FF23"_s)]})
         EXPECT_TRUE(contientLigne(l, org.simplified(), [](const QString& ligne) {
             return sansNumero(ligne).simplified();
         })) << qPrintable(org);
@@ -159,7 +153,7 @@ TEST_F(ExemplesDesassembleur, TheTopOfMemoryGivesTheLinesOfSectionD) {
     const QStringList l = listingDe(entree, u"CB2A"_s);
     for (const QString& ligne : lignesDeCode)
         EXPECT_TRUE(contientLigne(l, champsDocument(ligne), champsListing)) << qPrintable(ligne);
-    const QString conseil = doc[ligneDoc(u"on pourrait mettre"_s)].trimmed();
+    const QString conseil = doc[test::rangLigneAvec(doc, u"on pourrait mettre"_s)].trimmed();
     EXPECT_TRUE(contientLigne(l, conseil, [](const QString& ligne) {
         return sansNumero(ligne).trimmed();
     })) << qPrintable(conseil);
@@ -174,11 +168,11 @@ TEST_F(ExemplesDesassembleur, TheRegisterCommentsAreThoseOfSectionE) {
             if (ligne.mid(52, 6).trimmed() == mnemonique && ++vus == rang) return ligne.mid(100);
         return QString();
     };
-    const QString exemple1 = doc[ligneDoc(u"exemples 1"_s) + 2].trimmed();
+    const QString exemple1 = doc[test::rangLigneAvec(doc, u"exemples 1"_s) + 2].trimmed();
     EXPECT_EQ(commentaire(u"LDA"_s, 1), u";  "_s + exemple1);
-    const QString tfr = doc[ligneDoc(u"TFR  A,DP   ;"_s)];
+    const QString tfr = doc[test::rangLigneAvec(doc, u"TFR  A,DP   ;"_s)];
     EXPECT_EQ(commentaire(u"TFR"_s, 2), tfr.mid(tfr.indexOf(u';')));
-    const QString mul = doc[ligneDoc(u"MUL         ;"_s)];
+    const QString mul = doc[test::rangLigneAvec(doc, u"MUL         ;"_s)];
     EXPECT_EQ(commentaire(u"MUL"_s, 1), mul.mid(mul.indexOf(u';')));
 }
 
@@ -228,7 +222,7 @@ TEST_F(ExemplesDesassembleur, TheObjectCodeOfSectionFGivesItsListing) {
     // LDA #$EF, TFR A,DP at F27F; at F283 a BRA to F2CE; NOP up to the object code.
     const QByteArray entree = "86EF1F8B2049" + QByteArray("12").repeated(73) + objet + "39";
     const QStringList l = listingDe(entree, u"F27F"_s);
-    const qsizetype debut = ligneDoc(u"Listing suite au désassemblage"_s) + 3;
+    const qsizetype debut = test::rangLigneAvec(doc, u"Listing suite au désassemblage"_s) + 3;
     static const QRegularExpression dessin(u"\\s+(<-+#+|#+|\\|)\\s*$"_s);
     int comparees = 0;
     for (qsizetype i = debut; i < doc.size() && !doc[i].isEmpty(); ++i) {

@@ -22,13 +22,6 @@ protected:
         f.txt_I_ColonneX.Text = u"2"_s;
         f.txt_I_ColonneY.Text = u"4"_s;
     }
-    // The first line of the documentation that holds a text.
-    QString ligneDoc(const QString& texte) const {
-        for (const QString& ligne : doc)
-            if (ligne.contains(texte)) return ligne;
-        ADD_FAILURE() << "the documentation has no line with " << qPrintable(texte);
-        return {};
-    }
     QByteArray lancer(void (frm_Trait_Sur_Fichiers::*bouton)(), const QByteArray& contenu) {
         ecrire(u"PROG.TXT"_s, contenu);
         choisir(f, u"PROG.TXT"_s);
@@ -75,7 +68,7 @@ TEST_F(ExemplesTraitements, EachResultIsNamedAsItsSectionSays) {
 
 TEST_F(ExemplesTraitements, OperationGConvertsItsExample) {
     // "Exemple :  ½‹H_Ž~ o€Z  converti en BD8B485F8E7E006F805A"; the blank is the zero byte.
-    const QString exemple = ligneDoc(u"  converti en "_s).trimmed();
+    const QString exemple = doc[test::rangLigneAvec(doc, u"  converti en "_s)].trimmed();
     const QString caracteres = exemple.section(u"  "_s, 1, 1);
     ASSERT_EQ(caracteres.size(), 10);
     QByteArray octets = platform::encodeCp1252(caracteres);
@@ -85,7 +78,9 @@ TEST_F(ExemplesTraitements, OperationGConvertsItsExample) {
 }
 
 TEST_F(ExemplesTraitements, TheSingleLineToolGivesTheValuesOfItsExample) {
-    const auto valeur = [&](const QString& ligne) { return ligneDoc(ligne).section(u"|  "_s, 1); };
+    const auto valeur = [&](const QString& ligne) {
+        return doc[test::rangLigneAvec(doc, ligne)].section(u"|  "_s, 1);
+    };
     f.txt_TexteEnEntrée.Text = valeur(u"venant d'un éditeur en HEXA"_s);
     f.txt_TexteEnEntrée_Change();
     EXPECT_EQ(f.txt_TexteEnEntréeASCII.Text, valeur(u"la conversion en caractères ASCII"_s));
@@ -93,9 +88,9 @@ TEST_F(ExemplesTraitements, TheSingleLineToolGivesTheValuesOfItsExample) {
 }
 
 TEST_F(ExemplesTraitements, LinesEndAsTheTextSays) {
-    ligneDoc(u"une ligne se termine par CR LF,"_s);
-    ligneDoc(u"par LF seul ou par CR seul"_s);
-    ligneDoc(u"chaque ligne écrite se termine par CR LF"_s);
+    test::rangLigneAvec(doc, u"une ligne se termine par CR LF,"_s);
+    test::rangLigneAvec(doc, u"par LF seul ou par CR seul"_s);
+    test::rangLigneAvec(doc, u"chaque ligne écrite se termine par CR LF"_s);
     EXPECT_EQ(lancer(&frm_Trait_Sur_Fichiers::cmd_A_AjoutNumLigneAGauche_Click,
                      "un\r\ndeux\ntrois\rquatre"),
               "00001  un\r\n00002  deux\r\n00003  trois\r\n00004  quatre\r\n");

@@ -109,7 +109,7 @@ TEST_F(FenetreAide, TheExportWritesTheDocumentAsBuiltNeverTheTypedText) {
     form.cmd_ImpressAffichAideEnCours_Click();
     expectEmpreinte(exporte(u"Doc pour l'Assembleur"_s), test::ExportAssembleur);
     EXPECT_EQ(exporte(u"Doc pour Le Traitement S1 S9"_s), s1s9);
-    EXPECT_EQ(QDir(drives.host('C', u"WINDOWS"_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(drives.files('C', u"WINDOWS"_s).size(), 2);
 }
 
 TEST_F(FenetreAide, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
@@ -133,8 +133,7 @@ TEST_F(FenetreAide, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
             u"Fichier : C:\\WINDOWS\\OLBRASK v2.12  Doc Page d'Entête.txt"_s));
         EXPECT_TRUE(lastBox().text.endsWith(c.erreur)) << qPrintable(lastBox().text);
         EXPECT_FALSE(lastBox().text.contains(u"Impression terminée."_s));
-        EXPECT_TRUE(
-            QDir(drives.host('C', u"WINDOWS"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(drives.files('C', u"WINDOWS"_s).isEmpty());
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/TextFiles.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -73,7 +72,7 @@ TEST(FileOps, CopiesEveryByteOfALargeOrEmptyFile) {
     EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), octets);
     EXPECT_FALSE(copyFile(u"C:\\vide.bin"_s, u"C:\\copie.bin"_s).failed());
     EXPECT_EQ(drives.readBytes('C', u"copie.bin"_s), QByteArray());
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(drives.files('C').size(), 3);
 }
 
 // A target that already holds the source's bytes keeps its file; one byte apart, even
@@ -136,8 +135,7 @@ TEST(BinaryWriter, ReplacesTheFileWithItsBytesOnlyWhenClosed) {
     EXPECT_FALSE(writer.close().failed());
     EXPECT_FALSE(writer.writeError().failed());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), octets);
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }
 
 // Discarded, or unwound by the end of the program, it leaves the earlier file, or none.
@@ -160,8 +158,7 @@ TEST(BinaryWriter, DroppedLeavesTheEarlierFileOrNone) {
         }
     }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }
 
 // A failure of the bytes is the temporary file's, kept from the first write that fails to
@@ -248,6 +245,5 @@ TEST(RecordFile, AHeldFileStaysItsWritersUntilPutInPlace) {
     mine.discard();
     EXPECT_FALSE(mine.pending());
     EXPECT_EQ(drives.readBytes('C', u"r.txt"_s), QByteArray("aaaddd"));
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"r.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"r.txt"_s});
 }

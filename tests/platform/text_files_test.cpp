@@ -1,7 +1,6 @@
 #include "platform/Cp1252.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFiles.h"
-#include "support/TailleLimitee.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -32,11 +31,6 @@ QStringList readAll(const QString& path) {
     TextReader reader;
     EXPECT_FALSE(reader.open(path).failed());
     return readAll(reader);
-}
-
-// The files of a folder, hidden ones (temporary files) included.
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -167,8 +161,7 @@ TEST(TextWriter, ReplacesTheFileOnlyWhenClosed) {
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("old"));
     EXPECT_FALSE(writer.close().failed());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s).size(), 100002);
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }
 
 // The earlier file gives way whole, renamed over: the name holds the new text with the
@@ -190,8 +183,7 @@ TEST(TextWriter, ReplacesTheEarlierFileAsARenameOverItDoes) {
     struct stat st {};
     ASSERT_EQ(::stat(cible.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{u"link.txt"_s, u"out.txt"_s}));
+    EXPECT_EQ(drives.files('C'), (QStringList{u"link.txt"_s, u"out.txt"_s}));
     // A first write, with no earlier file, is renamed into place.
     TextWriter nouveau;
     ASSERT_FALSE(nouveau.open(u"C:\\new.txt"_s).failed());
@@ -270,8 +262,7 @@ TEST(TextWriter, DropsAReplacementThatAnExceptionUnwinds) {
     } catch (const ProgramExit&) {
     }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }
 
 TEST(TextWriter, ReplacesTheFileALinkNamesAndKeepsTheLink) {
@@ -300,7 +291,7 @@ TEST(TextWriter, RefusesToReplaceAFileThatMayNotBeWritten) {
     EXPECT_EQ(writer.open(u"C:\\ro.txt"_s).numero, 70);
     EXPECT_FALSE(writer.isOpen());
     EXPECT_EQ(drives.readBytes('C', u"ro.txt"_s), QByteArray("kept"));
-    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"ro.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"ro.txt"_s});
 }
 
 // Lines are widened and narrowed several characters at a time: a character outside
@@ -363,7 +354,7 @@ TEST(TextWriter, ReplacesAFileWhateverTheLengthOfItsName) {
             EXPECT_FALSE(writer.close().failed()) << length;
         }
         EXPECT_EQ(drives.readBytes('C', name), QByteArray("new")) << length;
-        EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_EQ(drives.files('C'), QStringList{name});
         QFile::remove(drives.host('C', name));
     }
 }
@@ -379,8 +370,7 @@ TEST(TextWriter, DiscardedLeavesTheEarlierFileOrNone) {
         EXPECT_FALSE(writer.isOpen());
     }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(QDir(drives.host('C')).entryList(QDir::Files | QDir::Hidden),
-              QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }
 
 // A folder made read-only once the file is written: the host refuses the rename and the
@@ -388,7 +378,6 @@ TEST(TextWriter, DiscardedLeavesTheEarlierFileOrNone) {
 TEST(TextWriter, ATemporaryFileTheFolderKeptGoesOnceTheFolderAllows) {
     test::TempDrives drives;
     drives.makeFolder('C', u"ro"_s);
-    const QString folder = drives.host('C', u"ro"_s);
     TextWriter writer;
     ASSERT_FALSE(writer.open(u"C:\\ro\\out.txt"_s).failed());
     writer.writeLine(u"x"_s);
@@ -403,12 +392,12 @@ TEST(TextWriter, ATemporaryFileTheFolderKeptGoesOnceTheFolderAllows) {
             return -1;
         };
         EXPECT_EQ(writer.close().numero, 70);
-        EXPECT_EQ(filesIn(folder).size(), 1);
+        EXPECT_EQ(drives.files('C', u"ro"_s).size(), 1);
         posix::removeLeftoverTemporaries();
-        EXPECT_EQ(filesIn(folder).size(), 1);
+        EXPECT_EQ(drives.files('C', u"ro"_s).size(), 1);
     }
     posix::removeLeftoverTemporaries();
-    EXPECT_TRUE(filesIn(folder).isEmpty());
+    EXPECT_TRUE(drives.files('C', u"ro"_s).isEmpty());
 }
 
 // Bytes in memory are cut into lines by the rules a file is: each case read both ways.
@@ -456,12 +445,12 @@ TEST(TextWriter, HeldBytesReachTheFileOnlyWhenCommitted) {
     writer.writeLine(u"after its close"_s);
     EXPECT_EQ(writer.held(), bytes);
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(filesIn(drives.host('C')).size(), 2);
+    EXPECT_EQ(drives.files('C').size(), 2);
 
     EXPECT_FALSE(writer.commit().failed());
     EXPECT_FALSE(writer.pending());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), bytes);
-    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
     EXPECT_FALSE(writer.commit().failed());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), bytes);
 }
@@ -507,7 +496,7 @@ TEST(TextWriter, HeldBytesDiscardedLeaveTheEarlierFileOrNone) {
             EXPECT_FALSE(writer.commit().failed());
         }
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
     ASSERT_FALSE(writer.open(u"C:\\new.txt"_s, TextWriter::Mode::Retenir).failed());
     writer.writeLine(u"again"_s);
     EXPECT_EQ(writer.held(), "again\r\n");
@@ -530,7 +519,7 @@ TEST(TextWriter, HeldBytesOutOfScopeAreCommittedUnlessAnExceptionUnwindsThem) {
         } catch (const ProgramExit&) {
         }
         EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-        EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+        EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
         {
             TextWriter writer;
             ASSERT_FALSE(writer.open(u"C:\\out.txt"_s, TextWriter::Mode::Retenir).failed());
@@ -538,7 +527,7 @@ TEST(TextWriter, HeldBytesOutOfScopeAreCommittedUnlessAnExceptionUnwindsThem) {
             if (closedFirst) writer.close();
         }
         EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("whole\r\n"));
-        EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+        EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
     }
 }
 
@@ -552,12 +541,13 @@ TEST(TextWriter, ReportsHeldBytesThatCannotBeWrittenAtCommit) {
     writer.close();
     FileError error;
     {
-        const test::TailleLimitee limite(1000);
+        const test::DiskWithRoom disque(1000);
         error = writer.commit();
     }
     EXPECT_TRUE(error.failed());
+    EXPECT_EQ(error.numero, 61);
     EXPECT_FALSE(error.description.isEmpty());
     EXPECT_FALSE(writer.pending());
     EXPECT_EQ(drives.readBytes('C', u"out.txt"_s), QByteArray("earlier"));
-    EXPECT_EQ(filesIn(drives.host('C')), QStringList{u"out.txt"_s});
+    EXPECT_EQ(drives.files('C'), QStringList{u"out.txt"_s});
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace texte = olbrask::texte;
 using namespace Qt::Literals::StringLiterals;
@@ -104,6 +105,39 @@ TEST(Texte, TheTestsOfATextAreTheSameForItsCharactersAndItsBytes) {
         EXPECT_EQ(texte::aUnNonBlanc(t), c.nonBlanc) << c.texte;
         EXPECT_EQ(texte::aUnNonBlanc(o), c.nonBlanc) << c.texte;
     }
+}
+
+namespace {
+
+// Runs of every length up to past the widest block, written one place into a room that
+// holds a mark everywhere: the run is there whole, and the mark around it.
+template <typename Caractere>
+void copieEtBlancsDeToutesLongueurs() {
+    constexpr qsizetype Max = 40;
+    constexpr Caractere Marque('#');
+    Caractere source[Max];
+    for (qsizetype i = 0; i < Max; ++i)
+        source[i] = static_cast<Caractere>((sizeof(Caractere) == 1 ? 0x30 : 0x2030) + i);
+    for (qsizetype n = 0; n <= Max; ++n) {
+        const std::basic_string<Caractere> autour(Max + 2 - n - 1, Marque);
+        std::basic_string<Caractere> place(Max + 2, Marque);
+        texte::copier(place.data() + 1, source, n);
+        EXPECT_EQ(place, Marque + std::basic_string<Caractere>(source, n) + autour)
+            << sizeof(Caractere) << " bytes a character, " << n;
+        place.assign(Max + 2, Marque);
+        texte::blanchir(place.data() + 1, n);
+        EXPECT_EQ(place, Marque + std::basic_string<Caractere>(n, Caractere(' ')) + autour)
+            << sizeof(Caractere) << " bytes a character, " << n;
+    }
+}
+
+} // namespace
+
+// Copies and blanks take the first n places and nothing past them, whatever blocks n is
+// made of.
+TEST(Texte, CopiesAndBlanksTouchTheirRunAndNothingElse) {
+    copieEtBlancsDeToutesLongueurs<char>();
+    copieEtBlancsDeToutesLongueurs<char16_t>();
 }
 
 // A length set in place never reaches a text that shares the room or does not own it.

@@ -54,6 +54,10 @@ bool TempDrives::exists(char letter, const QString& relative) const {
     return QFile::exists(host(letter, relative));
 }
 
+QStringList TempDrives::files(char letter, const QString& relative) const {
+    return QDir(host(letter, relative)).entryList(QDir::Files | QDir::Hidden);
+}
+
 SystemCallsReplaced::~SystemCallsReplaced() {
     calls() = platform::posix::hostSystemCalls();
 }

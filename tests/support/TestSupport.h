@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -30,6 +31,8 @@ public:
     void writeBytes(char letter, const QString& relative, const QByteArray& bytes) const;
     QByteArray readBytes(char letter, const QString& relative) const;
     bool exists(char letter, const QString& relative) const;
+    // The names of the files in a folder of the drive, hidden ones (temporary files) included.
+    QStringList files(char letter, const QString& relative = QString()) const;
 
 private:
     QTemporaryDir dir_;
