@@ -34,12 +34,6 @@ void erreurDePrefixe(QStringView code, QStringView adr, QStringView mnemo, QStri
 } // namespace
 
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
-                                  const QString& operande) {
-    S_DeterminationModeAdressage(adresse, mnemonique, operande,
-                                 m6809::F_FicheMnemonique(texte::sansBlancs(mnemonique)));
-}
-
-void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande, const m6809::FicheMnemonique* fiche) {
     ModuleCommun& m = commun();
     m.ModeAdressage.clear();
