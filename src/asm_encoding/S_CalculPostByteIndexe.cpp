@@ -8,9 +8,9 @@
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace olbrask {
 
@@ -40,52 +40,11 @@ constexpr int indirection(bool indirect) {
     return indirect ? m6809::BitIndirect : 0;
 }
 
-// The forms without offset, R standing for the register (at its place, as counted once);
-// their base postbytes. Those written with a comma first may take a zero offset before it.
-struct FormeFixe {
-    std::array<char16_t, 5> texte{};
-    qsizetype longueur = 0;
-    qsizetype registre = 0;
-    int direct = 0;
-    int indirect = 0;
-
-    constexpr QStringView forme() const { return QStringView(texte.data(), longueur); }
-};
-
+// The forms without offset, written with R standing for the register.
 constexpr bool estFixe(const m6809::FormeIndexee& f) {
     return f.base == Base::Registre && f.octetsDeplacement == 0 &&
            f.deplacement != Deplacement::CinqBits;
 }
-
-constexpr std::size_t nombreDeFormesFixes() {
-    std::size_t n = 0;
-    for (const m6809::FormeIndexee& f : m6809::FormesIndexees)
-        if (estFixe(f)) n += f.forme.front() == u',' ? 2 : 1;
-    return n;
-}
-
-constexpr FormeFixe formeFixeDe(const m6809::FormeIndexee& f, bool avecZero) {
-    FormeFixe r;
-    if (avecZero) r.texte[r.longueur++] = u'0';
-    for (char16_t c : f.forme) {
-        if (c == u'R') r.registre = r.longueur;
-        r.texte[static_cast<std::size_t>(r.longueur++)] = c;
-    }
-    r.direct = f.postByte;
-    r.indirect = f.indirect ? f.postByte | m6809::BitIndirect : Refuse;
-    return r;
-}
-
-constexpr auto FormesFixes = [] {
-    std::array<FormeFixe, nombreDeFormesFixes()> formes{};
-    std::size_t k = 0;
-    for (const m6809::FormeIndexee& f : m6809::FormesIndexees) {
-        if (!estFixe(f)) continue;
-        formes[k++] = formeFixeDe(f, false);
-        if (f.forme.front() == u',') formes[k++] = formeFixeDe(f, true);
-    }
-    return formes;
-}();
 
 std::optional<int> bitsRegistre(QChar c) {
     for (std::size_t i = 0; i < m6809::RegistresIndex.size(); ++i)
@@ -95,20 +54,23 @@ std::optional<int> bitsRegistre(QChar c) {
 }
 
 // The base postbyte of a fixed form, with its register bits; nothing for another text.
-// A form is the operand with R standing for the register.
+// A form is the operand with R standing for the register; a zero offset may stand before
+// the forms written with a comma first.
 std::optional<int> formeFixe(QStringView op, bool indirect) {
-    for (const FormeFixe& f : FormesFixes) {
-        const QStringView forme = f.forme();
-        if (op.size() != forme.size()) continue;
-        const qsizetype r = f.registre;
-        const std::optional<int> bits = bitsRegistre(op[r]);
+    if (op.startsWith(u"0,")) op = op.sliced(1);
+    for (const m6809::FormeIndexee& f : m6809::FormesIndexees) {
+        if (!estFixe(f)) continue;
+        const std::u16string_view forme = f.forme;
+        if (static_cast<std::size_t>(op.size()) != forme.size()) continue;
+        const std::size_t r = forme.find(u'R');
+        const std::optional<int> bits = bitsRegistre(op[static_cast<qsizetype>(r)]);
         if (!bits) continue;
         bool memeForme = true;
-        for (qsizetype i = 0; memeForme && i < op.size(); ++i)
-            memeForme = i == r || op[i] == forme[i];
+        for (std::size_t i = 0; memeForme && i < forme.size(); ++i)
+            memeForme = i == r || op[static_cast<qsizetype>(i)] == forme[i];
         if (!memeForme) continue;
-        const int base = indirect ? f.indirect : f.direct;
-        return base == Refuse ? Refuse : base + *bits;
+        if (!indirect) return f.postByte + *bits;
+        return f.indirect ? (f.postByte | m6809::BitIndirect) + *bits : Refuse;
     }
     return std::nullopt;
 }

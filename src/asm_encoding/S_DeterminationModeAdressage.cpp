@@ -16,12 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto Directives = m6809::F_NomsDirectives<&m6809::Directive::nommeeParLeMode>();
-
 bool estDirective(QStringView mnemo) {
-    for (QStringView d : Directives)
-        if (texte::egal(mnemo, d)) return true;
-    return false;
+    const m6809::Directive* d = m6809::F_Directive(mnemo);
+    return d && d->nommeeParLeMode;
 }
 
 QString messagePrefixe(QStringView code, QStringView adresse, QStringView mnemo,
@@ -35,12 +32,6 @@ void erreurDePrefixe(QStringView code, QStringView adr, QStringView mnemo, QStri
 }
 
 } // namespace
-
-void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
-                                  const QString& operande) {
-    S_DeterminationModeAdressage(adresse, mnemonique, operande,
-                                 m6809::F_FicheMnemonique(texte::sansBlancs(mnemonique)));
-}
 
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande, const m6809::FicheMnemonique* fiche) {

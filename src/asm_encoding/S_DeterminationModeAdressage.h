@@ -13,10 +13,8 @@ struct FicheMnemonique;
 // S1302 ("<") or S1303 (">"); an operand the evaluator refuses leaves its error.
 // An operand that names a label defined further down, or not placed yet, is
 // "Etendu" without evaluation (see ReferenceEnAvant.h); otherwise the value's high
-// byte against PageDirecte decides between "Direct" and "Etendu".
-void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
-                                  const QString& operande);
-// The same for a line that holds its mnemonic's card already (nullptr: no card).
+// byte against PageDirecte decides between "Direct" and "Etendu". The line has looked up
+// its mnemonic's card already (nullptr: no card).
 void S_DeterminationModeAdressage(const QString& adresse, const QString& mnemonique,
                                   const QString& operande, const m6809::FicheMnemonique* fiche);
 

@@ -13,15 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The directives the assembler processes; the others may name a label.
-constexpr auto Directives = m6809::F_NomsDirectives<&m6809::Directive::traitee>();
-
-// A register, a mnemonic or a processed directive.
+// A register, a mnemonic or a processed directive: the other directives may name a label.
 bool estReserve(const QString& nom) {
     if (nom.isEmpty()) return false; // no reserved name is empty
     if (encodage::estNomRegistre(nom)) return true;
-    for (QStringView d : Directives)
-        if (nom == d) return true;
+    if (const m6809::Directive* d = m6809::F_Directive(nom); d && d->traitee) return true;
     return m6809::F_FicheMnemonique(nom) != nullptr;
 }
 

@@ -18,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The directives the assembler knows and does not process.
-constexpr auto directivesRefusees = m6809::F_NomsDirectives<&m6809::Directive::traitee, false>();
 constexpr QStringView prefixesSeuls[] = {u"$", u"@", u"%", u"#", u">", u"<"};
 constexpr QStringView prefixesHexaSeuls[] = {u"#$", u">$", u"<$"};
 constexpr QStringView caracteresEtiquette = u"0123456789abcdefghijklmnopqrstuvwxyz"
@@ -81,8 +79,10 @@ private:
 
     bool mnemonique() {
         const QString& m = z_.TxMnemonique;
-        if (m.isEmpty() || fiche_ != nullptr || F_EstDirective(m)) return true;
-        if (parmi(m, directivesRefusees))
+        if (m.isEmpty() || fiche_ != nullptr) return true;
+        const m6809::Directive* directive = m6809::F_Directive(m);
+        if (directive && directive->traitee) return true;
+        if (directive) // known, not processed
             return erreur(
                 u"err A127 : Les directives d'assemblage BSZ, FAIL, FILL, NAM, OPT, PAGE, "_s
                 u"REG, "_s +

@@ -7,9 +7,6 @@ namespace olbrask {
 
 namespace {
 
-// The directives the assembler processes.
-constexpr auto DirectivesTraitees = m6809::F_NomsDirectives<&m6809::Directive::traitee>();
-
 GroupeMnemonique groupeDe(m6809::Groupe Groupe) {
     switch (Groupe) {
     case m6809::Groupe::Branchement:
@@ -40,12 +37,6 @@ GroupeMnemonique F_GroupeMnemonique(const QString& Mnemonique,
     if (texte::egal(Mnemonique, u"ORG")) return GroupeMnemonique::ORG;
     if (texte::egal(Mnemonique, u"SETDP")) return GroupeMnemonique::SETDP;
     return GroupeMnemonique::Aucun;
-}
-
-bool F_EstDirective(QStringView Mnemonique) {
-    for (std::u16string_view d : DirectivesTraitees)
-        if (texte::egal(Mnemonique, d)) return true;
-    return false;
 }
 
 } // namespace olbrask

@@ -45,7 +45,4 @@ inline bool F_EstDirectiveDonnees(QStringView Mnemonique) {
     (std::make_index_sequence<DirectivesDonnees.size()>{});
 }
 
-// The assembler's directives: the data directives, END, EQU, ORG, RMB and SETDP.
-bool F_EstDirective(QStringView Mnemonique);
-
 } // namespace olbrask

@@ -4,7 +4,6 @@
 #include "m6809/PostBytesRegistres.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
-#include "shell/NotationBinaire.h"
 #include "shell/NotationHexa.h"
 
 #include <array>
@@ -141,10 +140,7 @@ ResultatListe postbyteListe(const QString& TxOperande, const Pile& pile) {
     int postbyte = 0;
     for (std::size_t i = 0; i < comptes.size(); ++i)
         if (comptes[i] > 0) postbyte |= m6809::RegistresListe[i].bits;
-    QString texteBits;
-    for (int bit = 7; bit >= 0; --bit)
-        texteBits += (postbyte >> bit & 1) != 0 ? u'1' : u'0';
-    return {F_Binaire8EnHexa2(texteBits), std::nullopt};
+    return {F_ValeurEnHexa2(postbyte), std::nullopt};
 }
 
 // ---- the window's side ----

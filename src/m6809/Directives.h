@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -39,6 +40,14 @@ inline constexpr std::array<Directive, 19> Directives{{
     {u"ZMB",   false, false, false},
 }};
 // clang-format on
+
+// The directive named exactly Nom; nullptr for any other text. Each caller tests the
+// flag it is about.
+inline const Directive* F_Directive(QStringView Nom) {
+    for (const Directive& d : Directives)
+        if (Nom == QStringView(d.nom)) return &d;
+    return nullptr;
+}
 
 // The names of the directives whose field Champ is Valeur, in the table's order.
 template <bool Directive::*Champ, bool Valeur = true>

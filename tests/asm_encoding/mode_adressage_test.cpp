@@ -1,5 +1,6 @@
 #include "EncodageTest.h"
 #include "asm_encoding/S_DeterminationModeAdressage.h"
+#include "m6809/FichesMnemoniques.h"
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -19,7 +20,8 @@ protected:
         m.NbErreurs = 0;
         m.MessageErreurEnCours.clear();
         m.ValeurOperandeHexa = u"----"_s; // shows whether the operand was evaluated
-        S_DeterminationModeAdressage(u" 1000 "_s, mnemonique, operande);
+        S_DeterminationModeAdressage(u" 1000 "_s, mnemonique, operande,
+                                     m6809::F_FicheMnemonique(mnemonique));
         if (m.NbErreurs == 0) return m.ModeAdressage;
         EXPECT_EQ(m.NbErreurs, 1);
         EXPECT_EQ(m.ModeAdressage, QString());

@@ -175,7 +175,11 @@ TEST_F(VueAssembleur, AClickThatTakesTheFocusFromAWidthBoxIsNeverLost) {
         test::clicEnUnTemps(*option);
         EXPECT_EQ(commun().TailleEtiquette, c.retenue);
         EXPECT_EQ(boiteVue, !c.message.isEmpty());
-        EXPECT_TRUE(form.MessageFenetre.startsWith(c.message)) << qPrintable(form.MessageFenetre);
+        if (c.message.isEmpty())
+            EXPECT_EQ(form.MessageFenetre, QString());
+        else
+            EXPECT_TRUE(form.MessageFenetre.startsWith(c.message))
+                << qPrintable(form.MessageFenetre);
         EXPECT_EQ(form.chk_AvecOptimisation.Value != avant, c.message.isEmpty());
         EXPECT_EQ(option->isChecked(), form.chk_AvecOptimisation.Value != 0);
         EXPECT_FALSE(option->isDown());

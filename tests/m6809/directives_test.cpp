@@ -36,6 +36,17 @@ TEST(Directives, EachListHasItsNames) {
     EXPECT_EQ(tous.size(), Directives.size());
 }
 
+TEST(Directives, TheLookupFindsOnlyTheExactName) {
+    for (const Directive& d : Directives)
+        EXPECT_EQ(F_Directive(QStringView(d.nom)), &d);
+    for (QStringView autre : {u"org", u"ORG ", u" ORG", u"OR", u"ORGA", u"LDA", u""})
+        EXPECT_EQ(F_Directive(autre), nullptr) << QStringView(autre).toString().toStdString();
+    EXPECT_TRUE(F_Directive(u"SETDP")->traitee);
+    EXPECT_FALSE(F_Directive(u"FILL")->traitee);
+    EXPECT_FALSE(F_Directive(u"FILL")->nommeeParLeMode);
+    EXPECT_TRUE(F_Directive(u"FCC")->donnees);
+}
+
 // A label may not be a register, a mnemonic or a processed directive: 158 names, none of
 // them twice.
 TEST(Directives, TheReservedNamesAreDistinct) {

@@ -35,6 +35,51 @@ TEST(FormesIndexees, EveryPostByteHasItsFormOrNone) {
     EXPECT_EQ(F_FormeDuPostByte(0xD8).forme->octetsDeplacement, 1);
 }
 
+// Rows of the published 6809 indexed post-byte map, read against the table.
+TEST(FormesIndexees, AgreesWithThePublishedPostByteMap) {
+    using enum Deplacement;
+    const struct {
+        int postByte;
+        Deplacement deplacement;
+        Base base;
+        int octetsDeplacement;
+        bool indirect;
+        std::size_t registre; // X 0, Y 1, U 2, S 3
+    } lignes[] = {
+        {0x84, Aucun, Base::Registre, 0, false, 0},             // ,X
+        {0x80, PostIncrement1, Base::Registre, 0, false, 0},    // ,X+
+        {0x81, PostIncrement2, Base::Registre, 0, false, 0},    // ,X++
+        {0x82, PreDecrement1, Base::Registre, 0, false, 0},     // ,-X
+        {0x83, PreDecrement2, Base::Registre, 0, false, 0},     // ,--X
+        {0x85, AccumulateurB, Base::Registre, 0, false, 0},     // B,X
+        {0x86, AccumulateurA, Base::Registre, 0, false, 0},     // A,X
+        {0x88, Constant, Base::Registre, 1, false, 0},          // n,X 8 bits
+        {0x89, Constant, Base::Registre, 2, false, 0},          // n,X 16 bits
+        {0x8B, AccumulateurD, Base::Registre, 0, false, 0},     // D,X
+        {0x8C, Constant, Base::CompteurProgramme, 1, false, 0}, // n,PCR 8 bits
+        {0x8D, Constant, Base::CompteurProgramme, 2, false, 0}, // n,PCR 16 bits
+        {0x9F, Constant, Base::Adresse, 2, true, 0},            // [n]
+        {0xB1, PostIncrement2, Base::Registre, 0, true, 1},     // [,Y++]
+        {0x94, Aucun, Base::Registre, 0, true, 0},              // [,X]
+        {0xE8, Constant, Base::Registre, 1, false, 3},          // n,S 8 bits
+        {0x00, CinqBits, Base::Registre, 0, false, 0},          // 0,X
+        {0x1F, CinqBits, Base::Registre, 0, false, 0},          // -1,X
+        {0x60, CinqBits, Base::Registre, 0, false, 3},          // 0,S
+    };
+    for (const auto& l : lignes) {
+        const FormeDuPostByte& f = FormesDesPostBytes[static_cast<std::size_t>(l.postByte)];
+        ASSERT_NE(f.forme, nullptr) << l.postByte;
+        EXPECT_EQ(f.forme->deplacement, l.deplacement) << l.postByte;
+        EXPECT_EQ(f.forme->base, l.base) << l.postByte;
+        EXPECT_EQ(f.forme->octetsDeplacement, l.octetsDeplacement) << l.postByte;
+        EXPECT_EQ(f.indirect, l.indirect) << l.postByte;
+        EXPECT_EQ(f.registre, l.registre) << l.postByte;
+    }
+    // Undefined in the map; [,R+] and [,-R] do not exist.
+    for (const int p : {0x87, 0x8A, 0x8E, 0x8F, 0x90, 0x92})
+        EXPECT_EQ(FormesDesPostBytes[static_cast<std::size_t>(p)].forme, nullptr) << p;
+}
+
 TEST(FormesIndexees, TheAutomaticFormsMoveTheirRegisterAndTheFiveBitOnesHoldASignedOffset) {
     const struct {
         int postByte;
