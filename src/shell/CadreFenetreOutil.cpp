@@ -18,8 +18,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = &ModuleCommun::RepertoireVisuHexa,
          .CodeEchecRepertoire = u"V002"_s,
          .CodeEchecLecteur = u"V001"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"erreur n°  "_s},
         {.Nom = u"frm_Affich_Trait_Fic_S1S9"_s,
          .SuffixeTitre = u" : Affichage Traitement fichier S1S9"_s,
          .QueueCaption = u"  Fenêtre Affichage Traitement fichier S1S9"_s,
@@ -28,8 +27,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = &ModuleCommun::RepertoireS1S9,
          .CodeEchecRepertoire = u"M013"_s,
          .CodeEchecLecteur = u"M012"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"erreur n°  "_s},
         {.Nom = u"frm_Affich_Désassembleur"_s,
          .SuffixeTitre = u" : Désassembleur"_s,
          .QueueCaption = u"  Fenêtre Désassembleur"_s,
@@ -38,8 +36,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = &ModuleCommun::RepertoireDesassembleur,
          .CodeEchecRepertoire = u"D061"_s,
          .CodeEchecLecteur = u"D060"_s,
-         .TexteNumeroErreur = u"Erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"Erreur n°  "_s},
         {.Nom = u"frm_Affich_Assembleur"_s,
          .SuffixeTitre = u": Assembleur"_s,
          .QueueCaption = u"  Fenêtre Assembleur"_s,
@@ -48,8 +45,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = &ModuleCommun::RepertoireAssembleur,
          .CodeEchecRepertoire = u"A054"_s,
          .CodeEchecLecteur = u"A053"_s,
-         .TexteNumeroErreur = u"Erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"Erreur n°  "_s},
         {.Nom = u"frm_Trait_Sur_Fichiers"_s,
          .SuffixeTitre = u" : Traitement Sur Fichiers"_s,
          .QueueCaption = u"  Fenêtre Traitement Sur Fichiers"_s,
@@ -58,8 +54,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = &ModuleCommun::RepertoireTraitFichiers,
          .CodeEchecRepertoire = QString(),
          .CodeEchecLecteur = u"T001"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = false},
+         .TexteNumeroErreur = u"erreur n°  "_s},
         {.Nom = u"frm_Affich_Fichier_Aide"_s,
          .SuffixeTitre = u": Aide du OLBRASK"_s,
          .QueueCaption = u"  Fenêtre Fichiers d'Aide"_s,
@@ -68,8 +63,7 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
          .Repertoire = nullptr,
          .CodeEchecRepertoire = QString(),
          .CodeEchecLecteur = QString(),
-         .TexteNumeroErreur = QString(),
-         .AvecImage3 = true},
+         .TexteNumeroErreur = QString()},
     };
     return descriptions;
 }
@@ -83,7 +77,6 @@ const DescriptionFenetreOutil* descriptionFenetreOutil(const QString& Nom) {
 CadreFenetreOutil::CadreFenetreOutil(const DescriptionFenetreOutil& description)
     : Description(description) {
     cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
-    Image3.Visible = description.AvecImage3;
 }
 
 void CadreFenetreOutil::Form_Load() {
