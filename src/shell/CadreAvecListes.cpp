@@ -56,6 +56,7 @@ CadreAvecListes::~CadreAvecListes() {
 
 void CadreAvecListes::Form_Load() {
     CadreFenetreOutil::Form_Load();
+    S_LectureFichierIni();
     const QString repertoire = commun().*Description.Repertoire;
     const platform::FileError erreur = dirChoixRépertoire.setPath(repertoire);
     if (!erreur.failed() || Description.CodeEchecRepertoire.isEmpty()) return;

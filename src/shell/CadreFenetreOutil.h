@@ -10,21 +10,19 @@
 namespace olbrask {
 
 // What the main window relies on from each tool window, one row per window: its
-// titles, whether its load step reads the settings file, the stored directory its lists
-// open on, the message that ends the program when that directory cannot be reached and
-// the message of a drive that cannot be read.
+// titles, the stored directory its lists open on, the message that ends the program when
+// that directory cannot be reached and the message of a drive that cannot be read.
 struct DescriptionFenetreOutil {
     QString Nom;
     QString SuffixeTitre; // TitreFenetre := NumVersion + this
     QString QueueCaption; // the last words of the caption
     // The caption joins NumVersion, TitreLogiciel, IdentAuteur and the last words without
     // blanks; else NumVersion, a blank, TitreLogiciel, a blank and the last words.
-    bool CaptionAvecAuteur;
-    bool LitFichierIni;
+    bool CaptionAvecAuteur = false;
     QString ModuleCommun::*Repertoire; // nullptr: no lists
     QString CodeEchecRepertoire;       // empty: an unreachable directory is passed over
     QString CodeEchecLecteur;          // "A053", "D060", ...
-    QString TexteNumeroErreur;         // what stands before the error's number
+    QString TexteNumeroErreur = QStringLiteral("erreur n°  "); // what stands before the number
 };
 
 const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils();
