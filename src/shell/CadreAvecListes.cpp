@@ -1,6 +1,7 @@
 #include "CadreAvecListes.h"
 
 #include "FichierIni.h"
+#include "TexteEchecFichier.h"
 #include "platform/UserInterface.h"
 
 #include <algorithm>
@@ -66,8 +67,7 @@ void CadreAvecListes::Form_Load() {
 }
 
 QString CadreAvecListes::texteEchecLecture(const platform::FileError& Erreur) const {
-    return Description.CodeEchecLecteur + u" : "_s + Erreur.description + commun().CRLF +
-           Description.TexteNumeroErreur + QString::number(Erreur.numero);
+    return F_TexteEchecAcces(Description.CodeEchecLecteur, Erreur, Description.TexteNumeroErreur);
 }
 
 void CadreAvecListes::drvChoixLecteur_Change() {
