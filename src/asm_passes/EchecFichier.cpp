@@ -9,8 +9,7 @@ namespace olbrask {
 using namespace Qt::Literals::StringLiterals;
 
 QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur) {
-    return Code + u" : "_s + Erreur.description + commun().CRLF + u"Erreur n°  "_s +
-           QString::number(Erreur.numero);
+    return F_TexteEchecAcces(Code, Erreur, u"Erreur n°  "_s);
 }
 
 QString F_TexteEchecAccesChemin(const QString& Code, const platform::FileError& Erreur) {

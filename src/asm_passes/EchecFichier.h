@@ -11,7 +11,7 @@ namespace olbrask {
 class frm_Affich_Assembleur;
 
 // "Code : " and the description, "Erreur n°  " and the number: the form of A250 and
-// A350 (an output that cannot be opened), and of A053 (a drive that cannot be read).
+// A350 (an output that cannot be opened).
 QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur);
 // The same with the hint on the path's length: the form of A351 and A052.
 QString F_TexteEchecAccesChemin(const QString& Code, const platform::FileError& Erreur);

@@ -102,13 +102,7 @@ void frm_Affich_Désassembleur::masquerDerniersCarLus() {
     lbl_AffTrenteDerniersCarLue.Visible = false;
 }
 
-// ---- load, lists and boxes ----
-
-void frm_Affich_Désassembleur::Form_Load() {
-    // The frame sets the captions, reads the settings and opens the stored directory,
-    // whose Change runs here; an unreachable one ends the program with D061.
-    CadreAvecListes::Form_Load();
-}
+// ---- lists and boxes ----
 
 void frm_Affich_Désassembleur::dirChoixRépertoire_Change() {
     masquerDerniersCarLus();

@@ -30,7 +30,7 @@ public:
     frm_Affich_Désassembleur();
 
     // ---- event handlers ----
-    void Form_Load();
+    // Form_Load is the frame's: an unreachable stored directory ends the program with D061.
     // Both as the frame's, and the orange box goes away.
     void dirChoixRépertoire_Change() override;
     void filChoixFichier_Click() override;

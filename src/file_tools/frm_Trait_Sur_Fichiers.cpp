@@ -36,8 +36,6 @@ void echo(const platform::TextBox& Boite, platform::Label& Echo) {
 
 frm_Trait_Sur_Fichiers::frm_Trait_Sur_Fichiers() : FenetreFichiers(u"frm_Trait_Sur_Fichiers"_s) {
     txtChemFicATraiter.Visible = false;
-    // Here the picture is the bullet of row B, not a return icon.
-    Image3.Visible = true;
     cmd_A_AjoutNumLigneAGauche.Caption = u"Ajout des numéros de ligne"_s;
     cmd_B_SuppXcoloneAGauche.Caption = u"Suppresion de colonnes"_s;
     cmd_C_AjoutSpaceAprèsLaColonne.Caption = u"Insertion Caractères SPACE"_s;

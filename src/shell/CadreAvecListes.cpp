@@ -1,6 +1,7 @@
 #include "CadreAvecListes.h"
 
 #include "FichierIni.h"
+#include "TexteEchecFichier.h"
 #include "platform/UserInterface.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ CadreAvecListes::~CadreAvecListes() {
 
 void CadreAvecListes::Form_Load() {
     CadreFenetreOutil::Form_Load();
+    S_LectureFichierIni();
     const QString repertoire = commun().*Description.Repertoire;
     const platform::FileError erreur = dirChoixRépertoire.setPath(repertoire);
     if (!erreur.failed() || Description.CodeEchecRepertoire.isEmpty()) return;
@@ -65,8 +67,7 @@ void CadreAvecListes::Form_Load() {
 }
 
 QString CadreAvecListes::texteEchecLecture(const platform::FileError& Erreur) const {
-    return Description.CodeEchecLecteur + u" : "_s + Erreur.description + commun().CRLF +
-           Description.TexteNumeroErreur + QString::number(Erreur.numero);
+    return F_TexteEchecAcces(Description.CodeEchecLecteur, Erreur, Description.TexteNumeroErreur);
 }
 
 void CadreAvecListes::drvChoixLecteur_Change() {

@@ -22,8 +22,9 @@ public:
     explicit CadreAvecListes(const DescriptionFenetreOutil& description);
     ~CadreAvecListes() override;
 
-    // The frame's load step, then the lists on the stored directory, whose Change runs
-    // meanwhile; one that cannot be reached ends the program with the window's message.
+    // The frame's load step, the settings file read, then the lists on the stored
+    // directory, whose Change runs meanwhile; one that cannot be reached ends the program
+    // with the window's message.
     void Form_Load();
     // Each window adds its own steps after these.
     virtual void drvChoixLecteur_Change();

@@ -1,6 +1,5 @@
 #include "CadreFenetreOutil.h"
 
-#include "FichierIni.h"
 #include "Navigation.h"
 #include "platform/UserInterface.h"
 
@@ -13,63 +12,43 @@ const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils() {
         {.Nom = u"frm_Affich_Fic_En_Hexa"_s,
          .SuffixeTitre = u" : Affichage Fichier en HEXA"_s,
          .QueueCaption = u"  Fenêtre Affichage Fichier en HEXA"_s,
-         .CaptionAvecAuteur = false,
-         .LitFichierIni = true,
          .Repertoire = &ModuleCommun::RepertoireVisuHexa,
          .CodeEchecRepertoire = u"V002"_s,
-         .CodeEchecLecteur = u"V001"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = true},
+         .CodeEchecLecteur = u"V001"_s},
         {.Nom = u"frm_Affich_Trait_Fic_S1S9"_s,
          .SuffixeTitre = u" : Affichage Traitement fichier S1S9"_s,
          .QueueCaption = u"  Fenêtre Affichage Traitement fichier S1S9"_s,
-         .CaptionAvecAuteur = false,
-         .LitFichierIni = true,
          .Repertoire = &ModuleCommun::RepertoireS1S9,
          .CodeEchecRepertoire = u"M013"_s,
-         .CodeEchecLecteur = u"M012"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = true},
+         .CodeEchecLecteur = u"M012"_s},
         {.Nom = u"frm_Affich_Désassembleur"_s,
          .SuffixeTitre = u" : Désassembleur"_s,
          .QueueCaption = u"  Fenêtre Désassembleur"_s,
-         .CaptionAvecAuteur = false,
-         .LitFichierIni = true,
          .Repertoire = &ModuleCommun::RepertoireDesassembleur,
          .CodeEchecRepertoire = u"D061"_s,
          .CodeEchecLecteur = u"D060"_s,
-         .TexteNumeroErreur = u"Erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"Erreur n°  "_s},
         {.Nom = u"frm_Affich_Assembleur"_s,
          .SuffixeTitre = u": Assembleur"_s,
          .QueueCaption = u"  Fenêtre Assembleur"_s,
          .CaptionAvecAuteur = true,
-         .LitFichierIni = true,
          .Repertoire = &ModuleCommun::RepertoireAssembleur,
          .CodeEchecRepertoire = u"A054"_s,
          .CodeEchecLecteur = u"A053"_s,
-         .TexteNumeroErreur = u"Erreur n°  "_s,
-         .AvecImage3 = true},
+         .TexteNumeroErreur = u"Erreur n°  "_s},
         {.Nom = u"frm_Trait_Sur_Fichiers"_s,
          .SuffixeTitre = u" : Traitement Sur Fichiers"_s,
          .QueueCaption = u"  Fenêtre Traitement Sur Fichiers"_s,
-         .CaptionAvecAuteur = false,
-         .LitFichierIni = true,
          .Repertoire = &ModuleCommun::RepertoireTraitFichiers,
          .CodeEchecRepertoire = QString(),
-         .CodeEchecLecteur = u"T001"_s,
-         .TexteNumeroErreur = u"erreur n°  "_s,
-         .AvecImage3 = false},
+         .CodeEchecLecteur = u"T001"_s},
         {.Nom = u"frm_Affich_Fichier_Aide"_s,
          .SuffixeTitre = u": Aide du OLBRASK"_s,
          .QueueCaption = u"  Fenêtre Fichiers d'Aide"_s,
-         .CaptionAvecAuteur = false,
-         .LitFichierIni = false,
          .Repertoire = nullptr,
          .CodeEchecRepertoire = QString(),
          .CodeEchecLecteur = QString(),
-         .TexteNumeroErreur = QString(),
-         .AvecImage3 = true},
+         .TexteNumeroErreur = QString()},
     };
     return descriptions;
 }
@@ -83,7 +62,6 @@ const DescriptionFenetreOutil* descriptionFenetreOutil(const QString& Nom) {
 CadreFenetreOutil::CadreFenetreOutil(const DescriptionFenetreOutil& description)
     : Description(description) {
     cmdRetourFrmPrinc.Caption = u"Retour Fenêtre Principale"_s;
-    Image3.Visible = description.AvecImage3;
 }
 
 void CadreFenetreOutil::Form_Load() {
@@ -92,7 +70,6 @@ void CadreFenetreOutil::Form_Load() {
     TitreFenetre = m.NumVersion + d.SuffixeTitre;
     Caption = d.CaptionAvecAuteur ? m.NumVersion + m.TitreLogiciel + m.IdentAuteur + d.QueueCaption
                                   : m.NumVersion + u' ' + m.TitreLogiciel + u' ' + d.QueueCaption;
-    if (d.LitFichierIni) S_LectureFichierIni();
 }
 
 void CadreFenetreOutil::cmdRetourFrmPrinc_Click() {

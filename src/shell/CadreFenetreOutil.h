@@ -10,22 +10,19 @@
 namespace olbrask {
 
 // What the main window relies on from each tool window, one row per window: its
-// titles, whether its load step reads the settings file, the stored directory its lists
-// open on, the message that ends the program when that directory cannot be reached, the
-// message of a drive that cannot be read, and whether it has a return icon.
+// titles, the stored directory its lists open on, the message that ends the program when
+// that directory cannot be reached and the message of a drive that cannot be read.
 struct DescriptionFenetreOutil {
     QString Nom;
     QString SuffixeTitre; // TitreFenetre := NumVersion + this
     QString QueueCaption; // the last words of the caption
     // The caption joins NumVersion, TitreLogiciel, IdentAuteur and the last words without
     // blanks; else NumVersion, a blank, TitreLogiciel, a blank and the last words.
-    bool CaptionAvecAuteur;
-    bool LitFichierIni;
+    bool CaptionAvecAuteur = false;
     QString ModuleCommun::*Repertoire; // nullptr: no lists
     QString CodeEchecRepertoire;       // empty: an unreachable directory is passed over
     QString CodeEchecLecteur;          // "A053", "D060", ...
-    QString TexteNumeroErreur;         // what stands before the error's number
-    bool AvecImage3;
+    QString TexteNumeroErreur = QStringLiteral("erreur n°  "); // what stands before the number
 };
 
 const std::vector<DescriptionFenetreOutil>& descriptionsFenetresOutils();
@@ -61,7 +58,7 @@ public:
     QString MessageFenetre;
     QString Caption;
     platform::CommandButton cmdRetourFrmPrinc;
-    platform::Image Image3; // shown when the window has a return icon
+    platform::Image Image3;
 
     // True while a job of the window runs: the window may not go meanwhile.
     bool TraitementEnCours = false;

@@ -13,4 +13,10 @@ QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erre
            crlf + u"Fichier concerné : "_s + Chemin;
 }
 
+QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur,
+                          const QString& TexteNumero) {
+    return Code + u" : "_s + Erreur.description + commun().CRLF + TexteNumero +
+           QString::number(Erreur.numero);
+}
+
 } // namespace olbrask

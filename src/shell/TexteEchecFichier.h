@@ -11,5 +11,10 @@ namespace olbrask {
 // file of the disassembly that cannot be read or written whole).
 QString F_TexteEchecFichier(const QString& Code, const platform::FileError& Erreur,
                             const QString& Chemin);
+// "Code : " and the description, then what stands before the number and the number: the
+// form of a drive or directory that cannot be read (A053, D060, T001, ...) and of the
+// assembler's outputs that cannot be opened.
+QString F_TexteEchecAcces(const QString& Code, const platform::FileError& Erreur,
+                          const QString& TexteNumero);
 
 } // namespace olbrask

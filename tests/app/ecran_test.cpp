@@ -67,8 +67,6 @@ struct VuePlacee : QWidget, platform::PlaceImposee {
     static inline QPoint place;
 };
 
-} // namespace
-
 // Whether the button shows in the window without scrolling, every line of its caption
 // within its room.
 bool enVueEtEntier(const QPushButton& bouton) {
@@ -82,6 +80,8 @@ bool enVueEtEntier(const QPushButton& bouton) {
         if (mesure.horizontalAdvance(ligne) > bouton.width() - 8) return false;
     return lignes.size() * mesure.lineSpacing() <= bouton.height() - 6;
 }
+
+} // namespace
 
 // Every window lies on the screen with every control within reach, scrolling only where
 // the screen is smaller than the window. On every screen the main window shows its
@@ -163,9 +163,7 @@ TEST_F(EcranTest, TheCellAConversionMarksComesIntoView) {
     };
     ASSERT_FALSE(enVue(*view->celluleCarte(63)));
     QTest::keyClicks(view->findChild<QLineEdit*>(), u"FFFF"_s);
-    QPushButton* conversion = nullptr;
-    for (QPushButton* bouton : view->findChildren<QPushButton*>())
-        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    QPushButton* conversion = test::boutonLibelle(*view, u"Conversion"_s);
     ASSERT_NE(conversion, nullptr);
     conversion->click();
     EXPECT_TRUE(form.lbl_Adresse_Saisie[63].Visible);

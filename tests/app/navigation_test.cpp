@@ -2,6 +2,8 @@
 #include "shell/FichierIni.h"
 #include "shell/ModuleCommun.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -91,7 +93,16 @@ TEST_F(NavigationTest, EveryToolWindowIsOwnedByTheMainWindow) {
         EXPECT_EQ(outil->windowHandle()->transientParent(), view->windowHandle());
         EXPECT_EQ(outil->windowModality(), Qt::NonModal);
     }
-    EXPECT_TRUE(view->isEnabled());
+    // With all of them open, a click on the main window reaches its control.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto* saisie = view->findChild<QLineEdit*>();
+    ASSERT_NE(saisie, nullptr);
+    QTest::keyClicks(saisie, u"ff"_s);
+    QPushButton* conversion = test::boutonLibelle(*view, u"Conversion"_s);
+    ASSERT_NE(conversion, nullptr);
+    QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {},
+                      conversion->mapTo(view.get(), conversion->rect().center()));
+    EXPECT_EQ(form.lbl_Affich_Hexa_1.Caption, u"00 FF  "_s);
 }
 
 // A file written by another window or program shows in every tool window's list once the

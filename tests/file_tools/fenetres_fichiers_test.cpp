@@ -11,6 +11,7 @@
 #include <QFile>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace olbrask;
 using namespace Qt::Literals::StringLiterals;
@@ -185,5 +186,24 @@ TEST_F(FenetresFichiers, ADirectoryThatHasGoneIsToldOnceAndTheListsMoveUp) {
         EXPECT_EQ(lastBox().style, 16);
         EXPECT_EQ(f->dirChoixRépertoire.Path(), u"C:\\TRAVAIL"_s);
         EXPECT_EQ(repertoireLu(s.repertoire), u"C:\\TRAVAIL"_s);
+    }
+}
+
+// When the whole drive has gone there is no directory above to move to: the lists stay,
+// and each reading again finds the drive gone, but that is told only once.
+TEST_F(FenetresFichiers, ADriveThatHasGoneIsToldOnceAndTheListsStay) {
+    std::vector<std::shared_ptr<FenetreFichiers>> fenetres;
+    for (const Sorte& s : Sortes)
+        fenetres.push_back(s.charger());
+    ASSERT_TRUE(QDir(drives.host('C')).removeRecursively());
+    for (std::size_t i = 0; i < fenetres.size(); ++i) {
+        SCOPED_TRACE(qPrintable(Sortes[i].codeLecteur));
+        ui.boxes.clear();
+        fenetres[i]->relireListes();
+        fenetres[i]->relireListes();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(lastBox().text,
+                  Sortes[i].codeLecteur + u" : Périphérique non disponible\r\nerreur n°  68"_s);
+        EXPECT_EQ(fenetres[i]->dirChoixRépertoire.Path(), u"C:\\TRAVAIL"_s);
     }
 }

@@ -69,8 +69,6 @@ TEST_F(CadreFenetreOutilTest, CaptionsOfEachToolWindow) {
         EXPECT_EQ(cadre.cmdRetourFrmPrinc.Caption, u"Retour Fenêtre Principale"_s);
     }
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_FALSE(description(u"frm_Trait_Sur_Fichiers"_s).AvecImage3);
-    EXPECT_TRUE(description(u"frm_Affich_Fic_En_Hexa"_s).AvecImage3);
 }
 
 TEST_F(CadreFenetreOutilTest, LoadReadsTheSettingsAndOpensOnTheStoredDirectory) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QList>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
@@ -59,6 +60,13 @@ inline QList<QWidget*> arretsTabulation(QWidget& premier) {
         w = w->nextInFocusChain();
     } while (w != &premier && arrets.size() < 1000);
     return arrets;
+}
+
+// The button of the window with that caption, or nullptr.
+inline QPushButton* boutonLibelle(const QWidget& fenetre, const QString& libelle) {
+    for (QPushButton* bouton : fenetre.findChildren<QPushButton*>())
+        if (bouton->text() == libelle) return bouton;
+    return nullptr;
 }
 
 // The window made active, once the toolkit has told it and it has answered.

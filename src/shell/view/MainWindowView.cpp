@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace olbrask {
@@ -181,7 +182,6 @@ void MainWindowView::construireNavigation() {
         };
         auto* image = refreshers_.follow(
             new platform::ImageWidget(form_.*ligne.imageCote, icone(ligne.icone), this));
-
         image->Clicked = [this, clic = ligne.clicImageCote] {
             run([this, clic] { (form_.*clic)(); });
         };

@@ -2,12 +2,13 @@
 
 #include "platform/widgets/Refreshers.h"
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QLabel;
 
 namespace olbrask {
 

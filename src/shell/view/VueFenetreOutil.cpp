@@ -46,10 +46,9 @@ void VueFenetreOutil::handle(const std::function<void()>& handler) {
     if (!platform::programEnding()) refresh();
 }
 
-platform::ToolWindowLists
-VueFenetreOutil::construireListes(CadreAvecListes& Cadre,
-                                  const platform::ToolWindowListPlaces& Places,
-                                  const QFont& PoliceFichiers) {
+void VueFenetreOutil::construireListes(CadreAvecListes& Cadre,
+                                       const platform::ToolWindowListPlaces& Places,
+                                       const QFont& PoliceFichiers) {
     const platform::ToolWindowLists listes = platform::placeToolWindowLists(
         this, Cadre.drvChoixLecteur, Cadre.dirChoixRépertoire, Cadre.filChoixFichier, Places,
         texte_, fond_, refreshers_, [this] { refresh(); },
@@ -58,7 +57,6 @@ VueFenetreOutil::construireListes(CadreAvecListes& Cadre,
     listes.directory->setObjectName(u"dirChoixRépertoire"_s);
     listes.files->setObjectName(u"filChoixFichier"_s);
     listes.files->setFont(PoliceFichiers);
-    return listes;
 }
 
 platform::ButtonWidget* VueFenetreOutil::bouton(platform::CommandButton& Bouton, const QString& Nom,

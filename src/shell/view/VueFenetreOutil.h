@@ -42,9 +42,8 @@ protected:
     void handle(const std::function<void()>& handler);
 
     // The window's three lists at their places in its colours, the file list in its font.
-    platform::ToolWindowLists construireListes(CadreAvecListes& Cadre,
-                                               const platform::ToolWindowListPlaces& Places,
-                                               const QFont& PoliceFichiers);
+    void construireListes(CadreAvecListes& Cadre, const platform::ToolWindowListPlaces& Places,
+                          const QFont& PoliceFichiers);
     // A button, and a picture, that run their handler when clicked.
     platform::ButtonWidget* bouton(platform::CommandButton& Bouton, const QString& Nom, QRect Place,
                                    std::function<void()> Click);

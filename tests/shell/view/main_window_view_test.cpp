@@ -99,9 +99,7 @@ TEST_F(MainWindowViewTest, ConversionTypedAndLaunchedFromTheWindow) {
     ASSERT_NE(saisie, nullptr);
     QTest::keyClicks(saisie, u"12345"_s);
     EXPECT_EQ(saisie->text(), u"1234"_s); // the fifth character is refused
-    QPushButton* conversion = nullptr;
-    for (QPushButton* bouton : view->findChildren<QPushButton*>())
-        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    QPushButton* conversion = test::boutonLibelle(*view, u"Conversion"_s);
     ASSERT_NE(conversion, nullptr);
     QTest::mouseClick(conversion, Qt::LeftButton);
     EXPECT_EQ(form.lbl_Affich_Hexa_1.Caption, u"12 34  "_s);
@@ -116,9 +114,7 @@ TEST_F(MainWindowViewTest, TheKeyboardAloneConvertsAndCorrectsAnEntry) {
     auto* saisie = view->findChild<QLineEdit*>();
     ASSERT_NE(saisie, nullptr);
     EXPECT_EQ(view->focusWidget(), saisie);
-    QPushButton* conversion = nullptr;
-    for (QPushButton* bouton : view->findChildren<QPushButton*>())
-        if (bouton->text() == u"Conversion"_s) conversion = bouton;
+    QPushButton* conversion = test::boutonLibelle(*view, u"Conversion"_s);
     ASSERT_NE(conversion, nullptr);
     EXPECT_TRUE(conversion->isDefault());
 
