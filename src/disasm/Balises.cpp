@@ -29,8 +29,8 @@ bool tientDansFCC(int octet) {
 constexpr int CaracteresParLigneFCC = 38;
 
 // The kind of a tag opener, in the order of Genre; -1 for any other pair.
-int rangOuvrante(QByteArrayView paire) {
-    return paire[0] == '{' ? static_cast<int>(texte::indexDe("-=_;*/", paire[1])) : -1;
+int rangDePaire(QByteArrayView paire) {
+    return paire[0] == '{' ? rangOuvrante(paire[1]) : -1;
 }
 
 // The comment of a data tag's lines: its size, then its digits as read after the label.
@@ -75,8 +75,7 @@ QByteArray Balises::texteBalise() const {
 }
 
 QString Balises::nom() const {
-    static const char16_t* const noms[] = {u"{-", u"{=", u"{_", u"{;", u"{*", u"{/"};
-    return QString::fromUtf16(noms[static_cast<int>(TypeBalise)]);
+    return u"{"_s + QLatin1Char(SecondsDesOuvrantes[static_cast<int>(TypeBalise)]);
 }
 
 bool Balises::traiter(FinItem& Fin) {
@@ -93,7 +92,7 @@ bool Balises::traiter(FinItem& Fin) {
         }
         return true;
     }
-    const int rang = rangOuvrante(paire);
+    const int rang = rangDePaire(paire);
     if (rang < 0) return false;
     ouvrir(rang, p_.adresse());
     Fin = FinItem::SansLigne;
@@ -129,7 +128,7 @@ bool Balises::passerBalise() {
         if (!Coupee || !texte::egal(suivante, "}}")) return false;
         DansBalise = Coupee = false;
     } else {
-        const int rang = rangOuvrante(suivante);
+        const int rang = rangDePaire(suivante);
         if (rang < 0 || rang > static_cast<int>(Genre::FCC)) return false;
         ouvrir(rang, (p_.adresse() + lecteur.NbOctetsLigne) & 0xFFFF);
         Coupee = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteListing.h"
+#include "platform/TexteOctets.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,6 +12,17 @@ namespace olbrask {
 
 class Passe1Desassemblage;
 enum class FinItem;
+
+// A tag opens with "{" and one of these, in the order of its kinds: the data tags (FCB,
+// FDB, FCC), then the comments (in the label column, in the operand column, of the next
+// line).
+inline constexpr char SecondsDesOuvrantes[] = "-=_;*/";
+inline constexpr int PremierRangCommentaire = 3;
+
+// The kind of a tag opener by its second character, in that order; -1 for any other.
+inline int rangOuvrante(char Second) {
+    return static_cast<int>(texte::indexDe(SecondsDesOuvrantes, Second));
+}
 
 // The tags of the input: data written as FCB, FDB and FCC lines, comments written in the
 // label column, in the operand column, or as the comment of the next line. A data tag
@@ -39,6 +51,7 @@ public:
     TexteListing CommentaireEnAttente;
 
 private:
+    // In the order of SecondsDesOuvrantes.
     enum class Genre { FCB, FDB, FCC, CommEtiquette, CommOperande, CommCommentaire };
 
     void ouvrir(int Rang, std::int32_t Adresse);

@@ -241,7 +241,7 @@ bool DecodageInstruction::operandeIndexe() {
     int postByte = 0;
     if (!lireOctet(u"D001", postByte)) return false;
     postByte_ = postByte;
-    const PostByteDecode* e = F_DecodagePostByteIndexe(hexa2(postByte), hexa4(adresse_));
+    const PostByteDecode* e = F_DecodagePostByteIndexe(postByte, adresse_);
     if (!e) return false;
     formeIndexee_ = e->forme;
     const m6809::FormeIndexee& forme = *e->forme;

@@ -1,43 +1,10 @@
 #include "LecteurLignes.h"
 
-#include <cstring>
+#include "platform/LineEnd.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace olbrask {
-
-namespace {
-
-bool estFin(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// The position of the first CR or LF from de on, or n when there is none. The lines of a
-// listing are long: sixteen bytes are looked at a time for one below 14, a control
-// character, which is then looked at alone.
-qsizetype finDeLigne(const char* t, qsizetype de, qsizetype n) {
-#include <cstring>
-
-#ifdef __SSE2__
-    const __m128i quatorze = _mm_set1_epi8(14);
-    for (; de + 16 <= n; de += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + de));
-        // Compared as signed bytes: the bytes from 0x80 on read as negative.
-        auto controles = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, quatorze)));
-        for (; controles != 0; controles &= controles - 1) {
-            const qsizetype i = de + __builtin_ctz(controles);
-            if (estFin(t[i])) return i;
-        }
-    }
-#endif
-    for (; de < n; ++de)
-        if (estFin(t[de])) return de;
-    return n;
-}
-
-} // namespace
 
 LecteurLignes::LecteurLignes(const SourceLignes& Source, qsizetype Bloc)
     : octets_(Source.fichier ? QByteArrayView() : Source.octets), fichier_(Source.fichier),
@@ -49,7 +16,7 @@ bool LecteurLignes::lireLigne(QByteArrayView& Ligne) {
     for (;;) {
         const qsizetype n = octets_.size();
         const char* t = octets_.data();
-        const qsizetype fin = depuis < n ? finDeLigne(t, depuis, n) : n;
+        const qsizetype fin = depuis < n ? platform::lineEnd(t, depuis, n) : n;
         // In a file the line may go on in the next block, or its CR be followed there
         // by its LF.
         if (fichier_ && !finDuFichier_ && fin >= n - 1) {

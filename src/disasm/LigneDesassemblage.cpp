@@ -45,10 +45,4 @@ void LigneDesassemblage::lireColonnes(QByteArrayView ligne) {
     fin(Champ::NumLigne) = numero;
 }
 
-QString numeroSurCinqChiffres(std::int32_t numero) {
-    char16_t chiffres[ChiffresNumeroLigne];
-    ecrireNumeroLigne(chiffres, static_cast<std::uint32_t>(numero));
-    return QStringView(chiffres, ChiffresNumeroLigne).toString();
-}
-
 } // namespace olbrask

@@ -129,7 +129,4 @@ private:
     std::int32_t numero_ = AucunNumero;
 };
 
-// The five digits of a line number: its last five, with leading zeros.
-QString numeroSurCinqChiffres(std::int32_t numero);
-
 } // namespace olbrask

@@ -49,18 +49,19 @@ void ListingDesassemblage::deborder() {
 }
 
 void ListingDesassemblage::ajouter(QStringView Texte) {
-    platform::encodeCp1252Into(octets_ + taille_, Texte);
+    platform::encodeCp1252Into(memoire_.data() + taille_, Texte);
     taille_ += Texte.size();
 }
 
 void ListingDesassemblage::ajouter(QByteArrayView Octets) {
-    texte::copier(octets_ + taille_, Octets.data(), Octets.size());
+    texte::copier(memoire_.data() + taille_, Octets.data(), Octets.size());
     taille_ += Octets.size();
 }
 
 void ListingDesassemblage::finDeLigne() {
-    octets_[static_cast<std::size_t>(taille_)] = '\r';
-    octets_[static_cast<std::size_t>(taille_ + 1)] = '\n';
+    char* fin = memoire_.data() + taille_;
+    fin[0] = '\r';
+    fin[1] = '\n';
     taille_ += 2;
     if (fichier_ && taille_ >= Morceau) terminer();
 }
@@ -87,8 +88,6 @@ void ListingDesassemblage::terminer() {
 
 void ListingDesassemblage::agrandir(qsizetype n) {
     memoire_.grow(taille_ + n);
-    octets_ = memoire_.data();
-    place_ = memoire_.size();
 }
 
 } // namespace olbrask

@@ -45,7 +45,7 @@ public:
     void writeLine(std::initializer_list<QStringView> Parties);
 
     // The bytes held in memory, all of them while the listing is not in its file.
-    QByteArrayView octets() const { return QByteArrayView(octets_, taille_); }
+    QByteArrayView octets() const { return QByteArrayView(memoire_.data(), taille_); }
     bool enFichier() const { return fichier_ != nullptr; }
     // From a listing in memory with a file to go on in: the listing goes on there, the
     // bytes held written first.
@@ -78,7 +78,7 @@ private:
     void ajouterAuFichier(QByteArrayView Octets);
     // Room for n more bytes.
     void reserver(qsizetype n) {
-        if (taille_ + n > place_) agrandir(n);
+        if (taille_ + n > memoire_.size()) agrandir(n);
     }
     void agrandir(qsizetype n);
 
@@ -88,9 +88,7 @@ private:
     qsizetype borne_ = std::numeric_limits<qsizetype>::max();
     // In huge pages where the system grants them: megabytes cost a few page faults.
     platform::posix::HeldMemory memoire_;
-    char* octets_ = nullptr;
     qsizetype taille_ = 0;
-    qsizetype place_ = 0;
 };
 
 } // namespace olbrask

@@ -13,6 +13,7 @@
 #include "platform/UserInterface.h"
 #include "shell/ModuleCommun.h"
 #include "shell/NotationHexa.h"
+#include "shell/NumeroLigne.h"
 
 #include <utility>
 

@@ -26,13 +26,6 @@ namespace {
 constexpr std::int32_t LignesDeLAssembleur = 99999;
 constexpr int EtiquettesDesVecteurs = 8;
 
-// The line without the blanks at its end.
-QByteArrayView sansBlancsADroite(QByteArrayView ligne) {
-    while (!ligne.isEmpty() && ligne.back() == ' ')
-        ligne.chop(1);
-    return ligne;
-}
-
 // A pass-1 line with ";" in the label column (column 32).
 bool commentaireEnEtiquette(QByteArrayView ligne) {
     return ligne.size() >= 32 && ligne[31] == ';';
@@ -92,7 +85,7 @@ platform::FileError Passe2Desassemblage::executer() {
     LecteurLignes entree(listingPasse1_);
     QByteArrayView ligne;
     while (entree.lireLigne(ligne)) {
-        relireLigne(sansBlancsADroite(ligne));
+        relireLigne(texte::sansBlancsADroite(ligne));
         cadence.parLigne();
     }
     montrerLigne();
@@ -130,7 +123,7 @@ std::int32_t Passe2Desassemblage::instructionsANumeroter() const {
     LecteurLignes entree(listingPasse1_);
     QByteArrayView ligne;
     while (entree.lireLigne(ligne)) {
-        ligne = sansBlancsADroite(ligne);
+        ligne = texte::sansBlancsADroite(ligne);
         if (ligne.startsWith('|') || commentaireEnEtiquette(ligne)) continue;
         l.lireColonnes(ligne);
         if (!commentaireSeul(l)) ++n;

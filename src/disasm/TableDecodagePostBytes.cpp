@@ -4,6 +4,7 @@
 #include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "shell/ModuleCommun.h"
+#include "shell/NotationHexa.h"
 
 #include <array>
 
@@ -62,14 +63,36 @@ std::array<PostByteDecode, 256> construireTable() {
     return table;
 }
 
+// The entry of a post-byte; nullptr for the undefined ones.
+const PostByteDecode* entreeDuPostByte(int octet) {
+    static const std::array<PostByteDecode, 256> table = construireTable();
+    const PostByteDecode& e = table[static_cast<std::size_t>(octet)];
+    return e.nature ? &e : nullptr;
+}
+
+const PostByteDecode* postByteTrouve(const PostByteDecode& e) {
+    ModuleCommun& m = commun();
+    m.ModeleOperandeIndexe = e.modele;
+    m.NbOctetsDeplacement = e.octetsDeplacement;
+    m.TypeIndexe = *e.nature;
+    return &e;
+}
+
+const PostByteDecode* postByteInconnu(QStringView cle, QStringView PostByteATraiter,
+                                      QStringView AdresseInstr) {
+    ModuleCommun& m = commun();
+    m.MessageErreurEnCours = u"err S0301 : Le Code $"_s + cle.toString() + u" pour l'adressage "_s +
+                             u"Indexé n'a pas été trouvé !"_s;
+    m.PostByteInconnu = PostByteATraiter.toString();
+    noterErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
+    return nullptr;
+}
+
 } // namespace
 
 const PostByteDecode* F_PostByteDecode(QStringView PostByte) {
-    static const std::array<PostByteDecode, 256> table = construireTable();
     const int octet = hexa::octetMajuscule(PostByte);
-    if (octet < 0) return nullptr;
-    const PostByteDecode& e = table[static_cast<std::size_t>(octet)];
-    return e.nature ? &e : nullptr;
+    return octet < 0 ? nullptr : entreeDuPostByte(octet);
 }
 
 void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& AdresseInstr) {
@@ -78,20 +101,17 @@ void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& Ad
 
 const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
                                                QStringView AdresseInstr) {
-    ModuleCommun& m = commun();
-    texte::viderTexte(m.PostByteInconnu);
+    texte::viderTexte(commun().PostByteInconnu);
     const QStringView cle = texte::sansBlancs(PostByteATraiter);
-    if (const PostByteDecode* e = F_PostByteDecode(cle)) {
-        m.ModeleOperandeIndexe = e->modele;
-        m.NbOctetsDeplacement = e->octetsDeplacement;
-        m.TypeIndexe = *e->nature;
-        return e;
-    }
-    m.MessageErreurEnCours = u"err S0301 : Le Code $"_s + cle.toString() + u" pour l'adressage "_s +
-                             u"Indexé n'a pas été trouvé !"_s;
-    m.PostByteInconnu = PostByteATraiter.toString();
-    noterErreur(m.NumLigneEnCours, AdresseInstr, m.MessageErreurEnCours);
-    return nullptr;
+    const PostByteDecode* e = F_PostByteDecode(cle);
+    return e ? postByteTrouve(*e) : postByteInconnu(cle, PostByteATraiter, AdresseInstr);
+}
+
+const PostByteDecode* F_DecodagePostByteIndexe(int PostByte, std::int32_t AdresseInstr) {
+    texte::viderTexte(commun().PostByteInconnu);
+    if (const PostByteDecode* e = entreeDuPostByte(PostByte & 0xFF)) return postByteTrouve(*e);
+    const ChiffresHexa cle = hexa2(PostByte);
+    return postByteInconnu(cle, cle, hexa4(AdresseInstr));
 }
 
 } // namespace olbrask

@@ -32,5 +32,8 @@ void S_DecodagePostByteIndexe(const QString& PostByteATraiter, const QString& Ad
 // The same, giving the entry found as well (nullptr after S0301).
 const PostByteDecode* F_DecodagePostByteIndexe(QStringView PostByteATraiter,
                                                QStringView AdresseInstr);
+// The same for a post-byte already read as a number (its key, for S0301, in its digits),
+// at an address written out only for the error.
+const PostByteDecode* F_DecodagePostByteIndexe(int PostByte, std::int32_t AdresseInstr);
 
 } // namespace olbrask

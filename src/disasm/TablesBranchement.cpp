@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Hexa.h"
 #include "shell/NotationHexa.h"
+#include "shell/NumeroLigne.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "TableConstantes.h"
 #include "frm_Affich_Désassembleur.h"
 #include "shell/ModuleCommun.h"
+#include "shell/NumeroLigne.h"
 
 namespace olbrask {
 

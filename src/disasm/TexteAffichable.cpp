@@ -13,11 +13,10 @@ bool estControle(QChar c) {
     return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
-// The control characters of the code page: the bytes below 0x20, 0x7F, and the five
-// bytes it leaves undefined, read as the control characters of their value.
+// The bytes whose characters are control characters: those below 0x20, 0x7F, and the
+// bytes the code page leaves undefined.
 bool estControle(char octet) {
-    const auto o = static_cast<unsigned char>(octet);
-    return o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D;
+    return estControle(QChar(platform::cp1252Char(static_cast<unsigned char>(octet))));
 }
 
 } // namespace

@@ -52,8 +52,6 @@ public:
         emprunt_ = {};
         octets_.clear();
     }
-    bool estVide() const { return size() == 0; }
-    qsizetype size() const { return QByteArrayView(*this).size(); }
     operator QByteArrayView() const {
         if (!emprunt_.isEmpty()) return emprunt_;
         return QByteArrayView(octets_.data(), static_cast<qsizetype>(octets_.size()));

@@ -1,3 +1,4 @@
+#include "Balises.h"
 #include "LectureFichierEntree.h"
 #include "MessagesDesassemblage.h"
 #include "PaireHexa.h"
@@ -105,9 +106,10 @@ Defaut defautDePaire(QByteArrayView paire, bool& dansCommentaire, std::int32_t& 
     const char premier = paire[0];
     const char second = paire[1];
     if (premier == '{') {
-        if (!texte::contient("-=_;*/", second)) return Defaut::OuvertureInconnue;
+        const int rang = rangOuvrante(second);
+        if (rang < 0) return Defaut::OuvertureInconnue;
         // A data tag opens with no effect on the count; a comment stops it.
-        if (texte::contient(";*/", second)) dansCommentaire = true;
+        if (rang >= PremierRangCommentaire) dansCommentaire = true;
         return Defaut::Aucun;
     }
     if ((premier == '}') != (second == '}')) return Defaut::FermetureSeule;

@@ -2,24 +2,12 @@
 
 #include "Texte.h"
 
-#include <array>
-
 namespace olbrask::platform {
-
-namespace {
-
-// Bytes 0x80 to 0x9F; the undefined ones keep their own value.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-} // namespace
 
 char cp1252ByteOutsideAscii(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == u) return static_cast<char>(0x80 + i);
+    for (std::size_t i = 0; i < detail::HighControls.size(); ++i)
+        if (detail::HighControls[i] == u) return static_cast<char>(0x80 + i);
     return '?';
 }
 
@@ -62,7 +50,7 @@ void decodeCp1252Into(QString& text, const char* data, qsizetype size) {
     }
     if ((haut & 0x80) == 0) return;
     for (qsizetype i = 0; i < size; ++i)
-        if (bytes[i] >= 0x80 && bytes[i] <= 0x9F) chars[i] = kHighControls[bytes[i] - 0x80];
+        if (bytes[i] >= 0x80 && bytes[i] <= 0x9F) chars[i] = detail::HighControls[bytes[i] - 0x80];
 }
 
 QString decodeCp1252(const QByteArray& bytes) {

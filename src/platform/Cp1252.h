@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -34,6 +35,12 @@ char cp1252ByteOutsideAscii(char16_t c);
 void encodeCp1252Long(char* dest, const char16_t* text, qsizetype size);
 
 namespace detail {
+
+// The characters of bytes 0x80 to 0x9F; the undefined ones keep their own value.
+inline constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Four ASCII characters into four bytes; false when one of them is not ASCII.
 inline bool encodeAscii4(char* dest, const char16_t* src) {
@@ -101,6 +108,11 @@ inline bool encodeAscii(char* dest, const char16_t* src, qsizetype n) {
 }
 
 } // namespace detail
+
+// The character of one byte.
+inline char16_t cp1252Char(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? detail::HighControls[byte - 0x80] : byte;
+}
 
 // One byte per character at dest, which has room for them. The pieces of a line are
 // mostly short and ASCII: they take the inline path.

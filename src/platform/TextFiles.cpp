@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
 #include "Cp1252.h"
+#include "LineEnd.h"
 #include "PosixFile.h"
 #include "SystemCalls.h"
 
@@ -64,23 +65,6 @@ bool onlyAscii(__m128i bits) {
     return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
 }
 #endif
-
-// The position of the first CR or LF from pos on, or size when there is none.
-qsizetype lineEnd(const char* data, qsizetype pos, qsizetype size) {
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        if (found != 0) return pos + __builtin_ctz(static_cast<unsigned>(found));
-    }
-#endif
-    for (; pos < size; ++pos)
-        if (data[pos] == '\r' || data[pos] == '\n') return pos;
-    return size;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +49,13 @@ void avancerNumeroLigne(Caractere* Chiffres) {
         --i;
     }
     ++Chiffres[i];
+}
+
+// The five digits of a line number as a text: its last five, with leading zeros.
+inline QString numeroSurCinqChiffres(std::int32_t Numero) {
+    char16_t chiffres[ChiffresNumeroLigne];
+    ecrireNumeroLigne(chiffres, static_cast<std::uint32_t>(Numero));
+    return QStringView(chiffres, ChiffresNumeroLigne).toString();
 }
 
 } // namespace olbrask

@@ -234,6 +234,28 @@ TEST_F(TablesDecodage, ThePostByteTableHoldsThePublishedFormsAndLeavesTheOthersU
     EXPECT_EQ(m.NbErreurs, 3);
 }
 
+// The post-byte read as a number, as pass 1 reads it, gives what its digits give: the
+// same entry and slots, or the same error at the address in its digits.
+TEST_F(TablesDecodage, APostByteAsANumberDecodesAsItsDigits) {
+    ModuleCommun& m = commun();
+    for (int p = 0; p < 256; ++p) {
+        m.MessageErreurEnCours.clear();
+        const PostByteDecode* texte = F_DecodagePostByteIndexe(F_ValeurEnHexa2(p), u"2A0F"_s);
+        const QString message = m.MessageErreurEnCours;
+        const QString modele = m.ModeleOperandeIndexe;
+        m.MessageErreurEnCours.clear();
+        m.ModeleOperandeIndexe.clear();
+        EXPECT_EQ(F_DecodagePostByteIndexe(p, 0x2A0F), texte) << p;
+        EXPECT_EQ(m.MessageErreurEnCours, message) << p;
+        EXPECT_EQ(m.PostByteInconnu, texte ? QString() : F_ValeurEnHexa2(p)) << p;
+        EXPECT_EQ(m.ModeleOperandeIndexe, texte ? modele : QString()) << p;
+        if (!texte) {
+            EXPECT_EQ(m.TabErreursAdresse[m.NbErreurs], u"2A0F"_s) << p;
+        }
+    }
+    EXPECT_EQ(m.NbErreurs, 2 * 39);
+}
+
 // The assembler's post-byte encoder is a second source: each template, its offset
 // written in the size the post-byte gives, encodes back to the same post-byte. Two
 // families have no form of their own there: the 5-bit zero offsets (the assembler gives
