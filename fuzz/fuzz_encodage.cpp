@@ -4,6 +4,7 @@
 
 #include "asm_encoding/Encodage.h"
 #include "asm_encoding/S_CalculValeurOperande.h"
+#include "m6809/FichesMnemoniques.h"
 #include "m6809/ModesAdressage.h"
 #include "platform/Texte.h"
 #include "platform/UserInterface.h"
@@ -103,7 +104,8 @@ void essayer(const QString& operande, const QString& mnemonique, const QString& 
     exiger(evaluationComplete(operande, mnemonique, adresse) == evaluation);
 
     avantAppel();
-    S_DeterminationModeAdressage(adresse, mnemonique, operande);
+    S_DeterminationModeAdressage(adresse, mnemonique, operande,
+                                 m6809::F_FicheMnemonique(texte::sansBlancs(mnemonique)));
     exiger(m.NbErreurs <= 1);
     exiger((m.NbErreurs == 0) != m.ModeAdressage.isEmpty());
 
